@@ -1,0 +1,33 @@
+# make play  — run the game (a window, or the headless autoplay demo without a display)
+# make test  — install what is missing, build and run the tests
+# make bench — build and run the benchmarks
+PRESET ?= release
+BUILD := build/$(PRESET)
+
+.PHONY: all deps configure build play test test-asan bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@[ -f $(BUILD)/build.ninja ] || cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+play: build
+	@$(BUILD)/zedline $(ARGS)
+
+test: build
+	@ctest --preset $(PRESET)
+
+test-asan:
+	@$(MAKE) --no-print-directory PRESET=asan test
+
+bench: build
+	@$(BUILD)/zedline_bench --benchmark_counters_tabular=true
+
+clean:
+	rm -rf build

@@ -1,0 +1,108 @@
+#pragma once
+// Inspection: a component lists its fields and operations in one place,
+//
+//     void Fields(FieldVisitor& v) override {
+//         v.field("speed", speed);
+//         v.op("AdjustSpeed", this, &RotateCube::AdjustSpeed);
+//     }
+//
+// and that one table serves messages, invokes, animation events, automation and the inspector.
+// A field or operation a visitor does not care about costs a virtual call and nothing else.
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+/// A type-erased reference to one field.
+class FieldRef {
+public:
+    template <class T>
+    explicit FieldRef(T& field) : ptr_(&field), get_(&getImpl<T>), set_(&setImpl<T>) {}
+    Value get() const { return get_(ptr_); }
+    /// False when the value cannot become the field's type.
+    [[nodiscard]] bool set(const Value& v) const { return set_(ptr_, v); }
+
+private:
+    template <class T>
+    static Value getImpl(void* p) { return FieldTraits<T>::get(*static_cast<T*>(p)); }
+    template <class T>
+    static bool setImpl(void* p, const Value& v) { return FieldTraits<T>::set(*static_cast<T*>(p), v); }
+    void* ptr_;
+    Value (*get_)(void*);
+    bool (*set_)(void*, const Value&);
+};
+
+enum class CallStatus { Ok, WrongType, WrongCount, NotFound };
+
+/// A type-erased, non-owning reference to one bound operation; valid during the visit only.
+class OperationRef {
+public:
+    using Thunk = CallStatus (*)(const void* binding, std::span<const Value> args, Value& outResult);
+    OperationRef(const void* binding, Thunk thunk, int arity) : binding_(binding), thunk_(thunk), arity_(arity) {}
+    /// Extra arguments are ignored; missing or mistyped ones refuse the call.
+    CallStatus call(std::span<const Value> args, Value& outResult) const { return thunk_(binding_, args, outResult); }
+    int arity() const { return arity_; }
+
+private:
+    const void* binding_;
+    Thunk thunk_;
+    int arity_;
+};
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+    virtual void visitField(std::string_view name, const FieldRef& ref) {}
+    virtual void visitOperation(std::string_view name, const OperationRef& op) {}
+    /// Lets operation lookups skip building field references.
+    virtual bool wantsFields() const { return true; }
+
+    template <class T>
+    void field(std::string_view name, T& value) {
+        if (wantsFields()) visitField(name, FieldRef(value));
+    }
+
+    template <class C, class R, class... A>
+    void op(std::string_view name, C* self, R (C::*fn)(A...)) {
+        Binding<C, R, A...> binding{self, fn};
+        visitOperation(name, OperationRef(&binding, &Binding<C, R, A...>::invoke, sizeof...(A)));
+    }
+
+private:
+    template <class C, class R, class... A>
+    struct Binding {
+        C* self;
+        R (C::*fn)(A...);
+
+        static CallStatus invoke(const void* b, std::span<const Value> args, Value& outResult) {
+            auto& binding = *static_cast<const Binding*>(b);
+            if (args.size() < sizeof...(A)) return CallStatus::WrongCount;
+            return binding.template call(args, outResult, std::index_sequence_for<A...>{});
+        }
+
+        template <std::size_t... I>
+        CallStatus call([[maybe_unused]] std::span<const Value> args, Value& outResult, std::index_sequence<I...>) const {
+            std::tuple<std::decay_t<A>...> converted;
+            bool ok = (FieldTraits<std::decay_t<A>>::set(std::get<I>(converted), args[I]) && ... && true);
+            if (!ok) return CallStatus::WrongType;
+            if constexpr (std::is_void_v<R>) {
+                (self->*fn)(std::get<I>(converted)...);
+                outResult = Value();
+            } else {
+                outResult = FieldTraits<std::decay_t<R>>::get((self->*fn)(std::get<I>(converted)...));
+            }
+            return CallStatus::Ok;
+        }
+    };
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "tests/engine/core/Recorder.h"
+
+namespace engine::test {
+namespace {
+
+TEST(Handles, AHandleReadsAsNoneOnceItsTargetIsDestroyed) {
+    World world;
+    auto& go = world.CreateObject("a");
+    auto& r = go.AddComponent<Recorder>();
+    Handle<GameObject> object(&go);
+    Handle<Recorder> component(&r);
+    Handle<Component> base = component;
+    world.Destroy(&go);
+    world.Step(0.01f);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+    EXPECT_FALSE(base);
+    EXPECT_TRUE(object.stale());
+    EXPECT_TRUE(object == nullptr);
+    EXPECT_FALSE(Handle<GameObject>().stale());
+}
+
+TEST(Handles, AHandleFromAnEndedWorldReadsAsNoneInTheNextOne) {
+    Handle<Recorder> instance;
+    {
+        World first;
+        instance = &first.CreateObject("a").AddComponent<Recorder>();
+        EXPECT_TRUE(instance);
+    }
+    World second;
+    EXPECT_FALSE(instance);
+}
+
+TEST(Handles, ACheckedCastGivesNoneForTheWrongType) {
+    struct Other : Component {
+        ZED_COMPONENT(Other)
+    };
+    World world;
+    Handle<Component> h(&world.CreateObject("a").AddComponent<Recorder>());
+    EXPECT_TRUE(HandleCast<Recorder>(h));
+    EXPECT_FALSE(HandleCast<Other>(h));
+}
+
+TEST(Messages, SendMessageReachesEveryComponentOfTheObjectWithTheOperation) {
+    World world;
+    auto& go = world.CreateObject("a");
+    auto& a = go.AddComponent<Recorder>();
+    auto& b = go.AddComponent<Recorder>();
+    EXPECT_TRUE(go.SendMessage("HitWith", Value(3)));
+    EXPECT_EQ(a.hits, 3);
+    EXPECT_EQ(b.hits, 3);
+}
+
+TEST(Messages, BroadcastGoesDownAndUpwardsGoesUpTheHierarchy) {
+    World world;
+    auto& root = world.CreateObject("root");
+    auto& mid = world.CreateObject("mid", &root);
+    auto& leaf = world.CreateObject("leaf", &mid);
+    auto& rr = root.AddComponent<Recorder>();
+    auto& rm = mid.AddComponent<Recorder>();
+    auto& rl = leaf.AddComponent<Recorder>();
+    mid.BroadcastMessage("Hit");
+    EXPECT_EQ((std::vector<int>{rr.hits, rm.hits, rl.hits}), (std::vector<int>{0, 1, 1}));
+    mid.SendMessageUpwards("Hit");
+    EXPECT_EQ((std::vector<int>{rr.hits, rm.hits, rl.hits}), (std::vector<int>{1, 2, 1}));
+}
+
+TEST(Messages, InactiveDescendantsDoNotReceiveABroadcast) {
+    World world;
+    auto& root = world.CreateObject("root");
+    auto& leaf = world.CreateObject("leaf", &root);
+    auto& rl = leaf.AddComponent<Recorder>();
+    leaf.SetActive(false);
+    root.BroadcastMessage("Hit", Value(), SendOptions::DontRequireReceiver);
+    EXPECT_EQ(rl.hits, 0);
+}
+
+TEST(Messages, AMissingRequiredReceiverIsALoggedErrorAndAnOptionalOneIsSilent) {
+    World world;
+    auto& go = world.CreateObject("lonely");
+    auto mark = world.log().mark();
+    EXPECT_FALSE(go.SendMessage("Nobody", Value(), SendOptions::DontRequireReceiver));
+    EXPECT_FALSE(world.log().contains("Nobody", mark));
+    EXPECT_FALSE(go.SendMessage("Nobody"));
+    EXPECT_TRUE(world.log().contains("SendMessage Nobody has no receiver", mark));
+}
+
+TEST(Messages, AMistypedArgumentIsReportedAndTheOperationIsNotCalled) {
+    World world;
+    auto& go = world.CreateObject("a");
+    auto& r = go.AddComponent<Recorder>();
+    auto mark = world.log().mark();
+    go.SendMessage("HitWith", Value("lots"));
+    EXPECT_EQ(r.hits, 0);
+    EXPECT_TRUE(world.log().contains("does not fit", mark));
+}
+
+TEST(Operations, CallingByNameConvertsArgumentsAndReturnsTheResult) {
+    World world;
+    auto& r = world.CreateObject("a").AddComponent<Recorder>();
+    Value out;
+    Value args[] = {Value(21.0f)};
+    EXPECT_EQ(r.callOperation("Twice", args, &out), CallStatus::Ok);
+    ASSERT_TRUE(out.is<int>());
+    EXPECT_EQ(*out.as<int>(), 42);
+    EXPECT_EQ(r.callOperation("Twice", {}, &out), CallStatus::WrongCount);
+    Value fractional[] = {Value(1.5f)};
+    EXPECT_EQ(r.callOperation("Twice", fractional, &out), CallStatus::WrongType);
+    EXPECT_EQ(r.callOperation("Nope", {}, &out), CallStatus::NotFound);
+}
+
+TEST(Fields, TheInspectionTableReadsAndWritesFieldsByName) {
+    struct Collect : FieldVisitor {
+        std::vector<std::string> names;
+        void visitField(std::string_view n, const FieldRef& ref) override {
+            names.emplace_back(n);
+            if (n == "authored") {
+                EXPECT_TRUE(ref.set(Value(9)));
+            }
+            if (n == "hits") {
+                EXPECT_FALSE(ref.set(Value("x")));
+            }
+        }
+    } visitor;
+    World world;
+    auto& r = world.CreateObject("a").AddComponent<Recorder>();
+    r.Fields(visitor);
+    EXPECT_EQ(visitor.names, (std::vector<std::string>{"authored", "hits"}));
+    EXPECT_EQ(r.authored, 9);
+    EXPECT_EQ(r.hits, 0);
+}
+
+TEST(Lookups, ObjectsAreFoundByNamePathTagAndTypeWhileActive) {
+    World world;
+    auto& canvas = world.CreateObject("Canvas");
+    auto& hud = world.CreateObject("HUD", &canvas);
+    auto& count = world.CreateObject("ZombieCount", &hud);
+    count.setTag("Counter");
+    count.AddComponent<Recorder>();
+    EXPECT_EQ(world.Find("ZombieCount"), &count);
+    EXPECT_EQ(world.FindByPath("/Canvas/HUD/ZombieCount"), &count);
+    EXPECT_EQ(world.FindByPath("/HUD/ZombieCount"), nullptr);
+    EXPECT_EQ(world.FindWithTag("Counter"), &count);
+    EXPECT_EQ(world.FindObjectOfType<Recorder>()->gameObject().name(), "ZombieCount");
+    EXPECT_EQ(count.path(), "/Canvas/HUD/ZombieCount");
+    hud.SetActive(false);
+    EXPECT_EQ(world.Find("ZombieCount"), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<Recorder>(true), nullptr);
+    EXPECT_EQ(world.FindByPath("/Canvas/HUD/ZombieCount", true), &count);
+}
+
+TEST(Lookups, GetComponentInParentAndChildrenSearchTheTree) {
+    World world;
+    auto& root = world.CreateObject("root");
+    auto& leaf = world.CreateObject("leaf", &root);
+    auto& r = root.AddComponent<Recorder>();
+    auto& l = leaf.AddComponent<Recorder>();
+    EXPECT_EQ(leaf.GetComponentInParent<Recorder>(), &l);
+    EXPECT_EQ(world.CreateObject("x", &leaf).GetComponentInParent<Recorder>(), &l);
+    EXPECT_EQ(root.GetComponentsInChildren<Recorder>().size(), 2u);
+    leaf.SetActive(false);
+    EXPECT_EQ(root.GetComponentsInChildren<Recorder>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<Recorder>(true).size(), 2u);
+    (void)r;
+}
+
+TEST(Prefabs, InstantiatingATemplateBuildsItWithAuthoredValuesBeforeAwake) {
+    World world;
+    Prefab crate{"Crate", [](World& w) -> GameObject& {
+                     auto& go = w.CreateObject("Crate");
+                     auto& r = go.AddComponent<Recorder>();
+                     r.authored = 5;
+                     w.CreateObject("Lid", &go);
+                     return go;
+                 }};
+    GameObject* a = world.Instantiate(crate, Vector3(1, 2, 3), Quaternion::identity());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetComponent<Recorder>()->seenAuthoredInAwake, 5);
+    EXPECT_EQ(a->transform().position(), Vector3(1, 2, 3));
+    EXPECT_NE(a->transform().Find("Lid"), nullptr);
+    auto mark = world.log().mark();
+    EXPECT_EQ(world.Instantiate(Prefab{"Missing", {}}), nullptr);
+    EXPECT_TRUE(world.log().contains("Missing", mark));
+}
+
+}  // namespace
+}  // namespace engine::test

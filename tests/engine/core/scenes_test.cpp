@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "tests/engine/core/Recorder.h"
+
+namespace engine::test {
+namespace {
+
+struct SceneTest : ::testing::Test {
+    World world;
+    Journal journal;
+    void SetUp() override {
+        world.RegisterScene(0, "Boot", [this](World& w) {
+            auto& keeper = w.CreateObject("Keeper");
+            keeper.AddComponent<Recorder>([this](Recorder& r) { r.journal = &journal; r.label = "keeper"; });
+            w.DontDestroyOnLoad(keeper);
+            w.CreateObject("BootOnly");
+        });
+        world.RegisterScene(1, "MainMenu", [this](World& w) {
+            w.CreateObject("Menu").AddComponent<Recorder>([this](Recorder& r) { r.journal = &journal; r.label = "menu"; });
+        });
+    }
+};
+
+TEST_F(SceneTest, LoadingASceneReplacesItsObjectsButKeepsSurvivors) {
+    world.LoadScene(0);
+    world.LoadScene("MainMenu");
+    EXPECT_EQ(world.activeScene(), 1);
+    EXPECT_EQ(world.activeSceneName(), "MainMenu");
+    EXPECT_NE(world.Find("Keeper"), nullptr);
+    EXPECT_EQ(world.Find("BootOnly"), nullptr);
+    EXPECT_NE(world.Find("Menu"), nullptr);
+    world.LoadScene(1);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Untagged").size(), 2u);
+}
+
+TEST_F(SceneTest, ALoadRequestedDuringAFrameCompletesAtItsEndAndResetsLevelTime) {
+    world.LoadScene(0);
+    world.StepSeconds(1.0f, 0.1f);
+    struct Loader : Component {
+        ZED_COMPONENT(Loader)
+    public:
+        void Update() override { world().LoadScene(1); }
+    };
+    world.Find("BootOnly")->AddComponent<Loader>();
+    world.Step(0.1f);
+    EXPECT_EQ(world.activeScene(), 1);
+    EXPECT_FLOAT_EQ(world.time().timeSinceLevelLoad, 0.0f);
+    EXPECT_GT(world.time().time, 1.0f);
+}
+
+TEST_F(SceneTest, ABackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    world.LoadScene(0);
+    auto op = world.LoadSceneAsync("MainMenu");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    world.StepFrames(10);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(world.activeScene(), 0);
+    op->allowSceneActivation = true;
+    world.Step(0.016f);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(world.activeScene(), 1);
+}
+
+TEST_F(SceneTest, AnUnknownSceneIsALoggedErrorThatChangesNothing) {
+    world.LoadScene(0);
+    auto mark = world.log().mark();
+    EXPECT_FALSE(world.LoadScene("Nowhere"));
+    EXPECT_FALSE(world.LoadScene(9));
+    EXPECT_EQ(world.LoadSceneAsync(7), nullptr);
+    EXPECT_EQ(world.activeScene(), 0);
+    EXPECT_TRUE(world.log().contains("Nowhere", mark));
+}
+
+TEST_F(SceneTest, UnloadingDisablesAndDestroysTheOldScenesComponents) {
+    world.LoadScene(1);
+    journal.take();
+    world.LoadScene(1);
+    EXPECT_EQ(journal.take(), (std::vector<std::string>{"menu.OnDisable", "menu.OnDestroy", "menu.Awake", "menu.OnEnable"}));
+}
+
+}  // namespace
+}  // namespace engine::test
