@@ -73,32 +73,41 @@ public:
 
     template <class C, class R, class... A>
     void op(std::string_view name, C* self, R (C::*fn)(A...)) {
-        Binding<C, R, A...> binding{self, fn};
-        visitOperation(name, OperationRef(&binding, &Binding<C, R, A...>::invoke, sizeof...(A)));
+        auto call = [self, fn](std::decay_t<A>&... a) -> R { return (self->*fn)(a...); };
+        bind<R, decltype(call), A...>(name, call);
+    }
+
+    /// A static operation of the class, reached through any of its components.
+    template <class R, class... A>
+    void op(std::string_view name, R (*fn)(A...)) {
+        auto call = [fn](std::decay_t<A>&... a) -> R { return fn(a...); };
+        bind<R, decltype(call), A...>(name, call);
     }
 
 private:
-    template <class C, class R, class... A>
-    struct Binding {
-        C* self;
-        R (C::*fn)(A...);
+    template <class R, class F, class... A>
+    void bind(std::string_view name, F& callable) {
+        visitOperation(name, OperationRef(&callable, &Thunk<R, F, A...>::invoke, sizeof...(A)));
+    }
 
-        static CallStatus invoke(const void* b, std::span<const Value> args, Value& outResult) {
-            auto& binding = *static_cast<const Binding*>(b);
+    // Converts the Values to the parameter types, calls, and converts the result back.
+    template <class R, class F, class... A>
+    struct Thunk {
+        static CallStatus invoke(const void* binding, std::span<const Value> args, Value& outResult) {
             if (args.size() < sizeof...(A)) return CallStatus::WrongCount;
-            return binding.template call(args, outResult, std::index_sequence_for<A...>{});
+            return apply(*static_cast<const F*>(binding), args, outResult, std::index_sequence_for<A...>{});
         }
-
         template <std::size_t... I>
-        CallStatus call([[maybe_unused]] std::span<const Value> args, Value& outResult, std::index_sequence<I...>) const {
+        static CallStatus apply(const F& f, [[maybe_unused]] std::span<const Value> args, Value& outResult,
+                                std::index_sequence<I...>) {
             std::tuple<std::decay_t<A>...> converted;
             bool ok = (FieldTraits<std::decay_t<A>>::set(std::get<I>(converted), args[I]) && ... && true);
             if (!ok) return CallStatus::WrongType;
             if constexpr (std::is_void_v<R>) {
-                (self->*fn)(std::get<I>(converted)...);
+                f(std::get<I>(converted)...);
                 outResult = Value();
             } else {
-                outResult = FieldTraits<std::decay_t<R>>::get((self->*fn)(std::get<I>(converted)...));
+                outResult = FieldTraits<std::decay_t<R>>::get(f(std::get<I>(converted)...));
             }
             return CallStatus::Ok;
         }
