@@ -25,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/Input.h"
@@ -70,6 +71,8 @@ public:
     void replaceStore(std::unique_ptr<KeyStore> store);
     Log& log() { return log_; }
     Scheduler& scheduler() { return scheduler_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
 
     // ---- objects ------------------------------------------------------------------------
     /// A new root object in the active scene (or under `parent`).
@@ -194,6 +197,7 @@ private:
     std::unique_ptr<KeyStore> store_;
     Log log_;
     Scheduler scheduler_;
+    Screen screen_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; compacted after destroys

@@ -1,0 +1,15 @@
+#include "engine/core/MeshRenderer.h"
+
+namespace engine {
+
+void MeshRenderer::Fields(FieldVisitor& v) {
+    v.field("shape", shape);
+    v.field("color", color);
+    v.field("emission", emission);
+    v.field("smooth", smooth);
+    v.field("castShadows", castShadows);
+    v.field("offset", offset);
+    v.field("size", size);
+}
+
+}  // namespace engine
