@@ -1,0 +1,105 @@
+// The key store's frame commit on a real SQLite file, against the in-memory writes it persists.
+// Compare within one run: the commit of N writes against N in-memory sets (the KeyStoreSet rows).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyStore.h"
+#include "engine/store/OpenKeyStore.h"
+
+namespace {
+
+// A save file in /tmp that lives for one benchmark.
+class BenchSave {
+public:
+    BenchSave() : dir_(std::filesystem::temp_directory_path() / ("zedline-store-bench-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(dir_);
+        opened_ = engine::OpenKeyStore(dir_ / "save.db", log_);
+    }
+    ~BenchSave() {
+        opened_.store.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    engine::KeyStore& store() { return *opened_.store; }
+    bool ok() const { return !opened_.notice; }
+
+private:
+    std::filesystem::path dir_;
+    engine::Log log_;
+    engine::OpenedStore opened_;
+};
+
+std::vector<std::string> Keys(int count) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) keys.push_back("weapon" + std::to_string(i) + "ammo");
+    return keys;
+}
+
+// One frame's writes: `writes` integers, each a new value so none is skipped as unchanged.
+void WriteFrame(engine::KeyStore& store, const std::vector<std::string>& keys, int32_t frame) {
+    for (const std::string& key : keys) store.setInt(key, frame);
+}
+
+// Frames of `state.range(0)` integer writes, each committed. Only the commit is timed unless
+// `timeWrites`. `worst_us` is the slowest frame seen: without the background checkpointer the
+// WAL checkpoint (every ~1000 pages, the one step that syncs) would land in one.
+void RunFrames(benchmark::State& state, bool timeWrites) {
+    BenchSave save;
+    if (!save.ok()) {
+        state.SkipWithError("the bench save could not be opened");
+        return;
+    }
+    const auto keys = Keys(static_cast<int>(state.range(0)));
+    int32_t frame = 0;
+    std::chrono::steady_clock::duration worst{};
+    for (auto _ : state) {
+        if (!timeWrites) state.PauseTiming();
+        auto start = std::chrono::steady_clock::now();
+        WriteFrame(save.store(), keys, ++frame);
+        if (!timeWrites) {
+            start = std::chrono::steady_clock::now();
+            state.ResumeTiming();
+        }
+        if (save.store().commitFrame()) {
+            state.SkipWithError("commit failed");
+            break;
+        }
+        worst = std::max(worst, std::chrono::steady_clock::now() - start);
+    }
+    state.counters["writes"] = static_cast<double>(keys.size());
+    state.counters["worst_us"] = std::chrono::duration<double, std::micro>(worst).count();
+}
+
+void KeyStoreCommitFrame(benchmark::State& state) { RunFrames(state, false); }
+BENCHMARK(KeyStoreCommitFrame)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// Writes and commit together, as the world pays for them in a frame.
+void KeyStoreFrameWithCommit(benchmark::State& state) { RunFrames(state, true); }
+BENCHMARK(KeyStoreFrameWithCommit)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+void KeyStoreCommitFrameWithNothingPending(benchmark::State& state) {
+    BenchSave save;
+    for (auto _ : state) benchmark::DoNotOptimize(save.store().commitFrame());
+}
+BENCHMARK(KeyStoreCommitFrameWithNothingPending);
+
+// The in-memory twin: a frame of writes and its (free) commit, the floor the SQLite rows compare to.
+void KeyStoreSet(benchmark::State& state) {
+    engine::KeyStore store;
+    const auto keys = Keys(static_cast<int>(state.range(0)));
+    int32_t frame = 0;
+    for (auto _ : state) {
+        WriteFrame(store, keys, ++frame);
+        benchmark::DoNotOptimize(store.commitFrame());
+    }
+}
+BENCHMARK(KeyStoreSet)->Arg(1)->Arg(20);
+
+}  // namespace
