@@ -9,13 +9,15 @@
 namespace engine {
 
 namespace {
+uint64_t nextWorldId = 1;
+
 std::vector<World*>& liveWorlds() {
     static std::vector<World*> worlds;
     return worlds;
 }
 }  // namespace
 
-World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
+World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed), id_(nextWorldId++) {
     store_ = config_.store ? std::move(config_.store) : std::make_unique<KeyStore>();
     if (config_.logToStderr) log_.setSink(Log::stderrSink());
     liveWorlds().push_back(this);

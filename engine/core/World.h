@@ -51,6 +51,8 @@ public:
     /// The world that static game accessors use: the most recently created one still alive.
     static World* current();
     static World& require();
+    /// Unique for the process: tells one world from a later one at the same address.
+    uint64_t id() const { return id_; }
 
     // ---- frames -------------------------------------------------------------------------
     /// One frame of `realDt` seconds of the caller's clock.
@@ -225,7 +227,7 @@ private:
     std::unordered_map<std::type_index, std::size_t> systemIndex_;
     bool quitRequested_ = false;
     bool storeFailing_ = false;
-    World* previousCurrent_ = nullptr;
+    uint64_t id_;
 };
 
 /// The current world's log, for code without a component at hand.

@@ -1,0 +1,61 @@
+#pragma once
+// Base of run-wide components that exist once and survive scene changes; found or created on
+// first use. A derived class that has its own Awake calls Singleton<T>::Awake() first and stops
+// when the component turned out to be a second copy (isDestroyed()).
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+template <class T>
+class Singleton : public engine::Component {
+public:
+    static inline engine::Handle<T> _instance;
+    /// The world whose application is quitting; a later world starts afresh.
+    static inline uint64_t quittingWorld = 0;
+
+    static bool applicationIsQuitting() {
+        engine::World* w = engine::World::current();
+        return w && quittingWorld == w->id();
+    }
+
+    /// The live instance, found in the loaded scenes or created on an object named after T;
+    /// none once the application is quitting.
+    static T* Instance() {
+        engine::World& world = engine::World::require();
+        if (applicationIsQuitting()) {
+            world.log().warning(std::string(T::StaticTypeName()) +
+                                " [Nub.Singleton] is already destroyed. Returning null. Please check HasInstance "
+                                "first before accessing instance in destructor.");
+            return nullptr;
+        }
+        if (!_instance) {
+            T* found = world.FindObjectOfType<T>();
+            if (!found) found = &world.CreateObject(T::StaticTypeName()).template AddComponent<T>();
+            _instance = found;
+        }
+        return _instance.get();
+    }
+    static bool IsDestroyed() { return !_instance; }
+    static bool HasInstance() { return !IsDestroyed(); }
+
+    void Awake() override {
+        if (_instance && _instance.get() != this) {
+            world().Destroy(&gameObject());
+            return;
+        }
+        _instance = static_cast<T*>(this);
+        world().DontDestroyOnLoad(gameObject());
+    }
+
+    void OnApplicationQuit() override {
+        _instance = nullptr;
+        quittingWorld = world().id();
+        log().info(std::string(T::StaticTypeName()) +
+                   " [Nub.Singleton] instance destroyed because the application is quitting.");
+    }
+};
+
+}  // namespace game
