@@ -20,10 +20,12 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::setPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    ++changeCount_;
 }
 
 void Transform::setRotation(const Quaternion& q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    ++changeCount_;
 }
 
 void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -60,8 +62,12 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
-    if (relativeTo == Space::Self) localRotation_ = localRotation_ * q;
-    else setRotation(q * rotation());
+    if (relativeTo == Space::Self) {
+        localRotation_ = localRotation_ * q;
+        ++changeCount_;
+    } else {
+        setRotation(q * rotation());
+    }
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
@@ -95,6 +101,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = newParent;
+    ++changeCount_;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(p);

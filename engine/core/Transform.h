@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy.
 // World-space values are derived from the chain of parents on each read.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -26,10 +27,10 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = q; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
-    void setLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void setLocalPosition(const Vector3& p) { localPosition_ = p; ++changeCount_; }
+    void setLocalRotation(const Quaternion& q) { localRotation_ = q; ++changeCount_; }
+    void setLocalScale(const Vector3& s) { localScale_ = s; ++changeCount_; }
+    void setLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); ++changeCount_; }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -76,6 +77,10 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
+    /// Counts changes of any transform's local pose or parent, in every world, so caches of
+    /// world poses (physics queries) can skip re-reading them when nothing moved.
+    static uint64_t changeCount() { return changeCount_; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -84,6 +89,7 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
+    static inline uint64_t changeCount_ = 0;
     std::vector<Transform*> children_;
 };
 
