@@ -116,7 +116,7 @@ TEST(ButtonSound, TheClickFollowsLowerCaseSoundNotTheHudsCapitalSound) {
     World world;
     auto& button = world.CreateObject("ButtonClick");
     auto& source = button.AddComponent<engine::AudioSource>();
-    source.clip = engine::AudioClip::Silence("click", 0.2f);
+    source.clip = engine::MakeClip("click", 22050, std::vector<float>(4410, 0.0f));
     world.store().setInt("Sound", 1);  // the HUD mute does not silence buttons
     GameConfiguration::PlayButtonSound();
     EXPECT_TRUE(source.isPlaying());
