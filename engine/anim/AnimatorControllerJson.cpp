@@ -1,0 +1,258 @@
+#include "engine/anim/AnimatorControllerJson.h"
+
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+struct BadData {
+    std::string message;
+};
+
+[[noreturn]] void fail(const std::string& entry, const std::string& problem) { throw BadData{entry + ": " + problem}; }
+
+std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+/// One JSON object of the asset: refuses keys it does not know and reads typed values,
+/// naming the entry in every complaint.
+class ObjectReader {
+public:
+    ObjectReader(const json& j, std::string entry, std::initializer_list<const char*> allowed)
+        : j_(j), entry_(std::move(entry)) {
+        if (!j.is_object()) fail(entry_, "must be an object");
+        for (const auto& [key, value] : j.items()) {
+            bool known = false;
+            for (const char* a : allowed) known = known || key == a;
+            if (!known) fail(entry_, "unknown key " + inQuotes(key));
+        }
+    }
+
+    const std::string& entry() const { return entry_; }
+    bool has(const char* key) const { return j_.contains(key); }
+
+    std::string text(const char* key, const std::string& fallback = {}) const {
+        if (!has(key)) return fallback;
+        const json& v = j_.at(key);
+        if (!v.is_string()) fail(entry_, inQuotes(key) + " must be a string");
+        return v.get<std::string>();
+    }
+    std::string requiredText(const char* key) const {
+        if (!has(key)) fail(entry_, "needs " + inQuotes(key));
+        std::string s = text(key);
+        if (s.empty()) fail(entry_, inQuotes(key) + " must not be empty");
+        return s;
+    }
+    float number(const char* key, float fallback) const {
+        if (!has(key)) return fallback;
+        return asNumber(j_.at(key), key);
+    }
+    float requiredNumber(const char* key) const {
+        if (!has(key)) fail(entry_, "needs " + inQuotes(key));
+        return number(key, 0);
+    }
+    bool flag(const char* key, bool fallback) const {
+        if (!has(key)) return fallback;
+        const json& v = j_.at(key);
+        if (!v.is_boolean()) fail(entry_, inQuotes(key) + " must be true or false");
+        return v.get<bool>();
+    }
+    Vector3 vector3(const char* key) const {
+        if (!has(key)) return {};
+        const json& v = j_.at(key);
+        if (!v.is_array() || v.size() != 3) fail(entry_, inQuotes(key) + " must be an array of 3 numbers");
+        return {asNumber(v[0], key), asNumber(v[1], key), asNumber(v[2], key)};
+    }
+    /// The array under `key`; an empty one when absent.
+    const json& array(const char* key) const {
+        static const json empty = json::array();
+        if (!has(key)) return empty;
+        const json& v = j_.at(key);
+        if (!v.is_array()) fail(entry_, inQuotes(key) + " must be an array");
+        return v;
+    }
+    const json& value(const char* key) const { return j_.at(key); }
+
+private:
+    float asNumber(const json& v, const char* key) const {
+        if (!v.is_number()) fail(entry_, inQuotes(key) + " must be a number");
+        double d = v.get<double>();
+        if (!std::isfinite(d)) fail(entry_, inQuotes(key) + " must be a finite number");
+        return static_cast<float>(d);
+    }
+    const json& j_;
+    std::string entry_;
+};
+
+std::string nameOr(const json& j, std::size_t index) {
+    if (j.is_object() && j.contains("name") && j["name"].is_string()) return inQuotes(j["name"].get<std::string>());
+    return "#" + std::to_string(index);
+}
+
+AnimatorParameterType parameterType(const ObjectReader& r) {
+    std::string t = r.requiredText("type");
+    if (t == "float") return AnimatorParameterType::Float;
+    if (t == "int") return AnimatorParameterType::Int;
+    if (t == "bool") return AnimatorParameterType::Bool;
+    if (t == "trigger") return AnimatorParameterType::Trigger;
+    fail(r.entry(), "type " + inQuotes(t) + " is not float, int, bool or trigger");
+}
+
+AnimatorParameterDef readParameter(const json& j, std::size_t index) {
+    ObjectReader r(j, "parameter " + nameOr(j, index), {"name", "type", "default"});
+    AnimatorParameterDef p;
+    p.name = r.requiredText("name");
+    p.type = parameterType(r);
+    if (r.has("default")) {
+        if (p.type == AnimatorParameterType::Trigger) fail(r.entry(), "a trigger has no default");
+        if (p.type == AnimatorParameterType::Bool) p.defaultValue = r.flag("default", false) ? 1.0f : 0.0f;
+        else p.defaultValue = r.number("default", 0);
+    }
+    return p;
+}
+
+Value eventArgument(const ObjectReader& r) {
+    if (!r.has("argument")) return Value();
+    const json& v = r.value("argument");
+    if (v.is_boolean()) return Value(v.get<bool>());
+    if (v.is_number_integer()) {
+        auto i = v.get<long long>();
+        if (i < INT32_MIN || i > INT32_MAX) fail(r.entry(), "'argument' does not fit an int");
+        return Value(static_cast<int>(i));
+    }
+    if (v.is_number()) return Value(r.number("argument", 0));
+    if (v.is_string()) return Value(v.get<std::string>());
+    fail(r.entry(), "'argument' must be a number, true, false or a string");
+}
+
+AnimatorStateDef readState(const json& j, std::size_t index, const std::string& layerEntry) {
+    ObjectReader r(j, layerEntry + " state " + nameOr(j, index),
+                   {"name", "clip", "length", "speed", "speedParameter", "loop", "rootMotion", "events", "pose"});
+    AnimatorStateDef s;
+    s.name = r.requiredText("name");
+    s.clip = r.text("clip");
+    s.length = r.requiredNumber("length");
+    s.speed = r.number("speed", 1);
+    s.speedParameter = r.text("speedParameter");
+    s.loop = r.flag("loop", false);
+    s.pose = r.text("pose");
+    if (r.has("rootMotion")) {
+        ObjectReader m(r.value("rootMotion"), r.entry() + " rootMotion", {"velocity", "angularVelocity"});
+        s.rootVelocity = m.vector3("velocity");
+        s.rootAngularVelocity = m.vector3("angularVelocity");
+    }
+    const json& events = r.array("events");
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        ObjectReader e(events[i], r.entry() + " event #" + std::to_string(i), {"time", "operation", "argument"});
+        s.events.push_back({e.requiredNumber("time"), e.requiredText("operation"), eventArgument(e)});
+    }
+    return s;
+}
+
+AnimatorConditionMode conditionMode(const ObjectReader& r) {
+    std::string m = r.requiredText("mode");
+    if (m == "if") return AnimatorConditionMode::If;
+    if (m == "ifNot") return AnimatorConditionMode::IfNot;
+    if (m == "greater") return AnimatorConditionMode::Greater;
+    if (m == "less") return AnimatorConditionMode::Less;
+    if (m == "equals") return AnimatorConditionMode::Equals;
+    if (m == "notEquals") return AnimatorConditionMode::NotEquals;
+    fail(r.entry(), "mode " + inQuotes(m) + " is not if, ifNot, greater, less, equals or notEquals");
+}
+
+AnimatorTransitionDef readTransition(const json& j, std::size_t index, const std::string& layerEntry) {
+    ObjectReader r(j, layerEntry + " transition #" + std::to_string(index),
+                   {"from", "to", "conditions", "hasExitTime", "exitTime", "duration", "canTransitionToSelf"});
+    AnimatorTransitionDef t;
+    t.from = r.requiredText("from");
+    t.to = r.requiredText("to");
+    t.hasExitTime = r.flag("hasExitTime", false);
+    t.exitTime = r.number("exitTime", 1);
+    t.duration = r.number("duration", 0);
+    t.canTransitionToSelf = r.flag("canTransitionToSelf", false);
+    const json& conditions = r.array("conditions");
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        ObjectReader c(conditions[i], r.entry() + " condition #" + std::to_string(i), {"parameter", "mode", "threshold"});
+        AnimatorConditionDef cd;
+        cd.parameter = c.requiredText("parameter");
+        cd.mode = conditionMode(c);
+        bool compares = cd.mode != AnimatorConditionMode::If && cd.mode != AnimatorConditionMode::IfNot;
+        if (compares && !c.has("threshold")) fail(c.entry(), "needs 'threshold'");
+        cd.threshold = c.number("threshold", 0);
+        t.conditions.push_back(std::move(cd));
+    }
+    return t;
+}
+
+/// A layer from an object holding "states", "transitions" and "defaultState".
+void readLayerBody(const ObjectReader& r, const std::string& layerEntry, AnimatorLayerDef& layer) {
+    layer.defaultState = r.text("defaultState");
+    const json& states = r.array("states");
+    for (std::size_t i = 0; i < states.size(); ++i) layer.states.push_back(readState(states[i], i, layerEntry));
+    const json& transitions = r.array("transitions");
+    for (std::size_t i = 0; i < transitions.size(); ++i)
+        layer.transitions.push_back(readTransition(transitions[i], i, layerEntry));
+}
+
+AnimatorControllerDef readController(const json& root, const std::string& fallbackName) {
+    ObjectReader r(root, "controller", {"name", "parameters", "layers", "defaultState", "states", "transitions"});
+    AnimatorControllerDef def;
+    def.name = r.text("name", fallbackName);
+    const json& parameters = r.array("parameters");
+    for (std::size_t i = 0; i < parameters.size(); ++i) def.parameters.push_back(readParameter(parameters[i], i));
+    bool flat = r.has("states") || r.has("transitions") || r.has("defaultState");
+    if (flat && r.has("layers")) fail("controller", "has both 'layers' and top-level states or transitions");
+    if (flat) {
+        AnimatorLayerDef layer;
+        layer.name = "Base Layer";
+        readLayerBody(r, "layer " + inQuotes(layer.name), layer);
+        def.layers.push_back(std::move(layer));
+        return def;
+    }
+    const json& layers = r.array("layers");
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        ObjectReader lr(layers[i], "layer " + nameOr(layers[i], i), {"name", "defaultState", "states", "transitions"});
+        AnimatorLayerDef layer;
+        layer.name = lr.text("name");
+        readLayerBody(lr, lr.entry(), layer);
+        def.layers.push_back(std::move(layer));
+    }
+    return def;
+}
+
+AnimatorControllerResult parse(std::string_view text, std::string_view source, const std::string& fallbackName) {
+    json root;
+    try {
+        root = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        return {nullptr, std::string(source) + ": not valid JSON: " + e.what()};
+    }
+    try {
+        return AnimatorController::Create(readController(root, fallbackName), source);
+    } catch (const BadData& e) {
+        return {nullptr, std::string(source) + ": " + e.message};
+    }
+}
+
+}  // namespace
+
+AnimatorControllerResult ParseAnimatorController(std::string_view jsonText, std::string_view source) {
+    return parse(jsonText, source, std::string(source));
+}
+
+AnimatorControllerResult LoadAnimatorController(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {nullptr, file.string() + ": cannot be read"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.string(), file.stem().string());
+}
+
+}  // namespace engine
