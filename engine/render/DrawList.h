@@ -1,0 +1,82 @@
+#pragma once
+// What a camera sees this frame, gathered on the CPU: the visible mesh renderers as instances
+// grouped by mesh (one instanced draw per group), and the cameras in drawing order. Building
+// it needs no GL context, so tests check culling and ordering directly.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/math/Matrix4x4.h"
+
+namespace engine {
+
+class World;
+
+/// Which triangle list an instance uses: a primitive, or a custom mesh (by its data).
+struct MeshKey {
+    PrimitiveShape shape = PrimitiveShape::Box;
+    bool smooth = false;
+    const MeshData* custom = nullptr;
+    bool operator==(const MeshKey&) const = default;
+};
+
+struct MeshInstance {
+    MeshKey mesh;
+    /// Keeps a custom mesh's data alive while the frame is drawn; none for primitives.
+    std::shared_ptr<const MeshData> customData;
+    Matrix4x4 model;
+    Color color;
+    Color emission;
+    /// Distance from the camera along its view axis, for sorting.
+    float viewDepth = 0;
+};
+
+/// A camera's matrices and settings for one frame, for a target of the given aspect.
+struct CameraView {
+    Matrix4x4 view;
+    Matrix4x4 projection;
+    Matrix4x4 viewProjection;
+    Vector3 position;
+    float farClipPlane = 1000;
+    int cullingMask = ~0;
+    CameraClear clearFlags = CameraClear::Skybox;
+    Color backgroundColor;
+
+    static CameraView Of(const Camera& camera, float aspect);
+};
+
+/// Every enabled camera on an active object, by ascending depth (ties keep creation order).
+std::vector<Camera*> CamerasInDrawOrder(World& world);
+
+struct CameraDrawList {
+    /// Opaque instances, grouped by mesh and front to back within a group.
+    std::vector<MeshInstance> opaque;
+    /// Instances with colour alpha below 1, back to front.
+    std::vector<MeshInstance> transparent;
+};
+
+class DrawListBuilder {
+public:
+    /// Reads every enabled mesh renderer of an active object once per frame.
+    void gather(World& world);
+    /// The gathered instances a camera sees: layer in its culling mask, bounding sphere inside
+    /// its view frustum. Custom meshes whose data is missing are skipped.
+    void build(const CameraView& camera, CameraDrawList& out) const;
+    int gatheredCount() const { return static_cast<int>(instances_.size()); }
+
+private:
+    struct Gathered {
+        MeshInstance instance;
+        int layer;
+        Vector3 centre;
+        float radius;
+    };
+    float customRadius(const std::shared_ptr<const MeshData>& mesh);
+
+    std::vector<Gathered> instances_;
+    std::unordered_map<const MeshData*, std::pair<std::weak_ptr<const MeshData>, float>> customRadii_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/render/GpuMeshCache.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/PrimitiveMesh.h"
+
+namespace engine {
+
+namespace {
+// Attribute locations shared with the mesh shader.
+constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kColor = 6, kEmission = 7;
+}  // namespace
+
+GpuMeshCache::GpuMeshCache() { glGenBuffers(1, &instanceBuffer_); }
+
+GpuMeshCache::~GpuMeshCache() {
+    for (auto& row : primitives_)
+        for (GpuMesh& m : row) release(m);
+    for (CustomEntry& e : custom_) release(e.mesh);
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+GpuMesh GpuMeshCache::upload(const MeshGeometry& geometry) const {
+    GpuMesh m;
+    m.vertexCount = static_cast<int>(geometry.vertices.size());
+    glGenVertexArrays(1, &m.vertexArray);
+    glGenBuffers(1, &m.vertexBuffer);
+    glBindVertexArray(m.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
+                 geometry.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    for (GLuint i = kModel; i <= kEmission; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(0);
+    return m;
+}
+
+void GpuMeshCache::release(GpuMesh& mesh) const {
+    if (mesh.vertexArray) glDeleteVertexArrays(1, &mesh.vertexArray);
+    if (mesh.vertexBuffer) glDeleteBuffers(1, &mesh.vertexBuffer);
+    mesh = {};
+}
+
+const GpuMesh* GpuMeshCache::get(const MeshKey& key, const std::shared_ptr<const MeshData>& customData, Log& log) {
+    if (key.shape != PrimitiveShape::Custom) {
+        GpuMesh& m = primitives_[key.smooth ? 1 : 0][static_cast<int>(key.shape)];
+        if (!m.vertexArray) m = upload(BuildPrimitiveMesh(key.shape, key.smooth));
+        return &m;
+    }
+    if (!customData) return nullptr;
+    for (CustomEntry& e : custom_)
+        if (e.smooth == key.smooth && e.data.lock() == customData) return e.bad ? nullptr : &e.mesh;
+    CustomEntry entry{customData, key.smooth, {}, false};
+    auto geometry = BuildCustomMesh(*customData, key.smooth);
+    if (geometry) entry.mesh = upload(*geometry);
+    else {
+        entry.bad = true;
+        log.error("MeshRenderer: " + geometry.error() + "; it is not drawn");
+    }
+    custom_.push_back(entry);
+    return entry.bad ? nullptr : &custom_.back().mesh;
+}
+
+void GpuMeshCache::prune() {
+    std::erase_if(custom_, [this](CustomEntry& e) {
+        if (!e.data.expired()) return false;
+        release(e.mesh);
+        return true;
+    });
+}
+
+void GpuMeshCache::uploadInstances(const std::vector<float>& instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    std::size_t bytes = instances.size() * sizeof(float);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+}
+
+void GpuMeshCache::bindInstances(const GpuMesh& mesh, int first) const {
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    const std::size_t base = static_cast<std::size_t>(first) * stride;
+    for (GLuint i = 0; i < 4; ++i)
+        glVertexAttribPointer(kModel + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
+    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 16 * sizeof(float)));
+    glVertexAttribPointer(kEmission, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 20 * sizeof(float)));
+}
+
+}  // namespace engine

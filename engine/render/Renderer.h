@@ -1,0 +1,55 @@
+#pragma once
+// Draws a world into the window: every camera by ascending depth (each clearing as its clear
+// flags say, so a depth-clearing weapon camera draws over the main view), the visible mesh
+// renderers lit by the scene's lights with fog, then the UI canvas over everything.
+//
+// Created and used while the window's GL context is current (after Window::Open, before the
+// window closes); the renderer must be destroyed before its window.
+#include <memory>
+#include <string>
+
+#include "engine/core/Result.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/SceneLighting.h"
+
+namespace engine {
+
+class World;
+
+struct RendererSettings {
+    /// Fraction of the window's resolution the 3D view is drawn at before it is stretched to
+    /// fill the window (the UI always draws at full resolution). Software GL keeps 60 frames
+    /// per second at 1280x720 only below 1. Clamped to [0.25, 1].
+    float renderScale = 1;
+};
+
+class Renderer {
+public:
+    static Result<std::unique_ptr<Renderer>> Create();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws one frame of `world` into the window's framebuffer of `width` x `height` pixels.
+    /// Reads the world only.
+    void render(World& world, int width, int height);
+    /// Writes the frame the last render() drew to a PNG file. Call it before the window swaps
+    /// that frame away.
+    Result<std::string> screenshot(const std::string& path) const;
+
+    RendererSettings settings;
+    /// What a scene without its own settings is lit with: ambient, fog, sky, and the
+    /// directional lights that shine when the scene has none.
+    SceneLighting environment;
+    /// Counts of the last frame.
+    const PassStats& stats() const { return stats_; }
+
+private:
+    Renderer();
+    struct Passes;
+    std::unique_ptr<Passes> passes_;
+    PassStats stats_;
+    int frameWidth_ = 0, frameHeight_ = 0;
+};
+
+}  // namespace engine

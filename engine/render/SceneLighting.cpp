@@ -1,0 +1,19 @@
+#include "engine/render/SceneLighting.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void SceneLighting::keepStrongestPoints(const Vector3& eye) {
+    if (static_cast<int>(points.size()) <= kMaxPoint) return;
+    auto weight = [&](const PointLightData& p) {
+        float brightness = std::max({p.color.r, p.color.g, p.color.b});
+        float d = std::max(Vector3::Distance(eye, p.position) - p.range, 0.0f);
+        return brightness * p.range * p.range / (1 + d * d);
+    };
+    std::stable_sort(points.begin(), points.end(),
+                     [&](const PointLightData& a, const PointLightData& b) { return weight(a) > weight(b); });
+    points.resize(kMaxPoint);
+}
+
+}  // namespace engine

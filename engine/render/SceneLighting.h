@@ -1,0 +1,61 @@
+#pragma once
+// The light a frame is drawn with: ambient, directional and point lights, fog and the sky.
+// The renderer fills it from the scene each frame, over the defaults of its environment.
+#include <vector>
+
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector3.h"
+
+namespace engine {
+
+enum class FogMode { Off, Linear, Exponential, ExponentialSquared };
+
+struct FogSettings {
+    FogMode mode = FogMode::ExponentialSquared;
+    Color color = Color(0.52f, 0.58f, 0.64f);
+    /// For the exponential modes: fog = 1 - exp(-density * distance) (squared inside for
+    /// ExponentialSquared).
+    float density = 0.025f;
+    /// For Linear: no fog before start, full fog from end (world units from the camera).
+    float start = 10;
+    float end = 120;
+};
+
+struct SkyColors {
+    Color zenith = Color(0.30f, 0.44f, 0.62f);
+    /// Blends into the fog colour when fog is on, so far geometry melts into the horizon.
+    Color horizon = Color(0.62f, 0.68f, 0.72f);
+    Color ground = Color(0.26f, 0.25f, 0.24f);
+};
+
+struct DirectionalLightData {
+    /// The way the light travels (from the light into the scene), unit length.
+    Vector3 direction;
+    /// Colour times intensity.
+    Color color;
+};
+
+struct PointLightData {
+    Vector3 position;
+    float range = 10;
+    /// Colour times intensity.
+    Color color;
+};
+
+struct SceneLighting {
+    static constexpr int kMaxDirectional = 2;
+    static constexpr int kMaxPoint = 8;
+
+    /// Hemisphere ambient: surfaces facing up get `ambientSky`, facing down `ambientGround`.
+    Color ambientSky = Color(0.46f, 0.50f, 0.56f);
+    Color ambientGround = Color(0.22f, 0.20f, 0.18f);
+    std::vector<DirectionalLightData> directional;
+    std::vector<PointLightData> points;
+    FogSettings fog;
+    SkyColors sky;
+
+    /// Keeps the kMaxPoint point lights that matter most seen from `eye` (bright, near, wide).
+    void keepStrongestPoints(const Vector3& eye);
+};
+
+}  // namespace engine

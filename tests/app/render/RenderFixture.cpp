@@ -1,0 +1,102 @@
+#include "RenderFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "TestDisplay.h"
+
+namespace zedtest {
+
+using namespace engine;
+
+Color Shot::at(int x, int y) const {
+    x = std::clamp(x, 0, width - 1);
+    int row = std::clamp(height - 1 - y, 0, height - 1);
+    const unsigned char* p = &rgba[(static_cast<std::size_t>(row) * width + x) * 4];
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+Color Shot::at(const Vector3& screenPoint) const {
+    return at(static_cast<int>(std::floor(screenPoint.x)), static_cast<int>(std::floor(screenPoint.y)));
+}
+
+int Shot::distinctColors() const {
+    std::set<int> colours;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+        colours.insert((rgba[i] >> 3) << 10 | (rgba[i + 1] >> 3) << 5 | (rgba[i + 2] >> 3));
+    return static_cast<int>(colours.size());
+}
+
+float ColorDistance(const Color& a, const Color& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+void RenderTest::SetUp() {
+    std::string noDisplay = EnsureTestDisplay();
+    ASSERT_TRUE(noDisplay.empty()) << noDisplay;
+    WindowDef def;
+    def.width = kWidth;
+    def.height = kHeight;
+    def.vsync = false;
+    def.resizable = false;
+    auto opened = Window::Open(def);
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    window = std::move(*opened);
+    auto created = Renderer::Create();
+    ASSERT_TRUE(created.ok()) << created.error();
+    renderer = std::move(*created);
+    world.screen().width = window->width();
+    world.screen().height = window->height();
+}
+
+void RenderTest::TearDown() {
+    renderer.reset();
+    window.reset();
+}
+
+Camera& RenderTest::addCamera(Vector3 position, Vector3 target) {
+    GameObject& go = world.CreateObject("Main Camera");
+    go.setTag("MainCamera");
+    go.transform().setPosition(position);
+    go.transform().LookAt(target);
+    return go.AddComponent<Camera>();
+}
+
+GameObject& RenderTest::addShape(const std::string& name, PrimitiveShape shape, Vector3 position, Vector3 scale,
+                                 Color color) {
+    GameObject& go = world.CreateObject(name);
+    go.transform().setPosition(position);
+    go.transform().setLocalScale(scale);
+    go.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+        r.shape = shape;
+        r.color = color;
+    });
+    return go;
+}
+
+Shot RenderTest::shoot(const std::string& suffix) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path dir = std::filesystem::path(ZEDLINE_TEST_BINARY_DIR) / "render-shots";
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / (std::string(info->test_suite_name()) + "." + info->name() + suffix + ".png")).string();
+    renderer->render(world, window->width(), window->height());
+    auto written = renderer->screenshot(path);
+    window->swap();
+    Shot shot;
+    EXPECT_TRUE(written.ok()) << written.error();
+    if (!written) return shot;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &shot.width, &shot.height, &channels, 4);
+    EXPECT_NE(data, nullptr) << "cannot read back " << path;
+    if (!data) return shot;
+    shot.rgba.assign(data, data + static_cast<std::size_t>(shot.width) * shot.height * 4);
+    stbi_image_free(data);
+    return shot;
+}
+
+}  // namespace zedtest

@@ -1,0 +1,48 @@
+#pragma once
+// A window, a renderer and a world with a camera, for tests that draw and read pixels back.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace zedtest {
+
+/// Pixels of a screenshot, addressed like screen points (origin bottom left, y up).
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;  // top row first, as in the file
+    engine::Color at(int x, int y) const;
+    engine::Color at(const engine::Vector3& screenPoint) const;
+    /// Number of distinct colours (quantised to 5 bits a channel).
+    int distinctColors() const;
+};
+
+/// How far apart two colours are (largest channel difference).
+float ColorDistance(const engine::Color& a, const engine::Color& b);
+
+class RenderTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 640, kHeight = 360;
+    void SetUp() override;
+    void TearDown() override;
+
+    /// A camera at `position` looking at `target`, tagged MainCamera.
+    engine::Camera& addCamera(engine::Vector3 position, engine::Vector3 target);
+    engine::GameObject& addShape(const std::string& name, engine::PrimitiveShape shape, engine::Vector3 position,
+                                 engine::Vector3 scale, engine::Color color);
+    /// Renders one frame, saves it as <test name>.png in the build folder and reads it back.
+    Shot shoot(const std::string& suffix = "");
+
+    engine::World world;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+}  // namespace zedtest

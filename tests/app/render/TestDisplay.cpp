@@ -1,0 +1,77 @@
+#include "TestDisplay.h"
+
+#include <SDL2/SDL.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+// Mesa and libdbus keep allocations alive until exit in any process that opens a GL window;
+// those are reported as leaks, so the window tests carry a suppression list for them.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" ZEDLINE_SOURCE_DIR "/tests/app/render/lsan.supp:print_suppressions=0";
+}
+
+namespace zedtest {
+
+namespace {
+
+bool displayAnswers() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+class PrivateXvfb {
+public:
+    std::string start() {
+        int fds[2];
+        if (pipe(fds) != 0) return "no pipe for Xvfb";
+        pid_ = fork();
+        if (pid_ < 0) return "cannot fork Xvfb";
+        if (pid_ == 0) {
+            close(fds[0]);
+            std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes the display number it chose once it accepts connections.
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (number.empty()) return "Xvfb did not start (is it installed?)";
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        return {};
+    }
+    ~PrivateXvfb() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+}  // namespace
+
+std::string EnsureTestDisplay() {
+    static const std::string error = [] {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (std::getenv("DISPLAY") && displayAnswers()) return std::string();
+        static PrivateXvfb xvfb;
+        std::string failure = xvfb.start();
+        if (!failure.empty()) return failure;
+        return displayAnswers() ? std::string() : std::string("the private Xvfb does not answer: ") + SDL_GetError();
+    }();
+    return error;
+}
+
+}  // namespace zedtest
