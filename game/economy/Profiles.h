@@ -1,0 +1,44 @@
+#pragma once
+// The process-wide weapon and zombie profiles, shared by reference: every component that
+// refers to a profile sees the same instance, and run-time changes (levels, stat values,
+// unlock flags, grown costs) last until the application closes. Nothing is written back to
+// the assets. Main thread only.
+#include <filesystem>
+#include <string_view>
+
+#include "engine/core/Result.h"
+#include "game/economy/EnemyProfileAsset.h"
+#include "game/economy/WeaponCatalogue.h"
+
+namespace game {
+
+class Profiles {
+public:
+    /// The loaded profiles; the first call loads the content assets. A bad asset ends the
+    /// process with its one-line message on stderr, so start-up code that wants to report it
+    /// itself calls LoadContent first.
+    static Profiles& Get();
+    /// Loads content/data/zombies.json and content/data/weapons.json.
+    static engine::Result<Profiles*> LoadContent();
+    /// Loads the given assets in place of the current profiles (tests use it for their own
+    /// files and to get fresh authored values). On success every reference and pointer handed
+    /// out before is invalid; on failure the current profiles stay as they were.
+    static engine::Result<Profiles*> Load(const std::filesystem::path& zombiesFile,
+                                          const std::filesystem::path& weaponsFile);
+    static bool IsLoaded();
+
+    EnemyProfile& enemy(EnemyType type);
+    EnemyProfileSet& enemies() { return enemies_; }
+    /// The weapon whose id or weaponName is `idOrName`; null when none.
+    WeaponProfile* weapon(std::string_view idOrName) { return weapons_.find(idOrName); }
+    WeaponCatalogue& weapons() { return weapons_; }
+
+private:
+    Profiles(EnemyProfileSet enemies, WeaponCatalogue weapons)
+        : enemies_(std::move(enemies)), weapons_(std::move(weapons)) {}
+
+    EnemyProfileSet enemies_;
+    WeaponCatalogue weapons_;
+};
+
+}  // namespace game
