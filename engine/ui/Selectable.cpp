@@ -1,0 +1,14 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+bool Selectable::IsInteractable() const {
+    return interactable && isActiveAndEnabled() && CanvasGroup::EffectiveAt(gameObject()).interactable;
+}
+
+void Selectable::Fields(FieldVisitor& v) { v.field("interactable", interactable); }
+
+}  // namespace engine

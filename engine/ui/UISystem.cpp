@@ -1,0 +1,416 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutSize.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine {
+
+namespace {
+
+// One element of a canvas as the hit test and the draw list see it, valid during one call.
+struct Element {
+    GameObject* object;
+    ScreenFrame frame;
+    GroupState group;
+    std::optional<Rect> clip;
+    int sortOrder;
+};
+
+Vector2 ScaleXY(const GameObject& go) {
+    Vector3 s = go.transform().localScale();
+    return {s.x, s.y};
+}
+
+// The nearest enabled handler of any of `kinds` on the object or its ancestors.
+Component* NearestHandler(GameObject* from, unsigned kinds) {
+    for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
+        for (const auto& c : t->gameObject().components()) {
+            if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->pointerEvents() & kinds)) return c.get();
+        }
+    return nullptr;
+}
+
+// The handler behind a handle when it still takes the pointer.
+PointerHandler* Accepting(const Handle<Component>& h) {
+    Component* c = h.get();
+    if (!c || c->isDestroyed() || !c->isActiveAndEnabled()) return nullptr;
+    auto* handler = dynamic_cast<PointerHandler*>(c);
+    return handler && handler->acceptsPointer() ? handler : nullptr;
+}
+
+void Fit(UISystem& ui, GameObject& go, const ContentSizeFitter& fitter) {
+    auto* rect = go.GetComponent<RectTransform>();
+    Transform* parent = go.transform().parent();
+    if (!rect || !parent) return;
+    auto parentFrame = ui.frameOf(parent->gameObject());
+    if (!parentFrame) return;
+    Vector2 preferred = PreferredLayoutSize(ui, go);
+    Vector2 span = Vector2::Scale(rect->anchorMax - rect->anchorMin, parentFrame->size);
+    if (fitter.horizontalFit == FitMode::PreferredSize) rect->sizeDelta.x = preferred.x - span.x;
+    if (fitter.verticalFit == FitMode::PreferredSize) rect->sizeDelta.y = preferred.y - span.y;
+}
+
+}  // namespace
+
+const char* TapOutcomeName(TapOutcome outcome) {
+    switch (outcome) {
+    case TapOutcome::Delivered: return "delivered";
+    case TapOutcome::Missed: return "no ray-cast target there";
+    case TapOutcome::NoReceiver: return "what lies there takes no taps";
+    case TapOutcome::NotInteractable: return "not interactable";
+    case TapOutcome::Covered: return "covered by another element";
+    case TapOutcome::Hidden: return "not shown on a canvas";
+    case TapOutcome::NotFound: return "no such object";
+    }
+    return "?";
+}
+
+UISystem::UISystem(World& world) : world_(world), tweens_(world.log()) {}
+
+// ---- geometry ------------------------------------------------------------------------------
+
+Vector2 UISystem::screenSize() const {
+    const Screen& s = world_.screen();
+    return {static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+std::optional<ScreenFrame> UISystem::frameOf(const GameObject& element) const {
+    std::vector<const GameObject*> chain;
+    const Canvas* root = nullptr;
+    std::size_t rootIndex = 0;
+    for (const Transform* t = &element.transform(); t; t = t->parent()) {
+        chain.push_back(&t->gameObject());
+        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->enabled()) {
+            root = c;
+            rootIndex = chain.size() - 1;
+        }
+    }
+    if (!root) return std::nullopt;
+    Vector2 screen = screenSize();
+    ScreenFrame frame = ScreenFrame::ForCanvas(screen, root->ScaleFactorFor(screen));
+    for (std::size_t i = rootIndex; i-- > 0;)
+        frame = frame.Child(chain[i]->GetComponent<RectTransform>(), ScaleXY(*chain[i]));
+    return frame;
+}
+
+std::optional<Rect> UISystem::screenRect(const GameObject& element) const {
+    auto frame = frameOf(element);
+    if (!frame) return std::nullopt;
+    return frame->screenRect();
+}
+
+bool UISystem::PlaceAtScreenPoint(GameObject& element, Vector2 screenPoint) {
+    auto* rect = element.GetComponent<RectTransform>();
+    Transform* parent = element.transform().parent();
+    if (!rect || !parent) return false;
+    auto pf = frameOf(parent->gameObject());
+    if (!pf) return false;
+    Vector2 parentMin = pf->localRect().min();
+    Vector2 refMin = parentMin + Vector2::Scale(rect->anchorMin, pf->size);
+    Vector2 refMax = parentMin + Vector2::Scale(rect->anchorMax, pf->size);
+    Vector2 reference = refMin + Vector2::Scale(refMax - refMin, rect->pivot);
+    rect->anchoredPosition = pf->ScreenToLocal(screenPoint) - reference;
+    return true;
+}
+
+std::vector<Canvas*> UISystem::rootCanvases() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : world_.FindObjectsOfType<Canvas>()) {
+        if (!c->enabled()) continue;
+        bool nested = false;
+        for (Transform* t = c->transform().parent(); t && !nested; t = t->parent())
+            if (auto* outer = t->gameObject().GetComponent<Canvas>(); outer && outer->enabled()) nested = true;
+        if (!nested) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return roots;
+}
+
+// ---- traversal, layout and drawing ---------------------------------------------------------
+
+namespace {
+
+void Visit(GameObject& go, const ScreenFrame& frame, GroupState group, std::optional<Rect> clip, int sortOrder,
+           std::vector<Element>& out) {
+    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) group = GroupState::Combine(group, *g);
+    out.push_back({&go, frame, group, clip, sortOrder});
+    if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+        Rect r = frame.screenRect();
+        clip = clip ? Rect::Intersect(*clip, r) : r;
+    }
+    for (Transform* t : go.transform().children()) {
+        GameObject& child = t->gameObject();
+        if (child.isDestroyed() || !child.activeSelf()) continue;
+        Visit(child, frame.Child(child.GetComponent<RectTransform>(), ScaleXY(child)), group, clip, sortOrder, out);
+    }
+}
+
+// Every active element of the root canvases, in drawing order.
+std::vector<Element> Collect(const UISystem& ui) {
+    std::vector<Element> out;
+    Vector2 screen = ui.screenSize();
+    for (Canvas* canvas : ui.rootCanvases())
+        Visit(canvas->gameObject(), ScreenFrame::ForCanvas(screen, canvas->ScaleFactorFor(screen)), GroupState{},
+              std::nullopt, canvas->sortOrder, out);
+    return out;
+}
+
+}  // namespace
+
+void UISystem::Layout() {
+    // Handles: scroll rect listeners below may change the tree.
+    std::vector<Handle<GameObject>> order;
+    for (Canvas* c : rootCanvases())
+        c->gameObject().visitDepthFirst(false, [&](const GameObject& go) {
+            order.emplace_back(const_cast<GameObject*>(&go));
+            return true;
+        });
+    // Sizes from the leaves up, then positions from the root down.
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (GameObject* go = it->get())
+            for (ContentSizeFitter* f : go->GetComponents<ContentSizeFitter>())
+                if (f->enabled()) Fit(*this, *go, *f);
+    for (auto& h : order)
+        if (GameObject* go = h.get())
+            for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
+                if (g->enabled()) g->Arrange(*this);
+    for (auto& h : order)
+        if (GameObject* go = h.get())
+            for (ScrollRect* s : go->GetComponents<ScrollRect>())
+                if (s->enabled()) s->Clamp();
+}
+
+std::vector<UIDrawItem> UISystem::DrawList() const {
+    std::vector<UIDrawItem> items;
+    for (const Element& e : Collect(*this)) {
+        if (e.group.alpha <= 0) continue;
+        for (Graphic* g : e.object->GetComponents<Graphic>()) {
+            if (!g->enabled()) continue;
+            Color c = g->color;
+            c.a *= e.group.alpha;
+            items.push_back({Handle<Graphic>(g), e.frame.screenRect(), c, e.clip, e.sortOrder});
+        }
+    }
+    return items;
+}
+
+// ---- hit tests and pointers ----------------------------------------------------------------
+
+Graphic* UISystem::Raycast(Vector2 p) const {
+    std::vector<Element> elements = Collect(*this);
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const Element& e = *it;
+        if (!e.group.blocksRaycasts || e.group.alpha <= 0) continue;
+        if ((e.clip && !e.clip->Contains(p)) || !e.frame.screenRect().Contains(p)) continue;
+        for (Graphic* g : e.object->GetComponents<Graphic>())
+            if (g->enabled() && g->raycastTarget) return g;
+    }
+    return nullptr;
+}
+
+UISystem::Pointer* UISystem::findPointer(int id) {
+    for (Pointer& p : pointers_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+bool UISystem::isPressed(int pointerId) const {
+    return std::any_of(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == pointerId; });
+}
+
+void UISystem::endEditUnlessOn(GameObject* hit) {
+    InputField* field = focusedField();
+    if (field && NearestHandler(hit, kPointerClick) != field) field->DeactivateInputField();
+}
+
+void UISystem::PointerDown(int pointerId, Vector2 p) {
+    if (isPressed(pointerId)) PointerCancel(pointerId);
+    Layout();
+    Graphic* hitGraphic = Raycast(p);
+    GameObject* hit = hitGraphic ? &hitGraphic->gameObject() : nullptr;
+    Handle<GameObject> hitHandle(hit);
+    endEditUnlessOn(hit);
+    hit = hitHandle.get();  // the edit's listeners may have removed it
+
+    Pointer ptr;
+    ptr.id = pointerId;
+    ptr.pressPosition = ptr.position = p;
+    ptr.press = Handle<Component>(NearestHandler(hit, kPointerPress));
+    ptr.click = Handle<Component>(NearestHandler(hit, kPointerClick));
+    ptr.drag = Handle<Component>(NearestHandler(hit, kPointerDrag));
+    pointers_.push_back(ptr);
+    if (PointerHandler* h = Accepting(ptr.press)) h->OnPointerDown({pointerId, p, {}, p, {}});
+}
+
+void UISystem::PointerMove(int pointerId, Vector2 p) {
+    Pointer* ptr = findPointer(pointerId);
+    if (!ptr || ptr->position == p) return;
+    PointerEvent e{pointerId, p, p - ptr->position, ptr->pressPosition, {}};
+    ptr->position = p;
+    if (!ptr->dragging && ptr->drag.get() && (p - ptr->pressPosition).magnitude() >= kDragThreshold) {
+        ptr->dragging = true;
+        // A drag taken by another handler than the click's ends the press: no click follows.
+        if (ptr->drag.get() != ptr->click.get()) {
+            ptr->eligibleForClick = false;
+            Handle<Component> press = ptr->press;
+            ptr->press.reset();
+            if (PointerHandler* h = Accepting(press)) h->OnPointerUp(e);
+            ptr = findPointer(pointerId);
+            if (!ptr) return;
+        }
+        if (PointerHandler* h = Accepting(ptr->drag)) h->OnBeginDrag(e);
+        ptr = findPointer(pointerId);
+        if (!ptr) return;
+    }
+    if (ptr->dragging)
+        if (PointerHandler* h = Accepting(ptr->drag)) h->OnDrag(e);
+}
+
+void UISystem::PointerUp(int pointerId, Vector2 p) {
+    Pointer* found = findPointer(pointerId);
+    if (!found) return;
+    Pointer ptr = *found;
+    std::erase_if(pointers_, [&](const Pointer& x) { return x.id == pointerId; });
+    PointerEvent e{pointerId, p, p - ptr.position, ptr.pressPosition, {}};
+    if (PointerHandler* h = Accepting(ptr.press)) h->OnPointerUp(e);
+    if (ptr.eligibleForClick && ptr.click.get()) {
+        Graphic* over = Raycast(p);
+        Component* clickHere = NearestHandler(over ? &over->gameObject() : nullptr, kPointerClick);
+        if (clickHere == ptr.click.get())
+            if (PointerHandler* h = Accepting(ptr.click)) h->OnPointerClick(e);
+    }
+    if (ptr.dragging)
+        if (PointerHandler* h = Accepting(ptr.drag)) h->OnEndDrag(e);
+}
+
+void UISystem::PointerCancel(int pointerId) {
+    Pointer* found = findPointer(pointerId);
+    if (!found) return;
+    Pointer ptr = *found;
+    std::erase_if(pointers_, [&](const Pointer& x) { return x.id == pointerId; });
+    PointerEvent e{pointerId, ptr.position, {}, ptr.pressPosition, {}};
+    if (PointerHandler* h = Accepting(ptr.press)) h->OnPointerUp(e);
+    if (ptr.dragging)
+        if (PointerHandler* h = Accepting(ptr.drag)) h->OnEndDrag(e);
+}
+
+void UISystem::Scroll(Vector2 p, Vector2 notches) {
+    Layout();
+    Graphic* hit = Raycast(p);
+    Handle<Component> target(NearestHandler(hit ? &hit->gameObject() : nullptr, kPointerScroll));
+    if (PointerHandler* h = Accepting(target)) h->OnScroll({kMousePointerId, p, {}, p, notches});
+}
+
+TapResult UISystem::Tap(Vector2 p) {
+    Layout();
+    TapResult result;
+    Graphic* hit = Raycast(p);
+    Component* receiver = NearestHandler(hit ? &hit->gameObject() : nullptr, kPointerPress | kPointerClick);
+    if (!hit) result.outcome = TapOutcome::Missed;
+    else if (!receiver) result.outcome = TapOutcome::NoReceiver;
+    else {
+        result.receiver = Handle<GameObject>(&receiver->gameObject());
+        result.outcome = Accepting(Handle<Component>(receiver)) ? TapOutcome::Delivered : TapOutcome::NotInteractable;
+    }
+    PointerDown(kTapPointerId, p);
+    PointerUp(kTapPointerId, p);
+    return result;
+}
+
+TapResult UISystem::TapObject(GameObject& element) {
+    if (element.isDestroyed() || !element.activeInHierarchy()) return {TapOutcome::Hidden, {}};
+    Layout();
+    auto frame = frameOf(element);
+    if (!frame) return {TapOutcome::Hidden, {}};
+    Component* expected = NearestHandler(&element, kPointerPress | kPointerClick);
+    if (!expected) return {TapOutcome::NoReceiver, {}};
+    Handle<GameObject> receiver(&expected->gameObject());
+    Vector2 centre = frame->screenRect().center();
+    Graphic* hit = Raycast(centre);
+    if (!hit) return {TapOutcome::Missed, receiver};
+    if (NearestHandler(&hit->gameObject(), kPointerPress | kPointerClick) != expected) return {TapOutcome::Covered, receiver};
+    if (!Accepting(Handle<Component>(expected))) return {TapOutcome::NotInteractable, receiver};
+    return Tap(centre);
+}
+
+TapResult UISystem::TapObject(std::string_view pathOrName) {
+    GameObject* go = world_.FindByPath(pathOrName);
+    if (!go) return {TapOutcome::NotFound, {}};
+    return TapObject(*go);
+}
+
+// ---- text entry ----------------------------------------------------------------------------
+
+void UISystem::Focus(InputField* field) { focused_ = Handle<InputField>(field); }
+
+void UISystem::TypeText(std::string_view utf8) {
+    if (InputField* f = focusedField()) f->Insert(utf8);
+}
+
+void UISystem::Backspace() {
+    if (InputField* f = focusedField()) f->Backspace();
+}
+
+void UISystem::Submit() {
+    if (InputField* f = focusedField()) f->DeactivateInputField();
+}
+
+// ---- frame hooks ---------------------------------------------------------------------------
+
+void UISystem::routeWorldInput() {
+    Input& in = world_.input();
+    // Touches as the front end reports them; a repeated phase is not a second press or release.
+    std::vector<Touch> touches = in.touches();
+    for (const Touch& t : touches) {
+        switch (t.phase) {
+        case TouchPhase::Began:
+            if (isPressed(t.fingerId)) PointerMove(t.fingerId, t.position);
+            else PointerDown(t.fingerId, t.position);
+            break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary: PointerMove(t.fingerId, t.position); break;
+        case TouchPhase::Ended: PointerUp(t.fingerId, t.position); break;
+        case TouchPhase::Canceled: PointerCancel(t.fingerId); break;
+        }
+    }
+    if (!in.cursorLocked) {
+        Vector2 m = in.mousePosition();
+        if (in.GetKeyDown(KeyCode::Mouse0)) PointerDown(kMousePointerId, m);
+        else if (in.GetKey(KeyCode::Mouse0)) PointerMove(kMousePointerId, m);
+        if (in.GetKeyUp(KeyCode::Mouse0)) PointerUp(kMousePointerId, m);
+        if (float wheel = in.GetAxisRaw("Mouse ScrollWheel"); wheel != 0) Scroll(m, {0, wheel});
+    }
+    if (InputField* f = focusedField()) {
+        if (in.GetKeyDown(KeyCode::Backspace)) f->Backspace();
+        if (in.GetKeyDown(KeyCode::Return)) f->DeactivateInputField();
+    }
+}
+
+void UISystem::update(float) {
+    if (routeInput) routeWorldInput();
+}
+
+void UISystem::animate(float dt) { tweens_.Step(dt, world_.time().unscaledDeltaTime); }
+
+void UISystem::endFrame() { Layout(); }
+
+void UISystem::objectGone(GameObject& object) {
+    for (Pointer& p : pointers_)
+        for (Handle<Component>* h : {&p.press, &p.click, &p.drag})
+            if (Component* c = h->get(); c && &c->gameObject() == &object) h->reset();
+}
+
+}  // namespace engine
