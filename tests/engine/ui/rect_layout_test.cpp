@@ -149,35 +149,34 @@ protected:
     }
 };
 
-TEST_F(LayoutGroups, AVerticalGroupStacksChildrenDownFromItsPaddedTopLeft) {
-    GameObject& group = Element("group", nullptr, {0, 0, 200, 300});
-    group.AddComponent<VerticalLayoutGroup>([](VerticalLayoutGroup& g) {
-        g.padding = {10, 10, 10, 10};
-        g.spacing = 5;
-    });
-    GameObject& a = Child(group, "a", {50, 40});
-    GameObject& b = Child(group, "b", {80, 20});
-    GameObject& c = Child(group, "c", {30, 30});
-    world.Step(1 / 60.f);
-    EXPECT_TRUE(RectNear(ui.screenRect(a), {10, 250, 50, 40}));
-    EXPECT_TRUE(RectNear(ui.screenRect(b), {10, 225, 80, 20}));
-    EXPECT_TRUE(RectNear(ui.screenRect(c), {10, 190, 30, 30}));
-}
-
-TEST_F(LayoutGroups, ChildAlignmentPlacesTheBlockOfChildrenInTheSpareRoom) {
-    GameObject& group = Element("group", nullptr, {0, 0, 200, 300});
-    group.AddComponent<VerticalLayoutGroup>([](VerticalLayoutGroup& g) {
-        g.padding = {10, 10, 10, 10};
-        g.spacing = 5;
-        g.childAlignment = TextAnchor::MiddleCenter;
-    });
-    GameObject& a = Child(group, "a", {50, 40});
-    Child(group, "b", {80, 20});
-    GameObject& c = Child(group, "c", {30, 30});
-    ui.Layout();
-    // 100 tall in a padded 280: 90 spare above; 50 wide in a padded 180: 65 spare to the left.
-    EXPECT_TRUE(RectNear(ui.screenRect(a), {75, 160, 50, 40}));
-    EXPECT_TRUE(RectNear(ui.screenRect(c), {85, 100, 30, 30}));
+TEST_F(LayoutGroups, AVerticalGroupStacksChildrenDownwardsWhereItsAlignmentPutsThem) {
+    struct Case {
+        TextAnchor alignment;
+        Rect a, b, c;
+    };
+    // Children 50x40, 80x20, 30x30 with spacing 5: a block 100 tall in a padded 180 x 280.
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, {10, 250, 50, 40}, {10, 225, 80, 20}, {10, 190, 30, 30}},
+        {TextAnchor::MiddleCenter, {75, 160, 50, 40}, {60, 135, 80, 20}, {85, 100, 30, 30}},
+        {TextAnchor::LowerRight, {140, 70, 50, 40}, {110, 45, 80, 20}, {160, 10, 30, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        GameObject& group = Element("group", nullptr, {0, 0, 200, 300});
+        group.AddComponent<VerticalLayoutGroup>([&](VerticalLayoutGroup& g) {
+            g.padding = {10, 10, 10, 10};
+            g.spacing = 5;
+            g.childAlignment = c.alignment;
+        });
+        GameObject& a = Child(group, "a", {50, 40});
+        GameObject& b = Child(group, "b", {80, 20});
+        GameObject& last = Child(group, "c", {30, 30});
+        world.Step(1 / 60.f);
+        EXPECT_TRUE(RectNear(ui.screenRect(a), c.a));
+        EXPECT_TRUE(RectNear(ui.screenRect(b), c.b));
+        EXPECT_TRUE(RectNear(ui.screenRect(last), c.c));
+        world.DestroyImmediate(&group);
+    }
 }
 
 TEST_F(LayoutGroups, ControlledExpandingChildrenShareTheSpareWidthAndFillTheHeight) {
