@@ -50,6 +50,7 @@ uniform vec3 uDirectionalColor[2];
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
+uniform vec4 uPointSpot[8];  // direction, cosine of half the cone (-1: all round)
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;  // density, start, end
@@ -65,8 +66,11 @@ void main() {
         float d2 = dot(toLight, toLight);
         float r2 = uPointPositionRange[i].w * uPointPositionRange[i].w;
         if (d2 < r2) {
+            vec3 l = toLight * inversesqrt(max(d2, 1e-8));
             float falloff = 1.0 - d2 / r2;
-            light += uPointColor[i] * (falloff * falloff * max(dot(n, toLight * inversesqrt(max(d2, 1e-8))), 0.0));
+            float cone = smoothstep(uPointSpot[i].w, mix(uPointSpot[i].w, 1.0, 0.2), dot(-l, uPointSpot[i].xyz));
+            if (uPointSpot[i].w <= -1.0) cone = 1.0;
+            light += uPointColor[i] * (falloff * falloff * cone * max(dot(n, l), 0.0));
         }
     }
     vec3 color = vColor.rgb * light + vEmission;
@@ -114,8 +118,13 @@ void MeshPass::setLighting(const CameraView& camera, const SceneLighting& lighti
         glUniform4f(program_.location(("uPointPositionRange" + index).c_str()), p.position.x, p.position.y,
                     p.position.z, p.range);
         program_.set(("uPointColor" + index).c_str(), rgb(p.color));
+        glUniform4f(program_.location(("uPointSpot" + index).c_str()), p.spotDirection.x, p.spotDirection.y,
+                    p.spotDirection.z, p.spotCosine);
     }
-    program_.set("uFogMode", static_cast<int>(lighting.fog.mode));
+    program_.set("uFogMode", !lighting.fog.enabled                       ? 0
+                             : lighting.fog.mode == FogMode::Linear      ? 1
+                             : lighting.fog.mode == FogMode::Exponential ? 2
+                                                                         : 3);
     program_.set("uFogColor", rgb(lighting.fog.color));
     program_.set("uFogParams", Vector3(lighting.fog.density, lighting.fog.start, lighting.fog.end));
 }

@@ -124,14 +124,14 @@ void capsule(MeshBuilder& b) {
 }
 
 void cylinder(MeshBuilder& b) {
-    const int segments = 10;
+    const int segments = 12;
     lathe(b, {0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}, segments);
     cap(b, 0.5f, 1, 1, segments);
     cap(b, 0.5f, -1, -1, segments);
 }
 
 void cone(MeshBuilder& b) {
-    const int segments = 10;
+    const int segments = 12;
     // Side normal: perpendicular to the slant from the base rim (0.5, -0.5) to the apex (0, 0.5).
     const float nr = 1, ny = 0.5f;
     lathe(b, {0.5f, -0.5f, nr, ny}, {0, 0.5f, nr, ny}, segments);

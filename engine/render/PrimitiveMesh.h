@@ -6,7 +6,7 @@
 // points outwards in the left-handed world.
 //
 // Counts are kept low on purpose (the software rasteriser pays for every triangle):
-//   Box 12, Sphere 80, Capsule 64, Cylinder 40, Plane 2, Quad 2, Cone 20.
+//   Box 12, Sphere 80, Capsule 64, Cylinder 48, Plane 2, Quad 2, Cone 24.
 #include <string>
 #include <vector>
 

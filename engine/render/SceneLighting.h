@@ -1,22 +1,21 @@
 #pragma once
 // The light a frame is drawn with: ambient, directional and point lights, fog and the sky.
-// The renderer fills it from the scene each frame, over the defaults of its environment.
+// The renderer fills it from the scene each frame (its Light components and LightingSettings)
+// over the defaults of its environment.
 #include <vector>
 
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/fx/LightingSettings.h"
 
 namespace engine {
 
-enum class FogMode { Off, Linear, Exponential, ExponentialSquared };
-
+/// The fog formulas are LightingSettings::FogFactor's.
 struct FogSettings {
+    bool enabled = true;
     FogMode mode = FogMode::ExponentialSquared;
     Color color = Color(0.52f, 0.58f, 0.64f);
-    /// For the exponential modes: fog = 1 - exp(-density * distance) (squared inside for
-    /// ExponentialSquared).
     float density = 0.025f;
-    /// For Linear: no fog before start, full fog from end (world units from the camera).
     float start = 10;
     float end = 120;
 };
@@ -35,11 +34,16 @@ struct DirectionalLightData {
     Color color;
 };
 
+/// A point light, or a spot light when it has a cone.
 struct PointLightData {
     Vector3 position;
     float range = 10;
     /// Colour times intensity.
     Color color;
+    /// For a spot light: the way it points (unit) and the cosine of half its cone angle;
+    /// a point light shines all round (cosine -1).
+    Vector3 spotDirection = Vector3::forward();
+    float spotCosine = -1;
 };
 
 struct SceneLighting {

@@ -57,7 +57,7 @@ void SkyPass::draw(const CameraView& camera, const SceneLighting& lighting) {
     view(0, 3) = view(1, 3) = view(2, 3) = 0;
     program_.set("uInverseViewProjection", (camera.projection * view).inverse());
     auto rgb = [](const Color& c) { return Vector3(c.r, c.g, c.b); };
-    Color horizon = lighting.fog.mode == FogMode::Off ? lighting.sky.horizon : lighting.fog.color;
+    Color horizon = !lighting.fog.enabled ? lighting.sky.horizon : lighting.fog.color;
     program_.set("uZenith", rgb(lighting.sky.zenith));
     program_.set("uHorizon", rgb(horizon));
     program_.set("uGround", rgb(lighting.sky.ground));

@@ -16,6 +16,13 @@ protected:
         addShape("Wall", PrimitiveShape::Box, {0, 1.5f, 14}, {12, 3, 0.5f}, Color(0.5f, 0.5f, 0.55f));
         addShape("Zombie", PrimitiveShape::Capsule, {1.5f, 1, 7}, {0.8f, 1, 0.8f}, Color(0.3f, 0.6f, 0.25f));
     }
+    /// Which channel of `c` is strongest by a clear margin: 0 red, 1 green, 2 blue, -1 none.
+    static int dominantChannel(const Color& c) {
+        const float v[3] = {c.r, c.g, c.b};
+        for (int i = 0; i < 3; ++i)
+            if (v[i] > v[(i + 1) % 3] + 0.15f && v[i] > v[(i + 2) % 3] + 0.15f) return i;
+        return -1;
+    }
 };
 
 TEST_F(SceneRenderTest, ArenaScreenshotIsNeitherBlankNorOneColour) {
@@ -25,6 +32,101 @@ TEST_F(SceneRenderTest, ArenaScreenshotIsNeitherBlankNorOneColour) {
     ASSERT_EQ(shot.width, kWidth);
     ASSERT_EQ(shot.height, kHeight);
     EXPECT_GT(shot.distinctColors(), 20);
+}
+
+TEST_F(SceneRenderTest, EachObjectShowsItsColourWhereItsCentreProjects) {
+    buildArena();
+    Camera& camera = addCamera({0, 1.7f, 0}, {0, 1.2f, 8});
+    struct Case {
+        Vector3 position;
+        Color color;
+        int channel;
+    };
+    const Case cases[] = {{{-1.5f, 1, 5}, Color(0.9f, 0.1f, 0.1f), 0},
+                          {{0, 0.6f, 9}, Color(0.1f, 0.85f, 0.15f), 1},
+                          {{1.8f, 1.6f, 5}, Color(0.1f, 0.2f, 0.95f), 2}};
+    for (const Case& c : cases) addShape("Marker", PrimitiveShape::Box, c.position, {0.7f, 0.7f, 0.7f}, c.color);
+    Shot shot = shoot();
+    for (const Case& c : cases) {
+        Vector3 screen = camera.WorldToScreenPoint(c.position);
+        EXPECT_EQ(dominantChannel(shot.at(screen)), c.channel)
+            << "at " << screen.x << ", " << screen.y << " for the box at z " << c.position.z;
+    }
+}
+
+TEST_F(SceneRenderTest, FogTurnsDistantObjectsTowardsTheFogColour) {
+    renderer->environment.fog.mode = FogMode::ExponentialSquared;
+    renderer->environment.fog.density = 0.03f;
+    Camera& camera = addCamera({0, 1, 0}, {0, 1, 10});
+    camera.farClipPlane = 200;
+    const Color red(0.9f, 0.1f, 0.1f);
+    Vector3 nearBox(-1, 1, 5), farBox(6, 1, 45);
+    addShape("Near", PrimitiveShape::Box, nearBox, {1, 1, 1}, red);
+    addShape("Far", PrimitiveShape::Box, farBox, {6, 6, 6}, red);
+    Shot shot = shoot();
+    Color fog = renderer->environment.fog.color;
+    Color nearPixel = shot.at(camera.WorldToScreenPoint(nearBox));
+    Color farPixel = shot.at(camera.WorldToScreenPoint(farBox));
+    EXPECT_LT(ColorDistance(farPixel, fog), ColorDistance(nearPixel, fog) - 0.2f);
+    EXPECT_GT(farPixel.r, farPixel.b) << "distant objects are fogged, not gone";
+}
+
+TEST_F(SceneRenderTest, DepthClearingCameraDrawsOverTheMainViewWithItsOwnMask) {
+    constexpr int kWeaponLayer = 8;
+    Camera& main = addCamera({0, 1, 0}, {0, 1, 10});
+    main.cullingMask = ~(1 << kWeaponLayer);
+    addShape("Target", PrimitiveShape::Box, {0, 1, 6}, {3, 3, 1}, Color(0.9f, 0.1f, 0.1f));
+    // A weapon-layer box in the main camera's view: only the weapon camera may draw it.
+    addShape("Hidden", PrimitiveShape::Box, {-2, 1, 4}, {0.6f, 0.6f, 0.6f}, Color(0.1f, 0.1f, 0.95f))
+        .setLayer(kWeaponLayer);
+
+    GameObject& rig = world.CreateObject("WeaponCamera");
+    rig.transform().setPosition({100, 0, 0});
+    Camera& weapon = rig.AddComponent<Camera>([](Camera& c) {
+        c.depth = 1;
+        c.clearFlags = CameraClear::Depth;
+        c.cullingMask = 1 << kWeaponLayer;
+        c.fieldOfView = 40;
+        c.nearClipPlane = 0.05f;
+    });
+    addShape("Gun", PrimitiveShape::Box, {100.25f, -0.15f, 1}, {0.2f, 0.2f, 0.2f}, Color(0.1f, 0.9f, 0.1f)).setLayer(kWeaponLayer);
+    Shot shot = shoot();
+
+    EXPECT_EQ(dominantChannel(shot.at(weapon.WorldToScreenPoint({100.25f, -0.15f, 1}))), 1) << "the weapon draws on top";
+    EXPECT_EQ(dominantChannel(shot.at(main.WorldToScreenPoint({-1.2f, 1.6f, 6}))), 0) << "the main view shows around it";
+    EXPECT_NE(dominantChannel(shot.at(main.WorldToScreenPoint({-2, 1, 4}))), 2)
+        << "the main camera leaves out layers outside its mask";
+}
+
+TEST_F(SceneRenderTest, LowerRenderScaleStillFillsTheWindow) {
+    renderer->settings.renderScale = 0.5f;
+    Camera& camera = addCamera({0, 1, 0}, {0, 1, 10});
+    addShape("Left", PrimitiveShape::Box, {-2, 1, 6}, {1, 1, 1}, Color(0.9f, 0.1f, 0.1f));
+    addShape("Right", PrimitiveShape::Box, {2.5f, 0.4f, 6}, {1, 1, 1}, Color(0.1f, 0.2f, 0.95f));
+    Shot shot = shoot();
+    ASSERT_EQ(shot.width, kWidth);
+    EXPECT_EQ(dominantChannel(shot.at(camera.WorldToScreenPoint({-2, 1, 6}))), 0);
+    EXPECT_EQ(dominantChannel(shot.at(camera.WorldToScreenPoint({2.5f, 0.4f, 6}))), 2);
+}
+
+TEST_F(SceneRenderTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
+    Camera& camera = addCamera({0, 1, 0}, {0, 1, 10});
+    camera.clearFlags = CameraClear::SolidColor;
+    camera.backgroundColor = Color::black();
+    addShape("Off", PrimitiveShape::Box, {-1.5f, 1, 6}, {1, 1, 1}, Color::white()).SetActive(false);
+    addShape("Disabled", PrimitiveShape::Box, {1.5f, 1, 6}, {1, 1, 1}, Color::white())
+        .GetComponent<MeshRenderer>()
+        ->setEnabled(false);
+    Shot shot = shoot();
+    EXPECT_EQ(shot.distinctColors(), 1);
+}
+
+TEST_F(SceneRenderTest, ScreenshotToAMissingFolderIsAnError) {
+    addCamera({0, 1, 0}, {0, 1, 10});
+    renderer->render(world, window->width(), window->height());
+    auto written = renderer->screenshot("/nonexistent-folder/shot.png");
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("/nonexistent-folder/shot.png"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+#include "app/window/SdlInputMapper.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace app {
+
+using engine::Input;
+using engine::KeyCode;
+using engine::Vector2;
+
+namespace {
+
+std::optional<KeyCode> keyCodeOf(int sdl) {
+    // Letters, digits and the printable keys the game names share their ASCII codes.
+    if ((sdl >= 'a' && sdl <= 'z') || (sdl >= '0' && sdl <= '9') || sdl == '[' || sdl == ']' || sdl == SDLK_SPACE ||
+        sdl == SDLK_ESCAPE || sdl == SDLK_RETURN || sdl == SDLK_BACKSPACE || sdl == SDLK_TAB)
+        return static_cast<KeyCode>(sdl);
+    if (sdl >= SDLK_F1 && sdl <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sdl - SDLK_F1));
+    switch (sdl) {
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        default: return std::nullopt;
+    }
+}
+
+const char* buttonOfKey(int sdl) {
+    switch (sdl) {
+        case SDLK_r: return "Reload";
+        case SDLK_g: return "ThrowGrenade";
+        case SDLK_v: return "Melee";
+        case SDLK_c: return "Crouch";
+        case SDLK_SPACE: return "Jump";
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return "Fire2";
+        default: return nullptr;
+    }
+}
+
+const char* buttonOfController(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return "Jump";
+        case SDL_CONTROLLER_BUTTON_B: return "Crouch";
+        case SDL_CONTROLLER_BUTTON_X: return "Reload";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "ThrowGrenade";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Melee";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "Fire2";
+        default: return nullptr;
+    }
+}
+
+std::optional<KeyCode> keyOfController(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_Y: return KeyCode::LeftBracket;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::K;
+        case SDL_CONTROLLER_BUTTON_START: return KeyCode::Escape;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void SdlInputMapper::setScreenSize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+}
+
+Vector2 SdlInputMapper::fromWindow(float x, float y) const {
+    return {x, static_cast<float>(height_ - 1) - y};
+}
+
+float SdlInputMapper::stick(int16_t raw) const {
+    float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+    if (std::abs(v) < bindings_.stickDeadZone) return 0;
+    // Rescale past the dead zone so the stick still reaches full speed smoothly.
+    return std::copysign((std::abs(v) - bindings_.stickDeadZone) / (1 - bindings_.stickDeadZone), v);
+}
+
+void SdlInputMapper::writeMoveAxes(Input& input) const {
+    float keysX = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
+    float keysY = (forward_ ? 1.0f : 0.0f) - (back_ ? 1.0f : 0.0f);
+    input.SetAxis("Horizontal", keysX != 0 ? keysX : stickMoveX_);
+    input.SetAxis("Vertical", keysY != 0 ? keysY : stickMoveY_);
+}
+
+void SdlInputMapper::key(int sdl, bool down, bool repeat, Input& input) {
+    if (repeat) return;
+    if (auto code = keyCodeOf(sdl)) input.SetKey(*code, down);
+    if (const char* button = buttonOfKey(sdl)) input.SetButton(button, down);
+    switch (sdl) {
+        case SDLK_w:
+        case SDLK_UP: forward_ = down; break;
+        case SDLK_s:
+        case SDLK_DOWN: back_ = down; break;
+        case SDLK_a:
+        case SDLK_LEFT: left_ = down; break;
+        case SDLK_d:
+        case SDLK_RIGHT: right_ = down; break;
+        default: return;
+    }
+    writeMoveAxes(input);
+}
+
+void SdlInputMapper::pointerDown(std::int64_t source, Vector2 position) {
+    int id = 0;
+    while (std::any_of(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.fingerId == id; })) ++id;
+    pointers_.push_back({source, id, position, position});
+}
+
+void SdlInputMapper::pointerMoved(std::int64_t source, Vector2 position) {
+    for (Pointer& p : pointers_)
+        if (p.source == source && !p.ended) p.position = position;
+}
+
+void SdlInputMapper::pointerUp(std::int64_t source, Vector2 position) {
+    for (Pointer& p : pointers_)
+        if (p.source == source && !p.ended) {
+            p.position = position;
+            p.ended = true;
+        }
+}
+
+void SdlInputMapper::handle(const SDL_Event& e, Input& input) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0, input); break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
+            mouseDx_ += static_cast<float>(e.motion.xrel);
+            mouseDy_ -= static_cast<float>(e.motion.yrel);
+            input.SetMousePosition(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            pointerMoved(kMousePointer, input.mousePosition());
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            Vector2 at = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            input.SetMousePosition(at);
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                input.SetButton("Fire1", down);
+                input.SetKey(KeyCode::Mouse0, down);
+                if (down && !input.cursorLocked) pointerDown(kMousePointer, at);
+                if (!down) pointerUp(kMousePointer, at);
+            } else if (e.button.button == SDL_BUTTON_RIGHT) {
+                input.SetButton("Aim", down);
+                input.SetKey(KeyCode::Mouse1, down);
+            } else if (e.button.button == SDL_BUTTON_MIDDLE) {
+                input.SetKey(KeyCode::Mouse2, down);
+            }
+            break;
+        }
+        case SDL_MOUSEWHEEL: wheel_ += e.wheel.preciseY; break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Vector2 at(e.tfinger.x * static_cast<float>(width_), (1 - e.tfinger.y) * static_cast<float>(height_));
+            if (e.type == SDL_FINGERDOWN) pointerDown(e.tfinger.fingerId, at);
+            else if (e.type == SDL_FINGERMOTION) pointerMoved(e.tfinger.fingerId, at);
+            else pointerUp(e.tfinger.fingerId, at);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const int16_t v = e.caxis.value;
+            switch (e.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX: stickMoveX_ = stick(v); break;
+                case SDL_CONTROLLER_AXIS_LEFTY: stickMoveY_ = -stick(v); break;
+                case SDL_CONTROLLER_AXIS_RIGHTX: stickLookX_ = stick(v); break;
+                case SDL_CONTROLLER_AXIS_RIGHTY: stickLookY_ = -stick(v); break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: input.SetAxis("Aim", std::max(stick(v), 0.0f)); break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: input.SetAxis("Fire1", std::max(stick(v), 0.0f)); break;
+                default: break;
+            }
+            writeMoveAxes(input);
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (const char* button = buttonOfController(e.cbutton.button)) input.SetButton(button, down);
+            if (auto code = keyOfController(e.cbutton.button)) input.SetKey(*code, down);
+            break;
+        }
+        default: break;
+    }
+}
+
+void SdlInputMapper::endEvents(Input& input, float frameSeconds) {
+    const float look = bindings_.stickLookSpeed * std::max(frameSeconds, 0.0f);
+    input.SetAxis("Mouse X", mouseDx_ * bindings_.mouseSensitivity + stickLookX_ * look);
+    input.SetAxis("Mouse Y", mouseDy_ * bindings_.mouseSensitivity + stickLookY_ * look);
+    input.SetAxis("Mouse ScrollWheel", wheel_ * 0.1f);
+    mouseDx_ = mouseDy_ = wheel_ = 0;
+
+    std::vector<engine::Touch> touches;
+    for (Pointer& p : pointers_) {
+        engine::Touch t;
+        t.fingerId = p.fingerId;
+        t.position = p.position;
+        t.deltaPosition = p.position - p.reported;
+        t.phase = p.began ? engine::TouchPhase::Began
+                  : p.ended ? engine::TouchPhase::Ended
+                  : t.deltaPosition == Vector2::zero() ? engine::TouchPhase::Stationary
+                                                       : engine::TouchPhase::Moved;
+        touches.push_back(t);
+        p.reported = p.position;
+    }
+    // A touch that ended is reported once as Ended; one that began and ended within a frame
+    // is reported Began first and Ended the frame after.
+    std::erase_if(pointers_, [](const Pointer& p) { return p.ended && !p.began; });
+    for (Pointer& p : pointers_) p.began = false;
+    input.SetTouches(std::move(touches));
+}
+
+void SdlInputMapper::releaseAll(Input& input) {
+    forward_ = back_ = left_ = right_ = false;
+    stickMoveX_ = stickMoveY_ = stickLookX_ = stickLookY_ = 0;
+    mouseDx_ = mouseDy_ = wheel_ = 0;
+    pointers_.clear();
+    input.ReleaseAll();
+}
+
+}  // namespace app

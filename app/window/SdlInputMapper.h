@@ -1,0 +1,76 @@
+#pragma once
+// Turns SDL's desktop events into the touch-input layer's axes, buttons, keys and touches.
+// Pure: it reads the events it is handed and writes an Input, nothing else, so tests feed it
+// synthetic SDL_Event structs.
+//
+//   keyboard   W S / up down -> "Vertical"; A D / left right -> "Horizontal"; R "Reload",
+//              G "ThrowGrenade", V "Melee", C "Crouch", Space "Jump", Shift "Fire2"; every
+//              key also sets its KeyCode (Escape, [, K ...)
+//   mouse      motion -> "Mouse X" / "Mouse Y" (per frame, y up); left "Fire1", right "Aim";
+//              wheel -> "Mouse ScrollWheel"; the pointer position; while the cursor is not
+//              locked the left button is also a touch, so the UI can be tapped
+//   touch      fingers -> touches in pixels (origin bottom left, y up)
+//   controller left stick "Horizontal" / "Vertical"; right stick -> "Mouse X" / "Mouse Y";
+//              right trigger axis "Fire1", left trigger axis "Aim"; A "Jump", B "Crouch",
+//              X "Reload", Y key [ (switch weapon), left shoulder "ThrowGrenade", right
+//              shoulder "Melee", left stick press "Fire2", d-pad up key K, start key Escape
+#include <cstdint>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+union SDL_Event;
+
+namespace app {
+
+struct InputBindings {
+    /// Look axis units per pixel of mouse motion.
+    float mouseSensitivity = 0.1f;
+    /// Look axis units per second with the right stick fully over.
+    float stickLookSpeed = 30;
+    /// Stick deflection below this reads as 0.
+    float stickDeadZone = 0.2f;
+};
+
+class SdlInputMapper {
+public:
+    explicit SdlInputMapper(InputBindings bindings = {}) : bindings_(bindings) {}
+
+    /// The window's drawable size in pixels, for pointer and touch positions.
+    void setScreenSize(int width, int height);
+    /// Applies one event. Buttons and keys are written at once, so a press and release
+    /// between two frames still reads as down then up.
+    void handle(const SDL_Event& event, engine::Input& input);
+    /// Once per frame, after the frame's events and before the world steps: writes the
+    /// motion gathered since the last call and the touches with their phases.
+    /// `frameSeconds` is the real length of the frame (for the stick look speed).
+    void endEvents(engine::Input& input, float frameSeconds);
+    /// Lets go of everything held (the window lost focus, so releases would never arrive).
+    void releaseAll(engine::Input& input);
+
+private:
+    struct Pointer {
+        std::int64_t source;  // SDL finger id, or kMousePointer
+        int fingerId;
+        engine::Vector2 position, reported;
+        bool began = true, ended = false;
+    };
+    static constexpr std::int64_t kMousePointer = INT64_MIN;
+
+    void key(int sdlKey, bool down, bool repeat, engine::Input& input);
+    void writeMoveAxes(engine::Input& input) const;
+    void pointerDown(std::int64_t source, engine::Vector2 position);
+    void pointerMoved(std::int64_t source, engine::Vector2 position);
+    void pointerUp(std::int64_t source, engine::Vector2 position);
+    engine::Vector2 fromWindow(float x, float y) const;
+    float stick(int16_t raw) const;
+
+    InputBindings bindings_;
+    int width_ = 1280, height_ = 720;
+    bool forward_ = false, back_ = false, left_ = false, right_ = false;
+    float stickMoveX_ = 0, stickMoveY_ = 0, stickLookX_ = 0, stickLookY_ = 0;
+    float mouseDx_ = 0, mouseDy_ = 0, wheel_ = 0;
+    std::vector<Pointer> pointers_;
+};
+
+}  // namespace app

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+
+namespace zedtest {
+namespace {
+
+using namespace engine;
+
+class DrawListTest : public ::testing::Test {
+protected:
+    Camera& addCamera(float depth = 0) {
+        GameObject& go = world.CreateObject("Camera");
+        go.transform().setPosition({0, 0, 0});
+        return go.AddComponent<Camera>([&](Camera& c) { c.depth = depth; });
+    }
+    MeshRenderer& addBox(Vector3 position, Color color = Color::white(), PrimitiveShape shape = PrimitiveShape::Box) {
+        GameObject& go = world.CreateObject("Box");
+        go.transform().setPosition(position);
+        return go.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+            r.color = color;
+            r.shape = shape;
+        });
+    }
+    CameraDrawList seenBy(const Camera& camera) {
+        DrawListBuilder builder;
+        builder.gather(world);
+        CameraDrawList list;
+        builder.build(CameraView::Of(camera, 16.0f / 9.0f), list);
+        return list;
+    }
+    World world;
+};
+
+TEST_F(DrawListTest, KeepsWhatIsInsideTheFrustumAndDropsTheRest) {
+    Camera& camera = addCamera();
+    camera.farClipPlane = 100;
+    struct Case {
+        Vector3 position;
+        bool seen;
+    };
+    const Case cases[] = {{{0, 0, 5}, true},      {{0, 0, -5}, false},  {{0, 0, 150}, false},
+                          {{30, 0, 5}, false},    {{0, 0, 0.5f}, true}, {{2.6f, 0, 5}, true},
+                          {{0, 0, 100.3f}, true}};  // straddles the far plane
+    for (const Case& c : cases) {
+        World::BuildScope scope(world);
+        for (GameObject* go : world.FindGameObjectsWithTag("Untagged"))
+            if (go->GetComponent<MeshRenderer>()) world.DestroyImmediate(go);
+        addBox(c.position);
+        CameraDrawList list = seenBy(camera);
+        EXPECT_EQ(list.opaque.size(), c.seen ? 1u : 0u) << c.position.x << ", " << c.position.y << ", " << c.position.z;
+    }
+}
+
+TEST_F(DrawListTest, CullingMaskSelectsLayers) {
+    Camera& camera = addCamera();
+    camera.cullingMask = 1 << 3;
+    addBox({0, 0, 5}).gameObject().setLayer(3);
+    addBox({0, 1, 5}).gameObject().setLayer(4);
+    CameraDrawList list = seenBy(camera);
+    ASSERT_EQ(list.opaque.size(), 1u);
+    EXPECT_NEAR(list.opaque[0].model.position().y, 0, 1e-5f);
+}
+
+TEST_F(DrawListTest, OpaqueGroupByMeshFrontToBackAndTransparentBackToFront) {
+    Camera& camera = addCamera();
+    addBox({0, 0, 9});
+    addBox({0, 0, 3}, Color::white(), PrimitiveShape::Sphere);
+    addBox({0, 0, 6});
+    addBox({0, 0, 4}, Color(1, 1, 1, 0.5f));
+    addBox({0, 0, 8}, Color(1, 1, 1, 0.5f), PrimitiveShape::Sphere);
+    CameraDrawList list = seenBy(camera);
+    ASSERT_EQ(list.opaque.size(), 3u);
+    ASSERT_EQ(list.transparent.size(), 2u);
+    for (std::size_t i = 1; i < list.opaque.size(); ++i) {
+        const auto &a = list.opaque[i - 1], &b = list.opaque[i];
+        if (a.mesh == b.mesh) EXPECT_LT(a.viewDepth, b.viewDepth);
+    }
+    EXPECT_TRUE(list.opaque[0].mesh == list.opaque[1].mesh || list.opaque[1].mesh == list.opaque[2].mesh)
+        << "the two boxes sit next to each other";
+    EXPECT_GT(list.transparent[0].viewDepth, list.transparent[1].viewDepth);
+}
+
+TEST_F(DrawListTest, ModelMatrixAppliesTheRendererOffsetAndSizeInsideTheObject) {
+    Camera& camera = addCamera();
+    MeshRenderer& r = addBox({0, 0, 5});
+    r.transform().setLocalScale({2, 2, 2});
+    r.offset = {0, 1, 0};
+    r.size = {0.5f, 3, 0.5f};
+    CameraDrawList list = seenBy(camera);
+    ASSERT_EQ(list.opaque.size(), 1u);
+    const Matrix4x4& m = list.opaque[0].model;
+    Vector3 top = m.MultiplyPoint3x4({0, 0.5f, 0});
+    EXPECT_NEAR(top.y, 2 * (1 + 1.5f), 1e-4f);
+    EXPECT_NEAR(m.MultiplyVector({1, 0, 0}).x, 1, 1e-4f);
+}
+
+TEST_F(DrawListTest, CamerasDrawByAscendingDepthSkippingDisabledOnes) {
+    Camera& late = addCamera(5);
+    Camera& early = addCamera(-1);
+    Camera& off = addCamera(0);
+    off.setEnabled(false);
+    Camera& middle = addCamera(1);
+    std::vector<Camera*> order = CamerasInDrawOrder(world);
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0], &early);
+    EXPECT_EQ(order[1], &middle);
+    EXPECT_EQ(order[2], &late);
+}
+
+}  // namespace
+}  // namespace zedtest

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/fx/Light.h"
+#include "engine/fx/LightingSettings.h"
+
+namespace zedtest {
+namespace {
+
+using namespace engine;
+
+/// A grey wall facing the camera in a dark scene without fog.
+class LightingTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        LightingSettings& settings = world.system<LightingSettings>();
+        settings.ambientLight = Color(0.05f, 0.05f, 0.05f);
+        settings.fog = false;
+        camera = &addCamera({0, 1, 0}, {0, 1, 10});
+        camera->clearFlags = CameraClear::SolidColor;
+        camera->backgroundColor = Color::black();
+        addShape("Wall", PrimitiveShape::Box, {0, 1, 6}, {6, 4, 0.2f}, Color(0.7f, 0.7f, 0.7f));
+    }
+    Light& addLight(LightType type, Vector3 position, Color color, float intensity, float range = 8) {
+        GameObject& go = world.CreateObject("Light");
+        go.transform().setPosition(position);
+        return go.AddComponent<Light>([&](Light& l) {
+            l.type = type;
+            l.color = color;
+            l.intensity = intensity;
+            l.range = range;
+        });
+    }
+    float wallBrightness(const Shot& shot) {
+        Color c = shot.at(camera->WorldToScreenPoint({0, 1, 5.9f}));
+        return (c.r + c.g + c.b) / 3;
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(LightingTest, PointLightBrightensTheWallMoreWithMoreIntensity) {
+    Light& lamp = addLight(LightType::Point, {0, 1, 4.5f}, Color(1, 0.9f, 0.7f), 0);
+    float previous = -1;
+    for (float intensity : {0.0f, 0.6f, 1.5f}) {
+        lamp.intensity = intensity;
+        float brightness = wallBrightness(shoot("-" + std::to_string(intensity)));
+        EXPECT_GT(brightness, previous + 0.05f) << "intensity " << intensity;
+        previous = brightness;
+    }
+}
+
+TEST_F(LightingTest, DisabledOrOutOfRangeLightsLeaveTheWallInAmbientLight) {
+    float ambient = wallBrightness(shoot("-ambient"));
+    Light& off = addLight(LightType::Point, {0, 1, 4.5f}, Color::white(), 2);
+    off.setEnabled(false);
+    addLight(LightType::Point, {0, 1, -5}, Color::white(), 2, 3);
+    EXPECT_NEAR(wallBrightness(shoot()), ambient, 0.02f);
+    off.setEnabled(true);
+    EXPECT_GT(wallBrightness(shoot("-on")), ambient + 0.2f);
+}
+
+TEST_F(LightingTest, LightColourTintsTheSurface) {
+    addLight(LightType::Point, {0, 1, 4.5f}, Color(1, 0.1f, 0.1f), 2);
+    Color c = shoot().at(camera->WorldToScreenPoint({0, 1, 5.9f}));
+    EXPECT_GT(c.r, c.g + 0.3f);
+}
+
+TEST_F(LightingTest, SceneDirectionalLightReplacesTheDefaultSun) {
+    GameObject& sun = world.CreateObject("Sun");
+    Light& light = sun.AddComponent<Light>([](Light& l) { l.type = LightType::Directional; });
+    sun.transform().LookAt({0, 0, -1});  // shining back at the camera: the wall's face is unlit
+    float away = wallBrightness(shoot("-away"));
+    sun.transform().LookAt({0, 0, 1});
+    float towards = wallBrightness(shoot("-towards"));
+    EXPECT_GT(towards, away + 0.4f);
+    light.intensity = 0;
+    EXPECT_NEAR(wallBrightness(shoot("-dark")), away, 0.02f) << "no default sun while the scene has its own";
+}
+
+TEST_F(LightingTest, SpotLightLightsInsideItsConeOnly) {
+    Light& spot = addLight(LightType::Spot, {0, 1, 3}, Color::white(), 3, 10);
+    spot.spotAngle = 20;
+    spot.transform().LookAt({0, 1, 6});
+    Shot shot = shoot();
+    Color centre = shot.at(camera->WorldToScreenPoint({0, 1, 5.9f}));
+    Color side = shot.at(camera->WorldToScreenPoint({2.5f, 1, 5.9f}));
+    EXPECT_GT(centre.r, side.r + 0.3f);
+}
+
+}  // namespace
+}  // namespace zedtest
