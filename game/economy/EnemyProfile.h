@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Sprite.h"
 #include "game/economy/EnemyType.h"
 
 namespace game {
@@ -17,9 +18,8 @@ struct EnemyProfile {
     int zombieIndex = 0;
     EnemyType type = EnemyType::Regular;
     std::string zombieDescription;
-    /// Sprites, named by their image asset.
-    std::string upgradePageImage;
-    std::string buttonImage;
+    engine::Sprite upgradePageImage;
+    engine::Sprite buttonImage;
     /// Per-level growth of health (× 100) and of attack (× 1).
     float healthMultiply = 0.0f;
     /// Loaded from and stored under LevelKey(type) by the upgrade screen.

@@ -35,8 +35,8 @@ void ReadProfile(const JsonReader& r, EnemyProfile& p) {
     if (!type) return r.fail("type \"" + typeName + "\" is not a zombie type (Regular, Mid, Brute or Pilot)");
     p.type = *type;
     r.read("zombieDescription", p.zombieDescription);
-    r.read("upgradePageImage", p.upgradePageImage);
-    r.read("buttonImage", p.buttonImage);
+    r.read("upgradePageImage", p.upgradePageImage.name);
+    r.read("buttonImage", p.buttonImage.name);
     r.readInRange("healthMultiply", p.healthMultiply, 0.0f, kMaxMultiply);
     r.readInRange("maxHealth", p.maxHealth, 1.0f, kMaxStat);
     r.readInRange("xpReward", p.xpReward, 0, kMaxAmount);

@@ -37,7 +37,7 @@ void ReadProfile(const JsonReader& r, WeaponProfile& p) {
     r.readInRange("weaponIndex", p.weaponIndex, 0, kMaxAmount);
     ReadNonEmpty(r, "weaponName", p.weaponName);
     r.read("weaponDescription", p.weaponDescription);
-    ReadNonEmpty(r, "weaponImage", p.weaponImage);
+    r.read("weaponImage", p.weaponImage.name);
     r.read("isPrimary", p.isPrimary);
     r.read("isSniper", p.isSniper);
     r.readInRange("upgradeFactor", p.upgradeFactor, 0.0f, kMaxFraction);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/Sprite.h"
+
 namespace game {
 
 struct WeaponProfile {
@@ -33,8 +35,8 @@ struct WeaponProfile {
     /// Display name; prefix of the stat keys and suffix of the weapon's analytics events.
     std::string weaponName;
     std::string weaponDescription;
-    /// Sprite of the weapon's card, named by its image asset.
-    std::string weaponImage;
+    /// Picture on the weapon's card.
+    engine::Sprite weaponImage;
     /// true: primary slot; false: secondary slot.
     bool isPrimary = true;
     /// Class of a primary weapon: "sniper" when true, "assault" when false.

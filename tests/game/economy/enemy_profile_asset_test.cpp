@@ -25,6 +25,7 @@ TEST(ZombieProfilesAsset, AValidAssetGivesEachTypeItsProfileWithItsBaseValues) {
     EXPECT_EQ(brute.currentLevel, 3);
     EXPECT_EQ(brute.enemyLevelCost, (std::vector<int>{100, 200, 300}));
     EXPECT_EQ(brute.currentMaxShards, 4);
+    EXPECT_EQ(brute.buttonImage.name, "button");
     EXPECT_EQ(brute.currentMidTravelPoints, 1);
     EXPECT_FALSE(brute.MaxLevel);
     EXPECT_FLOAT_EQ(brute.baseMaxHealth, 600.0f);

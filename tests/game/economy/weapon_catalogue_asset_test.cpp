@@ -21,6 +21,7 @@ TEST(WeaponCatalogueAsset, AValidAssetFillsTheThreeListsInOrder) {
     EXPECT_EQ(c.assault[1].id, "m64C");
     EXPECT_EQ(c.assault[1].controllerClass, "machinegun");
     EXPECT_EQ(c.assault[1].cashToUnlock, 1000);
+    EXPECT_EQ(c.assault[1].weaponImage.name, "ui/m64C");
     EXPECT_EQ(c.pistols[1].weaponName, "Akimbo");
     EXPECT_TRUE(c.sniper[0].isSniper);
     ASSERT_EQ(c.sniper[0].weaponStats.size(), 3u);
