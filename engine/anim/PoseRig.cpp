@@ -37,8 +37,10 @@ void PoseRig::ApplyPose() {
         (*pose)(sample.time, scratch_);
         for (const PartPose& pp : scratch_.parts()) {
             Part& p = part(pp.part);
-            p.rotation = Quaternion::Slerp(p.rotation, Quaternion::Euler(pp.euler), sample.weight);
-            p.offset = Vector3::Lerp(p.offset, pp.offset, sample.weight);
+            const Quaternion q = Quaternion::Euler(pp.euler);
+            const bool whole = sample.weight >= 1;  // the common case, and exact without a slerp
+            p.rotation = whole ? q : Quaternion::Slerp(p.rotation, q, sample.weight);
+            p.offset = whole ? pp.offset : Vector3::Lerp(p.offset, pp.offset, sample.weight);
         }
     }
     for (Part& p : parts_) {
