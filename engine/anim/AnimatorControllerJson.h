@@ -17,7 +17,8 @@
 //
 // A controller with one layer may put "defaultState", "states" and "transitions" at the top
 // level instead of "layers". Types: float, int, bool, trigger. Modes: if, ifNot, greater, less,
-// equals, notEquals. An event argument is a number (whole numbers become ints), bool or string.
+// equals, notEquals. An event argument is a number (written without a fraction: an int), a bool
+// or a string.
 // Unknown keys are errors, so a misspelt key is caught rather than silently ignored.
 #include <filesystem>
 #include <string_view>

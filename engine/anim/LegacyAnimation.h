@@ -5,6 +5,8 @@
 // LateUpdate with the scaled frame time, so time scale 0 freezes it; clip events are sent as
 // messages to this object afterwards, exactly once per pass of their time.
 //
+// A clip of length 0 or less fires no events and, playing Once, ends at its first evaluation.
+//
 // Clip names come from data: an unknown name is a warning logged once per player and name,
 // and the call does nothing.
 #include <deque>
