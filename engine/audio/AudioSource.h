@@ -67,7 +67,8 @@ public:
     void UnPause();
     /// Ends the main clip and every one-shot, rewinding to 0.
     void Stop();
-    /// Plays `oneShot` once over whatever the source plays, at volume × volumeScale.
+    /// Plays `oneShot` once over whatever the source plays, at volume × volumeScale, following
+    /// the source's pitch. On a paused source it resumes everything first.
     void PlayOneShot(const ClipRef& oneShot, float volumeScale = 1);
 
     bool isPlaying() const;

@@ -53,7 +53,8 @@ void Mixer::render(std::span<const MixerVoice> voices, std::span<float> outInter
         Cursor& c = cursorFor(v);
         c.seen = true;
         if (!v.clip || v.clip->samples.empty()) c.finished = true;
-        if (!c.finished && !out.empty()) mixVoice(v, c, out);
+        // A held voice (rate 0) is silent rather than a constant offset.
+        if (!c.finished && v.rate > 0 && !out.empty()) mixVoice(v, c, out);
     }
     std::erase_if(cursors_, [](const Cursor& c) { return !c.seen; });
     for (float& x : out) x = std::clamp(x, -1.0f, 1.0f);

@@ -31,14 +31,14 @@ std::vector<float> Pickup() {
     NoteShape chip{Wave::Square, 0.002f, 0.2f, 3000, 1};
     AddNote(b, 0, 0.08f, 880, chip);
     AddNote(b, 0.08f, 0.14f, 1320, chip);
-    return b.finish(0.5f);
+    return b.finish(0.35f);
 }
 
 std::vector<float> Coin() {
     Buffer b(0.4f);
     AddNote(b, 0, 0.07f, 988, {Wave::Square, 0.001f, 1.0f, 6000, 1});
     AddNote(b, 0.07f, 0.33f, 1319, {Wave::Square, 0.001f, 0.15f, 6000, 1});
-    return b.finish(0.5f);
+    return b.finish(0.35f);
 }
 
 std::vector<float> WaveWarning() {
@@ -46,7 +46,7 @@ std::vector<float> WaveWarning() {
     Buffer b(1.2f, true);
     NoteShape siren{Wave::Square, 0.01f, 100, 1500, 1};
     for (int k = 0; k < 4; ++k) AddNote(b, k * 0.3f, 0.3f, k % 2 == 0 ? 660.0f : 880.0f, siren);
-    return b.finish(0.6f);
+    return b.finish(0.4f);
 }
 
 std::vector<float> RankUp() {

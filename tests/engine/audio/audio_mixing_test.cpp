@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Silencer{"master volume 0", [](World&, AudioSource&) { AudioListener::setVolume(0); }},
                       Silencer{"muted", [](World&, AudioSource& s) { s.mute = true; }},
                       Silencer{"volume 0", [](World&, AudioSource& s) { s.volume = 0; }},
+                      Silencer{"pitch 0", [](World&, AudioSource& s) { s.pitch = 0; }},
                       Silencer{"stopped", [](World&, AudioSource& s) { s.Stop(); }},
                       Silencer{"paused", [](World&, AudioSource& s) { s.Pause(); }},
                       Silencer{"listener paused", [](World&, AudioSource&) { AudioListener::setPause(true); }}),
