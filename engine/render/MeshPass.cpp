@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/render/FogShader.h"
+
 namespace engine {
 
 namespace {
@@ -36,7 +38,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -51,9 +53,6 @@ uniform int uPointCount;
 uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
 uniform vec4 uPointSpot[8];  // direction, cosine of half the cone (-1: all round)
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;  // density, start, end
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -74,12 +73,7 @@ void main() {
         }
     }
     vec3 color = vColor.rgb * light + vEmission;
-    float fog = 0.0;
-    float distance = length(vWorld - uCameraPosition);
-    if (uFogMode == 1) fog = clamp((distance - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-    else if (uFogMode == 2) fog = 1.0 - exp(-uFogParams.x * distance);
-    else if (uFogMode == 3) { float k = uFogParams.x * distance; fog = 1.0 - exp(-k * k); }
-    fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
+    fragColor = vec4(mix(color, uFogColor, fogAmount(length(vWorld - uCameraPosition))), vColor.a);
 }
 )";
 
@@ -92,7 +86,7 @@ void appendInstance(std::vector<float>& out, const MeshInstance& i) {
 }  // namespace
 
 Result<MeshPass> MeshPass::Create() {
-    auto program = ShaderProgram::Build("mesh", kVertex, kFragment);
+    auto program = ShaderProgram::Build("mesh", kVertex, std::string("#version 330 core\n") + kFogGlsl + kFragmentBody);
     if (!program) return Result<MeshPass>::Error(program.error());
     return MeshPass(std::move(*program));
 }
@@ -121,12 +115,7 @@ void MeshPass::setLighting(const CameraView& camera, const SceneLighting& lighti
         glUniform4f(program_.location(("uPointSpot" + index).c_str()), p.spotDirection.x, p.spotDirection.y,
                     p.spotDirection.z, p.spotCosine);
     }
-    program_.set("uFogMode", !lighting.fog.enabled                       ? 0
-                             : lighting.fog.mode == FogMode::Linear      ? 1
-                             : lighting.fog.mode == FogMode::Exponential ? 2
-                                                                         : 3);
-    program_.set("uFogColor", rgb(lighting.fog.color));
-    program_.set("uFogParams", Vector3(lighting.fog.density, lighting.fog.start, lighting.fog.end));
+    SetFogUniforms(program_, lighting.fog);
 }
 
 void MeshPass::drawGroups(const std::vector<MeshInstance>& instances, GpuMeshCache& meshes, Log& log,

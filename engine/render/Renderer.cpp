@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GpuMeshCache.h"
+#include "engine/render/ParticlePass.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneLights.h"
@@ -19,10 +20,12 @@ namespace engine {
 struct Renderer::Passes {
     MeshPass mesh;
     SkyPass sky;
+    ParticlePass particles;
     GpuMeshCache meshes;
     RenderTarget scaled;
     DrawListBuilder drawList;
     CameraDrawList cameraList;
+    std::vector<Billboard> billboards;
 };
 
 Renderer::Renderer() {
@@ -37,8 +40,10 @@ Result<std::unique_ptr<Renderer>> Renderer::Create() {
     if (!mesh) return R::Error(mesh.error());
     auto sky = SkyPass::Create();
     if (!sky) return R::Error(sky.error());
+    auto particles = ParticlePass::Create();
+    if (!particles) return R::Error(particles.error());
     std::unique_ptr<Renderer> r(new Renderer());
-    r->passes_.reset(new Passes{std::move(*mesh), std::move(*sky), {}, {}, {}, {}});
+    r->passes_.reset(new Passes{std::move(*mesh), std::move(*sky), std::move(*particles), {}, {}, {}, {}, {}});
     return r;
 }
 
@@ -63,6 +68,7 @@ void Renderer::render(World& world, int width, int height) {
 
     SceneLighting lighting = GatherSceneLighting(world, environment);
     p.drawList.gather(world);
+    GatherBillboards(world, p.billboards);
     std::vector<Camera*> cameras = CamerasInDrawOrder(world);
     if (cameras.empty()) {
         glClearColor(0, 0, 0, 1);
@@ -89,6 +95,7 @@ void Renderer::render(World& world, int width, int height) {
         seen.keepStrongestPoints(view.position);
         p.drawList.build(view, p.cameraList);
         p.mesh.draw(view, p.cameraList, seen, p.meshes, world.log(), stats_);
+        p.particles.draw(view, p.billboards, seen, stats_);
     }
     p.meshes.prune();
     if (offscreen) p.scaled.blitToWindow(width, height);
