@@ -5,7 +5,8 @@
 //
 // Canvases draw in ascending `sortOrder` (ties in creation order); inside one canvas, elements
 // draw depth-first in hierarchy order, later siblings on top. A canvas below another canvas is
-// an ordinary element of the outer one (its sort order and scaling are not used).
+// an ordinary element of the outer one (its sort order and scaling are not used). Disabling a
+// root canvas hides everything below it; geometry queries still work.
 #include "engine/core/Component.h"
 #include "engine/core/math/Vector3.h"
 

@@ -222,8 +222,8 @@ void TweenEngine::advance(State& s, float dt) {
     }
     if (s.delayLeft > 0) {
         s.delayLeft -= dt;
-        if (s.delayLeft > 0) return;
-        dt = -s.delayLeft;
+        if (s.delayLeft > kTimeSlack) return;
+        dt = std::max(0.0f, -s.delayLeft);
         s.delayLeft = 0;
     }
     if (!s.started) {

@@ -93,7 +93,7 @@ std::optional<ScreenFrame> UISystem::frameOf(const GameObject& element) const {
     std::size_t rootIndex = 0;
     for (const Transform* t = &element.transform(); t; t = t->parent()) {
         chain.push_back(&t->gameObject());
-        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->enabled()) {
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) {
             root = c;
             rootIndex = chain.size() - 1;
         }
@@ -132,7 +132,7 @@ std::vector<Canvas*> UISystem::rootCanvases() const {
         if (!c->enabled()) continue;
         bool nested = false;
         for (Transform* t = c->transform().parent(); t && !nested; t = t->parent())
-            if (auto* outer = t->gameObject().GetComponent<Canvas>(); outer && outer->enabled()) nested = true;
+            if (t->gameObject().GetComponent<Canvas>()) nested = true;
         if (!nested) roots.push_back(c);
     }
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
@@ -338,7 +338,13 @@ TapResult UISystem::TapObject(GameObject& element) {
     Component* expected = NearestHandler(&element, kPointerPress | kPointerClick);
     if (!expected) return {TapOutcome::NoReceiver, {}};
     Handle<GameObject> receiver(&expected->gameObject());
-    Vector2 centre = frame->screenRect().center();
+    // Aim at the middle of the part no mask clips away (a list row half scrolled out).
+    Rect visible = frame->screenRect();
+    for (Transform* t = element.transform().parent(); t; t = t->parent())
+        if (auto* mask = t->gameObject().GetComponent<RectMask2D>(); mask && mask->enabled())
+            if (auto maskRect = screenRect(t->gameObject())) visible = Rect::Intersect(visible, *maskRect);
+    if (visible.width <= 0 || visible.height <= 0) return {TapOutcome::Missed, receiver};
+    Vector2 centre = visible.center();
     Graphic* hit = Raycast(centre);
     if (!hit) return {TapOutcome::Missed, receiver};
     if (NearestHandler(&hit->gameObject(), kPointerPress | kPointerClick) != expected) return {TapOutcome::Covered, receiver};

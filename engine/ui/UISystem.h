@@ -88,7 +88,8 @@ public:
     /// Sets the element's anchoredPosition so its pivot lands on `screenPoint`; false when the
     /// element is a root canvas or not on one.
     bool PlaceAtScreenPoint(GameObject& element, Vector2 screenPoint);
-    /// The enabled canvases that are not inside another canvas, in drawing order.
+    /// The enabled canvases that are not inside another canvas, in drawing order. A disabled
+    /// root canvas hides its whole tree, nested canvases included.
     std::vector<Canvas*> rootCanvases() const;
 
     // ---- layout and drawing ----------------------------------------------------------------
@@ -108,8 +109,9 @@ public:
     bool isPressed(int pointerId) const;
     /// Press and release at one point.
     TapResult Tap(Vector2 screenPoint);
-    /// A tap at the centre of the element's rect, delivered only when the element's own
-    /// receiver (its handler or its nearest ancestor's) is what takes taps there.
+    /// A tap at the centre of the element's rect (of its part inside any RectMask2D above it),
+    /// delivered only when the element's own receiver (its handler or its nearest ancestor's)
+    /// is what takes taps there.
     TapResult TapObject(GameObject& element);
     /// By hierarchy path ("/Canvas/Menu/Play") or by name, as World::FindByPath.
     TapResult TapObject(std::string_view pathOrName);

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
+#include "tests/engine/ui/UITestScene.h"
+
+namespace engine::test {
+namespace {
+
+TEST(ImageFill, AFilledImageCoversOnlyItsFilledPart) {
+    struct Case {
+        const char* name;
+        FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        Vector2 uv;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"horizontal from the left, inside", FillMethod::Horizontal, 0, true, 0.3f, {0.2f, 0.5f}, true},
+        {"horizontal from the left, beyond", FillMethod::Horizontal, 0, true, 0.3f, {0.4f, 0.5f}, false},
+        {"horizontal from the right", FillMethod::Horizontal, 1, true, 0.3f, {0.8f, 0.5f}, true},
+        {"vertical from the bottom", FillMethod::Vertical, 0, true, 0.5f, {0.5f, 0.6f}, false},
+        {"vertical from the top", FillMethod::Vertical, 1, true, 0.5f, {0.5f, 0.6f}, true},
+        {"radial quarter clockwise from the bottom: bottom-left", FillMethod::Radial360, 0, true, 0.25f, {0.2f, 0.3f}, true},
+        {"radial quarter clockwise from the bottom: bottom-right", FillMethod::Radial360, 0, true, 0.25f, {0.8f, 0.3f}, false},
+        {"radial quarter anticlockwise from the bottom: bottom-right", FillMethod::Radial360, 0, false, 0.25f, {0.8f, 0.3f}, true},
+        {"radial three quarters clockwise from the top: top-right", FillMethod::Radial360, 2, true, 0.75f, {0.8f, 0.8f}, true},
+        {"radial three quarters clockwise from the top: top-left", FillMethod::Radial360, 2, true, 0.75f, {0.2f, 0.8f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image img;
+        img.type = ImageType::Filled;
+        img.fillMethod = c.method;
+        img.fillOrigin = c.origin;
+        img.fillClockwise = c.clockwise;
+        img.setFillAmount(c.amount);
+        EXPECT_EQ(img.Covers(c.uv), c.covered);
+    }
+}
+
+TEST(ImageFill, TheFillAmountReadsWithinZeroAndOne) {
+    Image img;
+    img.setFillAmount(1.5f);
+    EXPECT_FLOAT_EQ(img.fillAmount(), 1);
+    img.setFillAmount(-1);
+    EXPECT_FLOAT_EQ(img.fillAmount(), 0);
+    img.setFillAmount(NAN);
+    EXPECT_FLOAT_EQ(img.fillAmount(), 0);
+    img.type = ImageType::Simple;
+    EXPECT_TRUE(img.Covers({0.9f, 0.9f}));
+}
+
+TEST(TextMeasure, TextIsMeasuredFromItsCharactersAndLines) {
+    EXPECT_EQ(MeasureText("Hello", 20), (Vector2{50, 24}));
+    EXPECT_EQ(MeasureText("ab\nabcd", 20), (Vector2{40, 48}));
+    EXPECT_EQ(MeasureText("é", 10), (Vector2{5, 12}));
+    EXPECT_EQ(MeasureText("", 10), (Vector2{0, 0}));
+    // Ten characters fit 100 wide up to size 20; 50 tall would allow 41.
+    EXPECT_EQ(BestFitFontSize("abcdefghij", {100, 50}, 10, 40), 20);
+    EXPECT_EQ(BestFitFontSize("abcdefghij", {10, 10}, 10, 40), 10);
+    Text t;
+    t.text = "abcdefghij";
+    t.fontSize = 30;
+    EXPECT_EQ(t.FontSizeFor({100, 50}), 30);
+    t.bestFit = true;
+    EXPECT_EQ(t.FontSizeFor({100, 50}), 20);
+}
+
+using DrawList = UITestScene;
+
+TEST_F(DrawList, GraphicsAreListedInDrawingOrderWithTheirGroupsAlphaAndMasks) {
+    GameObject& back = Panel("back", nullptr, {0, 0, 100, 100});
+    GameObject& masked = Element("masked", nullptr, {0, 0, 50, 50});
+    masked.AddComponent<RectMask2D>();
+    masked.AddComponent<CanvasGroup>([](CanvasGroup& g) { g.alpha = 0.5f; });
+    GameObject& inner = Panel("inner", &masked, {10, 10, 100, 100});
+    inner.GetComponent<Image>()->color = Color(1, 1, 1, 0.8f);
+    GameObject& hidden = Panel("hidden", nullptr, {0, 0, 10, 10});
+    hidden.AddComponent<CanvasGroup>([](CanvasGroup& g) { g.alpha = 0; });
+
+    std::vector<UIDrawItem> items = ui.DrawList();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(&items[0].graphic->gameObject(), &back);
+    EXPECT_FALSE(items[0].clip.has_value());
+    EXPECT_EQ(&items[1].graphic->gameObject(), &inner);
+    EXPECT_FLOAT_EQ(items[1].color.a, 0.4f);
+    EXPECT_TRUE(RectNear(items[1].rect, {10, 10, 100, 100}));
+    EXPECT_TRUE(RectNear(items[1].clip, {0, 0, 50, 50}));
+}
+
+TEST_F(DrawList, ADisabledCanvasDrawsNothingAndANestedCanvasDrawsWithItsParent) {
+    GameObject& panel = Panel("panel", nullptr, {0, 0, 10, 10});
+    GameObject& nested = Element("nested", &panel, {0, 0, 10, 10});
+    nested.AddComponent<Canvas>([](Canvas& c) { c.sortOrder = 99; });
+    Panel("inner", &nested, {0, 0, 5, 5});
+    EXPECT_EQ(ui.rootCanvases().size(), 1u);
+    EXPECT_EQ(ui.DrawList().size(), 2u);
+    canvas->setEnabled(false);
+    EXPECT_TRUE(ui.DrawList().empty());
+}
+
+TEST(CanvasGroups, EffectiveValuesCombineDownTheTree) {
+    World world;
+    GameObject& a = world.CreateObject("a");
+    GameObject& b = world.CreateObject("b", &a);
+    GameObject& c = world.CreateObject("c", &b);
+    a.AddComponent<CanvasGroup>([](CanvasGroup& g) { g.alpha = 0.5f; g.interactable = false; });
+    CanvasGroup& mid = b.AddComponent<CanvasGroup>([](CanvasGroup& g) { g.alpha = 0.5f; g.blocksRaycasts = false; });
+    GroupState s = CanvasGroup::EffectiveAt(c);
+    EXPECT_FLOAT_EQ(s.alpha, 0.25f);
+    EXPECT_FALSE(s.interactable);
+    EXPECT_FALSE(s.blocksRaycasts);
+    mid.ignoreParentGroups = true;
+    s = CanvasGroup::EffectiveAt(c);
+    EXPECT_FLOAT_EQ(s.alpha, 0.5f);
+    EXPECT_TRUE(s.interactable);
+    mid.setEnabled(false);
+    s = CanvasGroup::EffectiveAt(c);
+    EXPECT_FLOAT_EQ(s.alpha, 0.5f);
+    EXPECT_FALSE(s.interactable);
+    EXPECT_TRUE(s.blocksRaycasts);
+}
+
+}  // namespace
+}  // namespace engine::test
