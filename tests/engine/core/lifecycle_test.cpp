@@ -9,8 +9,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST(Lifecycle, AComponentAddedToAnActiveObjectAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
+    Journal j;  // outlives the world, whose teardown still reports hooks
     World world;
-    Journal j;
     auto& go = world.CreateObject("a");
     go.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; });
     EXPECT_EQ(j.take(), (Lines{"r.Awake", "r.OnEnable"}));
@@ -22,8 +22,8 @@ TEST(Lifecycle, AComponentAddedToAnActiveObjectAwakesAtOnceAndStartsBeforeItsFir
 }
 
 TEST(Lifecycle, FixedUpdatesRunForTheAccumulatedScaledTimeBeforeUpdate) {
+    Journal j;  // outlives the world, whose teardown still reports hooks
     World world;
-    Journal j;
     world.CreateObject("a").AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; });
     j.take();
     world.Step(0.05f);  // 2.5 steps of 0.02: two now, the half carries over
@@ -33,8 +33,8 @@ TEST(Lifecycle, FixedUpdatesRunForTheAccumulatedScaledTimeBeforeUpdate) {
 }
 
 TEST(Lifecycle, ABuildDefersAwakeUntilEveryAuthoredValueIsSet) {
+    Journal j;  // outlives the world, whose teardown still reports hooks
     World world;
-    Journal j;
     Recorder* r = nullptr;
     Recorder* second = nullptr;
     {
@@ -51,8 +51,8 @@ TEST(Lifecycle, ABuildDefersAwakeUntilEveryAuthoredValueIsSet) {
 }
 
 TEST(Lifecycle, AnInactiveObjectAwakesOnlyWhenFirstActivated) {
+    Journal j;  // outlives the world, whose teardown still reports hooks
     World world;
-    Journal j;
     auto& go = world.CreateObject("a");
     go.SetActive(false);
     go.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; });
@@ -66,8 +66,8 @@ TEST(Lifecycle, AnInactiveObjectAwakesOnlyWhenFirstActivated) {
 }
 
 TEST(Lifecycle, DeactivatingAParentDisablesTheComponentsOfItsChildren) {
+    Journal j;  // outlives the world, whose teardown still reports hooks
     World world;
-    Journal j;
     auto& parent = world.CreateObject("parent");
     auto& child = world.CreateObject("child", &parent);
     child.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; });
@@ -82,8 +82,8 @@ TEST(Lifecycle, DeactivatingAParentDisablesTheComponentsOfItsChildren) {
 }
 
 TEST(Lifecycle, DisablingAComponentStopsItsUpdatesButNotItsSiblings) {
+    Journal j;  // outlives the world, whose teardown still reports hooks
     World world;
-    Journal j;
     auto& go = world.CreateObject("a");
     auto& a = go.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; r.label = "a"; });
     go.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; r.label = "b"; });
@@ -96,8 +96,8 @@ TEST(Lifecycle, DisablingAComponentStopsItsUpdatesButNotItsSiblings) {
 }
 
 TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndReachesChildren) {
+    Journal j;  // outlives the world, whose teardown still reports hooks
     World world;
-    Journal j;
     auto& parent = world.CreateObject("parent");
     auto& child = world.CreateObject("child", &parent);
     child.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; });
@@ -128,8 +128,8 @@ TEST(Lifecycle, DelayedDestructionHappensAfterTheDelayInScaledTime) {
 }
 
 TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
+    Journal j;  // outlives the world, whose teardown still reports hooks
     World world;
-    Journal j;
     auto& go = world.CreateObject("a");
     auto& r = go.AddComponent<Recorder>([&](Recorder& x) { x.journal = &j; });
     Handle<Recorder> h(&r);
@@ -152,8 +152,8 @@ TEST(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
             world().CreateObject("late").AddComponent<Recorder>([&](Recorder& r) { r.journal = j; r.label = "late"; });
         }
     };
+    Journal j;  // outlives the world, whose teardown still reports hooks
     World world;
-    Journal j;
     world.time().fixedDeltaTime = 1.0f;
     world.CreateObject("s").AddComponent<Spawner>([&](Spawner& s) { s.j = &j; });
     world.Step(0.1f);

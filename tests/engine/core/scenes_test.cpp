@@ -7,8 +7,8 @@ namespace engine::test {
 namespace {
 
 struct SceneTest : ::testing::Test {
+    Journal journal;  // outlives the world, whose teardown still reports hooks
     World world;
-    Journal journal;
     void SetUp() override {
         world.RegisterScene(0, "Boot", [this](World& w) {
             auto& keeper = w.CreateObject("Keeper");
