@@ -3,6 +3,9 @@
 # make bench — build and run the benchmarks
 PRESET ?= release
 BUILD := build/$(PRESET)
+# Let ccache reuse objects between clones of the repository in different folders.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
 .PHONY: all deps configure build play test test-asan bench clean
 
