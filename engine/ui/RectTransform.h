@@ -1,15 +1,19 @@
 #pragma once
-// Where a UI element sits inside its parent's rect. The element's own Transform contributes
-// only its local scale (about the pivot); its local position and rotation are not used by UI.
+// Where a UI element sits inside its parent's rect:
 //
 //   anchor reference = lerp(parent min + anchorMin * parent size,
 //                           parent min + anchorMax * parent size, pivot)
-//   pivot position   = anchor reference + anchoredPosition
+//   pivot position   = anchor reference + anchoredPosition + (local position x, y)
 //   size             = (anchorMax - anchorMin) * parent size + sizeDelta
 //
-// Units are canvas units (reference pixels), y up. Every field is read afresh each time a rect
-// is computed, so anything that writes them (code, tweens, animation clips through the field
-// table, automation) takes effect in the next layout, draw or hit test.
+// and the element is scaled about its pivot by its Transform's local scale; the Transform's
+// rotation is not used. Code places elements by anchoredPosition (layout groups do too); the
+// Transform's local position is an extra offset on top, which is how anything that animates
+// transforms moves UI: legacy animation clips posing named parts, local-position tweens.
+//
+// Units are canvas units (reference pixels), y up. Every value is read afresh each time a rect
+// is computed, so whatever writes them (code, tweens, clips, the field table, automation) takes
+// effect in the next layout, draw or hit test.
 #include "engine/core/Component.h"
 #include "engine/core/math/Vector3.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -15,7 +16,10 @@ ScreenFrame ScreenFrame::ForCanvas(Vector2 screenPixels, float scaleFactor) {
     return f;
 }
 
-ScreenFrame ScreenFrame::Child(const RectTransform* rect, Vector2 localScale) const {
+ScreenFrame ScreenFrame::Child(const GameObject& child) const {
+    const RectTransform* rect = child.GetComponent<RectTransform>();
+    const Vector3 offset = child.transform().localPosition();
+    const Vector3 localScale = child.transform().localScale();
     Vector2 anchorMin = rect ? rect->anchorMin : Vector2{0, 0};
     Vector2 anchorMax = rect ? rect->anchorMax : Vector2{1, 1};
     Vector2 pivotOf = rect ? rect->pivot : pivot;
@@ -26,11 +30,11 @@ ScreenFrame ScreenFrame::Child(const RectTransform* rect, Vector2 localScale) co
     Vector2 refMin = parentMin + Vector2::Scale(anchorMin, size);
     Vector2 refMax = parentMin + Vector2::Scale(anchorMax, size);
     Vector2 span = refMax - refMin;
-    Vector2 pivotPos = refMin + Vector2::Scale(span, pivotOf) + anchored;
+    Vector2 pivotPos = refMin + Vector2::Scale(span, pivotOf) + anchored + Vector2{offset.x, offset.y};
 
     ScreenFrame c;
     c.origin = LocalToScreen(pivotPos);
-    c.scale = Vector2::Scale(scale, localScale);
+    c.scale = Vector2::Scale(scale, {localScale.x, localScale.y});
     c.size = span + sizeDelta;
     c.pivot = pivotOf;
     return c;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class RectTransform;
+class GameObject;
 
 struct ScreenFrame {
     Vector2 origin;          // screen position of the pivot
@@ -17,9 +17,9 @@ struct ScreenFrame {
 
     /// A root canvas: the whole screen, `scaleFactor` pixels per canvas unit.
     static ScreenFrame ForCanvas(Vector2 screenPixels, float scaleFactor);
-    /// The frame of a child placed by `rect` (none: it fills this element) and scaled by
-    /// `localScale` about its pivot.
-    ScreenFrame Child(const RectTransform* rect, Vector2 localScale) const;
+    /// The frame of a child object: placed by its RectTransform (none: it fills this element),
+    /// shifted by its local position's x, y and scaled by its local scale about its pivot.
+    ScreenFrame Child(const GameObject& child) const;
 
     /// The element's rect in its own local space.
     Rect localRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }

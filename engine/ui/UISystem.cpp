@@ -28,11 +28,6 @@ struct Element {
     int sortOrder;
 };
 
-Vector2 ScaleXY(const GameObject& go) {
-    Vector3 s = go.transform().localScale();
-    return {s.x, s.y};
-}
-
 // The nearest enabled handler of any of `kinds` on the object or its ancestors.
 Component* NearestHandler(GameObject* from, unsigned kinds) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
@@ -101,8 +96,7 @@ std::optional<ScreenFrame> UISystem::frameOf(const GameObject& element) const {
     if (!root) return std::nullopt;
     Vector2 screen = screenSize();
     ScreenFrame frame = ScreenFrame::ForCanvas(screen, root->ScaleFactorFor(screen));
-    for (std::size_t i = rootIndex; i-- > 0;)
-        frame = frame.Child(chain[i]->GetComponent<RectTransform>(), ScaleXY(*chain[i]));
+    for (std::size_t i = rootIndex; i-- > 0;) frame = frame.Child(*chain[i]);
     return frame;
 }
 
@@ -122,7 +116,8 @@ bool UISystem::PlaceAtScreenPoint(GameObject& element, Vector2 screenPoint) {
     Vector2 refMin = parentMin + Vector2::Scale(rect->anchorMin, pf->size);
     Vector2 refMax = parentMin + Vector2::Scale(rect->anchorMax, pf->size);
     Vector2 reference = refMin + Vector2::Scale(refMax - refMin, rect->pivot);
-    rect->anchoredPosition = pf->ScreenToLocal(screenPoint) - reference;
+    Vector3 offset = element.transform().localPosition();
+    rect->anchoredPosition = pf->ScreenToLocal(screenPoint) - reference - Vector2{offset.x, offset.y};
     return true;
 }
 
@@ -154,7 +149,7 @@ void Visit(GameObject& go, const ScreenFrame& frame, GroupState group, std::opti
     for (Transform* t : go.transform().children()) {
         GameObject& child = t->gameObject();
         if (child.isDestroyed() || !child.activeSelf()) continue;
-        Visit(child, frame.Child(child.GetComponent<RectTransform>(), ScaleXY(child)), group, clip, sortOrder, out);
+        Visit(child, frame.Child(child), group, clip, sortOrder, out);
     }
 }
 

@@ -57,6 +57,25 @@ TEST(ImageFill, TheFillAmountReadsWithinZeroAndOne) {
     EXPECT_TRUE(img.Covers({0.9f, 0.9f}));
 }
 
+using Images = UITestScene;
+
+TEST_F(Images, AnImageTakesItsSpritesNativeSizeAndCanKeepItsAspect) {
+    SpriteDef def;
+    def.name = "coin";
+    def.shape = SpriteShape::Circle;
+    def.size = {48, 24};
+    ASSERT_TRUE(ui.sprites().Add(def).ok());
+    GameObject& go = Element("icon", nullptr, {0, 0, 10, 10});
+    Image& image = go.AddComponent<Image>([](Image& i) { i.sprite = Sprite("coin"); });
+    ASSERT_TRUE(image.SetNativeSize());
+    EXPECT_EQ(go.GetComponent<RectTransform>()->sizeDelta, (Vector2{48, 24}));
+    image.sprite = Sprite("missing");
+    EXPECT_FALSE(image.SetNativeSize());
+    // A 2:1 sprite in a square rect keeps its aspect, centred.
+    EXPECT_EQ(Rect::FitAspect({0, 0, 100, 100}, 2), (Rect{0, 25, 100, 50}));
+    EXPECT_EQ(Rect::FitAspect({0, 0, 100, 100}, 0.5f), (Rect{25, 0, 50, 100}));
+}
+
 TEST(TextMeasure, TextIsMeasuredFromItsCharactersAndLines) {
     EXPECT_EQ(MeasureText("Hello", 20), (Vector2{50, 24}));
     EXPECT_EQ(MeasureText("ab\nabcd", 20), (Vector2{40, 48}));

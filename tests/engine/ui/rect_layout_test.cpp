@@ -56,6 +56,18 @@ TEST_F(RectLayout, LocalScaleGrowsAnElementAboutItsPivotAndCarriesOverToItsChild
     EXPECT_TRUE(RectNear(ui.screenRect(corner), {720, 390, 20, 20}));
 }
 
+TEST_F(RectLayout, TheLocalPositionShiftsAnElementOnTopOfItsAnchoredPosition) {
+    // What an animation clip posing a panel, or a local-position tween, changes.
+    GameObject& parent = Element("parent", nullptr, {100, 100, 400, 300});
+    parent.transform().setLocalScale({2, 2, 1});
+    GameObject& panel = Element("panel", &parent, {10, 10, 50, 50});
+    panel.transform().setLocalPosition({30, -5, 7});
+    // The parent grows about its bottom-left pivot (100, 100); the panel sits at (10 + 30, 10 - 5).
+    EXPECT_TRUE(RectNear(ui.screenRect(panel), {100 + 2 * 40, 100 + 2 * 5, 100, 100}));
+    ASSERT_TRUE(ui.PlaceAtScreenPoint(panel, {640, 360}));
+    EXPECT_TRUE(RectNear(ui.screenRect(panel), {640, 360, 100, 100}));
+}
+
 TEST_F(RectLayout, AnObjectWithoutARectTransformFillsItsParent) {
     GameObject& parent = Element("parent", nullptr, {10, 20, 300, 100});
     GameObject& plain = world.CreateObject("plain", &parent);
