@@ -1,0 +1,54 @@
+#include "app/launch/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
+    ParsedLaunch parsed;
+    LaunchOptions& o = parsed.options;
+    CLI::App cli{"Zedline: a first-person zombie wave shooter", args.empty() ? "zedline" : args.front()};
+    std::string autoplay;
+    int port = 0;
+    cli.add_flag("--headless", o.headless, "Run without a window or sound device");
+    cli.add_option("--autoplay", autoplay, "Let the bot play a level and print the outcome")
+        ->check(CLI::IsMember({"stage", "bonus", "survival"}));
+    cli.add_option("--zone", o.zone, "Zone of the autoplayed stage level (0-4)")->check(CLI::Range(0, 4));
+    cli.add_option("--seed", o.seed, "Seed of the world's random generator");
+    cli.add_option("--save", o.savePath, "Save file (default: the user's data folder)");
+    cli.add_option("--screenshot", o.screenshotPath, "Write a PNG screenshot, then quit");
+    cli.add_option("--after", o.screenshotAfter, "Seconds of play before the screenshot")->check(CLI::Range(0.0f, 3600.0f));
+    cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(320, 7680));
+    cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(240, 4320));
+    cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
+    cli.add_flag("--mute", o.mute, "Start with the master volume at 0");
+    cli.add_flag("--automation", o.automation, "Serve the automation protocol on standard input and output");
+    cli.add_option("--automation-port", port, "Serve the automation protocol on 127.0.0.1:PORT instead")
+        ->check(CLI::Range(1, 65535));
+    cli.add_option("--record", o.recordPath, "Record the seed and input stream of the run to FILE");
+    cli.add_option("--replay", o.replayPath, "Replay a recorded run and check it frame by frame");
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    if (!reversed.empty()) reversed.pop_back();  // the program name
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        parsed.message = cli.help();
+        return parsed;
+    } catch (const CLI::ParseError& e) {
+        parsed.message = std::string(e.what()) + "\nRun with --help for the options.";
+        parsed.exitCode = 2;
+        return parsed;
+    }
+    if (autoplay == "stage") o.autoplay = AutoplayLevel::Stage;
+    else if (autoplay == "bonus") o.autoplay = AutoplayLevel::Bonus;
+    else if (autoplay == "survival") o.autoplay = AutoplayLevel::Survival;
+    if (port > 0) {
+        o.automationPort = port;
+        o.automation = true;
+    }
+    if (o.autoplay) o.headless = true;
+    return parsed;
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "app/launch/LaunchOptions.h"
+
+namespace app {
+namespace {
+
+ParsedLaunch Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "zedline");
+    return ParseLaunchOptions(args);
+}
+
+TEST(LaunchOptions, NoArgumentsOpensTheWindowWithDefaults) {
+    auto p = Parse({});
+    EXPECT_FALSE(p.message);
+    EXPECT_FALSE(p.options.headless);
+    EXPECT_FALSE(p.options.autoplay);
+    EXPECT_EQ(p.options.width, 1280);
+    EXPECT_EQ(p.options.seed, 1u);
+}
+
+TEST(LaunchOptions, AutoplayIsHeadlessWithItsLevelZoneAndSeed) {
+    auto p = Parse({"--autoplay", "survival", "--zone", "3", "--seed", "42"});
+    ASSERT_FALSE(p.message) << *p.message;
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.autoplay, AutoplayLevel::Survival);
+    EXPECT_EQ(p.options.zone, 3);
+    EXPECT_EQ(p.options.seed, 42u);
+}
+
+TEST(LaunchOptions, APortTurnsOnAutomation) {
+    auto p = Parse({"--headless", "--automation-port", "5555"});
+    EXPECT_TRUE(p.options.automation);
+    EXPECT_EQ(p.options.automationPort, 5555);
+}
+
+TEST(LaunchOptions, BadValuesAreUsageErrorsNotCrashes) {
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--autoplay", "chess"},
+                                         {"--zone", "9"},
+                                         {"--width", "-4"},
+                                         {"--seed", "x"},
+                                         {"--no-such-flag"},
+                                         {"--automation-port", "70000"}}) {
+        auto p = Parse(bad);
+        ASSERT_TRUE(p.message) << bad[0];
+        EXPECT_EQ(p.exitCode, 2) << bad[0];
+    }
+}
+
+TEST(LaunchOptions, HelpListsTheOptions) {
+    auto p = Parse({"--help"});
+    ASSERT_TRUE(p.message);
+    EXPECT_EQ(p.exitCode, 0);
+    for (const char* option : {"--headless", "--autoplay", "--save", "--screenshot", "--automation-port", "--replay"})
+        EXPECT_NE(p.message->find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace app
