@@ -1,0 +1,29 @@
+#pragma once
+// One zone of the stage levels: its player start and look angles, its grenade barrel, where its
+// zombies appear and its levels.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/math/Vector3.h"
+#include "game/gameplay/Levels.h"
+
+namespace game {
+
+struct Zones {
+    std::string zone;
+    engine::Handle<engine::GameObject> player_Spawn;
+    /// Start look angles in degrees (handed to the look component).
+    engine::Vector3 playerRotation;
+    float minRotation = 0;
+    float maxRotation = 0;
+    /// The zone's barrel; it becomes the grenade barrel in a stage level. Held as its object
+    /// (the barrel component arrives with the explosives), told by the "SetGrenadeBarrel"
+    /// message without requiring a receiver.
+    engine::Handle<engine::GameObject> explosiveBarrel;
+    std::vector<engine::Handle<engine::GameObject>> zombie_Spawns;
+    std::vector<Levels> levels;
+};
+
+}  // namespace game
