@@ -1,6 +1,7 @@
 #include "engine/render/PngFile.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 
 namespace engine {

@@ -14,6 +14,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneLights.h"
 #include "engine/render/SkyPass.h"
+#include "engine/render/UiPass.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ struct Renderer::Passes {
     DrawListBuilder drawList;
     CameraDrawList cameraList;
     std::vector<Billboard> billboards;
+    std::unique_ptr<UiPass> ui;
 };
 
 Renderer::Renderer() {
@@ -42,8 +44,11 @@ Result<std::unique_ptr<Renderer>> Renderer::Create() {
     if (!sky) return R::Error(sky.error());
     auto particles = ParticlePass::Create();
     if (!particles) return R::Error(particles.error());
+    auto ui = UiPass::Create();
+    if (!ui) return R::Error(ui.error());
     std::unique_ptr<Renderer> r(new Renderer());
-    r->passes_.reset(new Passes{std::move(*mesh), std::move(*sky), std::move(*particles), {}, {}, {}, {}, {}});
+    r->passes_.reset(
+        new Passes{std::move(*mesh), std::move(*sky), std::move(*particles), {}, {}, {}, {}, {}, std::move(*ui)});
     return r;
 }
 
@@ -100,6 +105,7 @@ void Renderer::render(World& world, int width, int height) {
     p.meshes.prune();
     if (offscreen) p.scaled.blitToWindow(width, height);
     glViewport(0, 0, width, height);
+    p.ui->draw(world, width, height, stats_);
 }
 
 Result<std::string> Renderer::screenshot(const std::string& path) const {

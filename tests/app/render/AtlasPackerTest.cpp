@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/AtlasPacker.h"
+
+namespace zedtest {
+namespace {
+
+using namespace engine;
+
+bool overlap(const AtlasRegion& a, const AtlasRegion& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(AtlasPackerTest, RegionsStayInsideAndApartUntilTheAtlasIsFull) {
+    AtlasPacker packer(128);
+    std::vector<AtlasRegion> placed;
+    const int sizes[][2] = {{30, 10}, {12, 40}, {50, 50}, {7, 7}, {60, 20}, {33, 33}, {90, 15}, {20, 60}};
+    for (int round = 0; round < 4; ++round)
+        for (const auto& s : sizes)
+            if (auto r = packer.allocate(s[0], s[1])) placed.push_back(*r);
+    ASSERT_GT(placed.size(), 8u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const AtlasRegion& a = placed[i];
+        EXPECT_GE(a.x, AtlasPacker::kGutter);
+        EXPECT_GE(a.y, AtlasPacker::kGutter);
+        EXPECT_LE(a.x + a.width + AtlasPacker::kGutter, 128);
+        EXPECT_LE(a.y + a.height + AtlasPacker::kGutter, 128);
+        for (std::size_t j = i + 1; j < placed.size(); ++j) EXPECT_FALSE(overlap(a, placed[j])) << i << " and " << j;
+    }
+    EXPECT_FALSE(packer.allocate(100, 100).has_value()) << "full";
+    packer.reset();
+    EXPECT_TRUE(packer.allocate(100, 100).has_value()) << "empty again after a reset";
+}
+
+TEST(AtlasPackerTest, RefusesEmptyAndOversizedImages) {
+    AtlasPacker packer(64);
+    EXPECT_FALSE(packer.allocate(0, 5).has_value());
+    EXPECT_FALSE(packer.allocate(64, 10).has_value()) << "no room for the gutter";
+    EXPECT_TRUE(packer.allocate(62, 10).has_value());
+}
+
+}  // namespace
+}  // namespace zedtest

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+namespace zedtest {
+namespace {
+
+using namespace engine;
+
+/// A black frame (no 3D) with a canvas of one canvas unit per pixel.
+class UiRenderTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Camera& camera = addCamera({0, 0, 0}, {0, 0, 1});
+        camera.clearFlags = CameraClear::SolidColor;
+        camera.backgroundColor = Color::black();
+        ui = &world.system<UISystem>();
+        ui->routeInput = false;
+        canvasObject = &world.CreateObject("Canvas");
+        canvasObject->AddComponent<Canvas>([](Canvas& c) { c.scaleMode = CanvasScaleMode::ConstantPixelSize; });
+    }
+    /// An element with its bottom-left corner at (x, y) of its parent.
+    GameObject& element(const std::string& name, Rect r, GameObject* parent = nullptr) {
+        GameObject& go = world.CreateObject(name, parent ? parent : canvasObject);
+        go.AddComponent<RectTransform>([&](RectTransform& t) {
+            t.AnchorAt({0, 0});
+            t.anchoredPosition = r.min();
+            t.sizeDelta = r.size();
+        });
+        return go;
+    }
+    Image& panel(const std::string& name, Rect r, Color color, GameObject* parent = nullptr) {
+        return element(name, r, parent).AddComponent<Image>([&](Image& i) { i.color = color; });
+    }
+    Text& label(const std::string& text, Rect r, TextAnchor alignment) {
+        return element("Label", r).AddComponent<Text>([&](Text& t) {
+            t.text = text;
+            t.fontSize = 28;
+            t.alignment = alignment;
+            t.color = Color::white();
+        });
+    }
+    /// Lays out (as the end of a world step does) and draws.
+    Shot draw(const std::string& suffix = "") {
+        ui->Layout();
+        return shoot(suffix);
+    }
+    static bool lit(const Color& c) { return c.r + c.g + c.b > 0.3f; }
+    UISystem* ui = nullptr;
+    GameObject* canvasObject = nullptr;
+};
+
+TEST_F(UiRenderTest, PanelFillsExactlyItsLayoutRect) {
+    const Color magenta(0.9f, 0.1f, 0.8f);
+    GameObject& holder = world.CreateObject("Holder", canvasObject);
+    holder.AddComponent<RectTransform>([](RectTransform& t) { t.StretchToParent(); });
+    Image& image = panel("Panel", {100, 60, 200, 120}, magenta, &holder);
+    Shot shot = draw();
+    auto rect = ui->screenRect(image.gameObject());
+    ASSERT_TRUE(rect.has_value());
+    for (float fx : {0.02f, 0.5f, 0.98f})
+        for (float fy : {0.02f, 0.5f, 0.98f}) {
+            Color c = shot.at(static_cast<int>(rect->x + rect->width * fx), static_cast<int>(rect->y + rect->height * fy));
+            EXPECT_LT(ColorDistance(c, magenta), 0.02f) << fx << ", " << fy;
+        }
+    const int outside[][2] = {{static_cast<int>(rect->x) - 2, static_cast<int>(rect->center().y)},
+                              {static_cast<int>(rect->x + rect->width) + 1, static_cast<int>(rect->center().y)},
+                              {static_cast<int>(rect->center().x), static_cast<int>(rect->y) - 2},
+                              {static_cast<int>(rect->center().x), static_cast<int>(rect->y + rect->height) + 1}};
+    for (const auto& p : outside) EXPECT_FALSE(lit(shot.at(p[0], p[1]))) << p[0] << ", " << p[1];
+}
+
+TEST_F(UiRenderTest, ScaledCanvasDrawsWhereLayoutPutsTheElement) {
+    Canvas& scaled = world.CreateObject("Scaled").AddComponent<Canvas>([](Canvas& c) {
+        c.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+        c.referenceResolution = {1280, 720};
+    });
+    GameObject& go = world.CreateObject("TopRight", &scaled.gameObject());
+    go.AddComponent<RectTransform>([](RectTransform& t) {
+        t.AnchorAt({1, 1});
+        t.anchoredPosition = {-40, -40};
+        t.sizeDelta = {300, 100};
+    });
+    go.AddComponent<Image>([](Image& i) { i.color = Color(0.1f, 0.9f, 0.2f); });
+    Shot shot = draw();
+    auto rect = ui->screenRect(go);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_NEAR(rect->width, 150, 0.5f) << "half the reference resolution, half the size";
+    EXPECT_TRUE(lit(shot.at(static_cast<int>(rect->x) + 1, static_cast<int>(rect->y) + 1)));
+    EXPECT_TRUE(lit(shot.at(static_cast<int>(rect->x + rect->width) - 2, static_cast<int>(rect->y + rect->height) - 2)));
+    EXPECT_FALSE(lit(shot.at(static_cast<int>(rect->x) - 2, static_cast<int>(rect->y) - 2)));
+}
+
+TEST_F(UiRenderTest, CanvasGroupAlphaFadesEverythingBelowIt) {
+    GameObject& group = element("Group", {0, 0, 640, 360});
+    CanvasGroup& canvasGroup = group.AddComponent<CanvasGroup>();
+    panel("White", {200, 100, 200, 100}, Color::white(), &group);
+    for (float alpha : {1.0f, 0.5f, 0.2f}) {
+        canvasGroup.alpha = alpha;
+        Shot shot = draw("-" + std::to_string(alpha));
+        EXPECT_NEAR(shot.at(300, 150).r, alpha, 0.02f);
+    }
+}
+
+TEST_F(UiRenderTest, FilledImageShowsWhatItsFillCovers) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+    };
+    const Case cases[] = {{FillMethod::Horizontal, 0, 0.3f}, {FillMethod::Horizontal, 1, 0.6f},
+                          {FillMethod::Vertical, 0, 0.45f},  {FillMethod::Radial360, 0, 0.35f},
+                          {FillMethod::Radial360, 2, 0.8f}};
+    Image& image = panel("Bar", {120, 40, 280, 280}, Color::white());
+    image.type = ImageType::Filled;
+    const Rect r(120, 40, 280, 280);
+    int index = 0;
+    for (const Case& c : cases) {
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        image.setFillAmount(c.amount);
+        Shot shot = draw("-" + std::to_string(index++));
+        int mismatches = 0;
+        for (int x = static_cast<int>(r.x) + 7; x < r.x + r.width; x += 23)
+            for (int y = static_cast<int>(r.y) + 5; y < r.y + r.height; y += 19) {
+                // The pixel's centre, as the rasteriser samples it.
+                Vector2 uv((static_cast<float>(x) + 0.5f - r.x) / r.width, (static_cast<float>(y) + 0.5f - r.y) / r.height);
+                if (lit(shot.at(x, y)) != image.Covers(uv)) ++mismatches;
+            }
+        EXPECT_EQ(mismatches, 0) << "fill method " << static_cast<int>(c.method) << " origin " << c.origin;
+    }
+}
+
+TEST_F(UiRenderTest, SpriteShapeIsDrawnTintedByTheImageColour) {
+    SpriteDef def;
+    def.name = "dot";
+    def.shape = SpriteShape::Circle;
+    ASSERT_TRUE(ui->sprites().Add(def).ok());
+    Image& image = panel("Dot", {200, 80, 200, 200}, Color(1, 0.2f, 0.2f));
+    image.sprite = Sprite("dot");
+    Shot shot = draw();
+    Color centre = shot.at(300, 180);
+    EXPECT_GT(centre.r, 0.9f);
+    EXPECT_LT(centre.g, 0.3f);
+    EXPECT_FALSE(lit(shot.at(203, 83))) << "the circle leaves the rect's corners empty";
+}
+
+TEST_F(UiRenderTest, TextDrawsInsideItsRectOnTheAlignedSide) {
+    struct Case {
+        TextAnchor alignment;
+        bool leftHalf;
+    };
+    const Rect r(40, 140, 560, 80);
+    Text& text = label("Wave 3", r, TextAnchor::MiddleLeft);
+    for (const Case& c : {Case{TextAnchor::MiddleLeft, true}, Case{TextAnchor::MiddleRight, false}}) {
+        text.alignment = c.alignment;
+        Shot shot = draw(c.leftHalf ? "-left" : "-right");
+        int inside = 0, outside = 0;
+        double sumX = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                if (!lit(shot.at(x, y))) continue;
+                if (r.Contains({static_cast<float>(x), static_cast<float>(y)})) {
+                    ++inside;
+                    sumX += x;
+                } else {
+                    ++outside;
+                }
+            }
+        EXPECT_GT(inside, 200) << "glyphs were drawn";
+        EXPECT_EQ(outside, 0);
+        if (inside > 0) EXPECT_EQ(sumX / inside < r.center().x, c.leftHalf);
+    }
+}
+
+TEST_F(UiRenderTest, LongTextShrinksToStayInsideItsRect) {
+    const Rect r(100, 150, 160, 60);
+    label("A caption far too long for its box", r, TextAnchor::MiddleCenter);
+    Shot shot = draw();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (lit(shot.at(x, y))) (r.Contains({static_cast<float>(x), static_cast<float>(y)}) ? inside : outside)++;
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiRenderTest, RectMaskClipsTheElementsBelowIt) {
+    GameObject& mask = element("Viewport", {100, 100, 200, 100});
+    mask.AddComponent<RectMask2D>();
+    panel("Content", {-50, -50, 400, 300}, Color::white(), &mask);
+    Shot shot = draw();
+    EXPECT_TRUE(lit(shot.at(150, 150)));
+    EXPECT_FALSE(lit(shot.at(80, 150)));
+    EXPECT_FALSE(lit(shot.at(150, 220)));
+}
+
+}  // namespace
+}  // namespace zedtest
