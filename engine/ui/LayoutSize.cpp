@@ -10,9 +10,12 @@
 namespace engine {
 
 Vector2 CurrentLayoutSize(UISystem& ui, const GameObject& element) {
+    auto* rect = element.GetComponent<RectTransform>();
+    // Point anchors (every child a layout group placed) make the size the sizeDelta: no need
+    // to walk up to the canvas.
+    if (rect && rect->anchorMin == rect->anchorMax) return rect->sizeDelta;
     if (auto frame = ui.frameOf(element)) return frame->size;
-    if (auto* rect = element.GetComponent<RectTransform>()) return rect->sizeDelta;
-    return {0, 0};
+    return rect ? rect->sizeDelta : Vector2{0, 0};
 }
 
 Vector2 PreferredLayoutSize(UISystem& ui, const GameObject& element) {

@@ -232,9 +232,14 @@ void UISystem::endEditUnlessOn(GameObject* hit) {
 }
 
 void UISystem::PointerDown(int pointerId, Vector2 p) {
-    if (isPressed(pointerId)) PointerCancel(pointerId);
     Layout();
-    Graphic* hitGraphic = Raycast(p);
+    press(pointerId, p, Raycast(p));
+}
+
+void UISystem::press(int pointerId, Vector2 p, Graphic* hitGraphic) {
+    Handle<Graphic> hitGraphicHandle(hitGraphic);
+    if (isPressed(pointerId)) PointerCancel(pointerId);
+    hitGraphic = hitGraphicHandle.get();  // the cancel's handlers may have removed it
     GameObject* hit = hitGraphic ? &hitGraphic->gameObject() : nullptr;
     Handle<GameObject> hitHandle(hit);
     endEditUnlessOn(hit);
@@ -311,8 +316,11 @@ void UISystem::Scroll(Vector2 p, Vector2 notches) {
 
 TapResult UISystem::Tap(Vector2 p) {
     Layout();
+    return tapLaidOut(p, Raycast(p));
+}
+
+TapResult UISystem::tapLaidOut(Vector2 p, Graphic* hit) {
     TapResult result;
-    Graphic* hit = Raycast(p);
     Component* receiver = NearestHandler(hit ? &hit->gameObject() : nullptr, kPointerPress | kPointerClick);
     if (!hit) result.outcome = TapOutcome::Missed;
     else if (!receiver) result.outcome = TapOutcome::NoReceiver;
@@ -320,7 +328,7 @@ TapResult UISystem::Tap(Vector2 p) {
         result.receiver = Handle<GameObject>(&receiver->gameObject());
         result.outcome = Accepting(Handle<Component>(receiver)) ? TapOutcome::Delivered : TapOutcome::NotInteractable;
     }
-    PointerDown(kTapPointerId, p);
+    press(kTapPointerId, p, hit);
     PointerUp(kTapPointerId, p);
     return result;
 }
@@ -344,7 +352,7 @@ TapResult UISystem::TapObject(GameObject& element) {
     if (!hit) return {TapOutcome::Missed, receiver};
     if (NearestHandler(&hit->gameObject(), kPointerPress | kPointerClick) != expected) return {TapOutcome::Covered, receiver};
     if (!Accepting(Handle<Component>(expected))) return {TapOutcome::NotInteractable, receiver};
-    return Tap(centre);
+    return tapLaidOut(centre, hit);
 }
 
 TapResult UISystem::TapObject(std::string_view pathOrName) {

@@ -149,6 +149,9 @@ private:
     };
 
     Pointer* findPointer(int id);
+    /// A press on what the caller's hit test found, after a layout.
+    void press(int pointerId, Vector2 screenPoint, Graphic* hit);
+    TapResult tapLaidOut(Vector2 screenPoint, Graphic* hit);
     void endEditUnlessOn(GameObject* hit);
     void routeWorldInput();
 
