@@ -1,0 +1,96 @@
+#pragma once
+// Moves a zombie towards the player and switches it between its chase and attack animations.
+// How it moves depends on the level type read at its first frame:
+//   stage (0):    root motion of its animation while it turns to face the player;
+//   bonus (1):    root motion straight along the direction it was spawned with;
+//   survival (2): the navigation agent paths it to the player every frame.
+// The blows are animation events of the attack states (SimpleZombie.PlayerDamage,
+// Brute.MobileShake). The lethal side of GotHit and Dead books the kill on the wave system,
+// the HUD and the achievement counters and hands the body over to the ragdoll.
+//
+// Facing the player turns the zombie about the vertical axis only: the player's first child
+// is the camera rig at eye height, and pitching the zombie up to it would tilt its root
+// motion off the ground.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/math/Vector3.h"
+
+namespace engine {
+class Animator;
+class CharacterController;
+class NavMeshAgent;
+}  // namespace engine
+
+namespace game {
+
+class DamageManager;
+
+class Enemy : public engine::Component {
+    ZED_COMPONENT(Enemy)
+public:
+    engine::Vector3 hitPos;
+    int currentState = 0;
+    bool pilotBoss = false;
+    bool bruteBoss = false;
+    bool walkingZombie = false;
+    bool runningZombie = false;
+    float runSpeed = 1.7f;
+    float initialWaitTime = 2.3f;
+    int firstAnim = 8;
+    /// "animState" of the chase animation.
+    int secondAnim = 7;
+    /// "animState" of the attack animation.
+    int thirdAnim = 3;
+    int hitAnim = 6;
+    int dieAnimState = 5;
+    /// In the attack stance, to be left when the player gets out of reach. Templates author it
+    /// false so that a fresh zombie waits in its entry state until the chase order.
+    bool walking = true;
+    bool attacking = false;
+    bool isSurvMission = false;
+    /// Found at the first frame (the player component's object) when not set.
+    engine::Handle<engine::GameObject> Player;
+    std::vector<engine::ClipRef> footstepSound;
+    engine::Vector3 targetPosition;
+    int timethink = 0;
+    engine::Handle<engine::CharacterController> characterController;
+    engine::Handle<engine::NavMeshAgent> agent;
+    engine::Handle<engine::Animator> animator;
+    bool lookPlayer = false;
+    float DistanceToGround = 0.1f;
+    bool isGrounded = false;
+
+    /// After every hit of DamageManager.ApplyDamage: the hit reaction while health is above 0,
+    /// else the kill (counters, HUD, survival win) and Dead.
+    void GotHit(engine::Vector3 pos, bool isHeadshot, bool isRocket);
+    /// Stops the zombie, books the kill (wave counters and clearing, "zmbiekilled", a headshot
+    /// once: "headCount" and the badge) and replaces it by its ragdoll.
+    void Dead(bool isHeadshot, bool isRocket);
+    /// The HUD's MissionComplete; not called by the game itself.
+    void CallGameComplete();
+    /// Whether the zombie stands on something: false without a collider; the character
+    /// controller's flag when it has one; else a ray down from its collider's centre.
+    bool GroundChecking();
+
+    // Scheduled by name one frame after the first: root motion on, the agent stopped.
+    void FacePlayerByRootMotion();
+    void WalkStraightByRootMotion();
+
+    void Start() override;
+    void Update() override;
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    engine::Routine Chase();
+    void UseRootMotion(bool facePlayer);
+    void SetAnimState(int value);
+    void SetDestination(const engine::Vector3& point);
+    void SetAgentSpeed(float value);
+    void FaceFirstChildOfPlayer();
+    bool isBrute() const { return bruteBoss; }
+    DamageManager* damageManager() const;
+};
+
+}  // namespace game
