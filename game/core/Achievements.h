@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/core/KeyAccess.h"
 
 namespace game {
 
-class Achievements : public engine::Component {
+class Achievements : public engine::Component, public KeyStoreAccessors {
     ZED_COMPONENT(Achievements)
 public:
     static inline engine::Handle<Achievements> instance;
@@ -26,16 +27,6 @@ public:
     static inline const std::string barrelCountKey = "barrelCount";
     static inline const std::string rankReachedKey = "rankReachKey";
     static inline const std::string defaultAchKey = "defaultAch";
-
-    static int GetIntegerGameKeyValue(std::string keyName);
-    static void SetIntegerGameKeyValue(std::string keyName, int value);
-    static void SetVariableIntegerGameKeyValue(std::string keyName, int value);
-    static float GetFloatGameKeyValue(std::string keyName);
-    static void SetFloatGameKeyValue(std::string keyName, float value);
-    static std::string GetStringGameKeyValue(std::string keyName);
-    static void SetStringGameKeyValue(std::string keyName, std::string value);
-    static bool HasKey(std::string keyName);
-    static void PlayButtonSound();
 
     void Start() override;
     void Fields(engine::FieldVisitor& v) override;

@@ -1,34 +1,13 @@
 #include "game/core/GameConfiguration.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/core/KeyAccess.h"
 
 namespace game {
 
-int GameConfiguration::GetIntegerGameKeyValue(std::string keyName) { return KeyAccess::GetInt(keyName); }
-void GameConfiguration::SetIntegerGameKeyValue(std::string keyName, int value) { KeyAccess::SetInt(keyName, value); }
-void GameConfiguration::SetVariableIntegerGameKeyValue(std::string keyName, int value) {
-    KeyAccess::AddClampedAtZero(keyName, value);
-}
-float GameConfiguration::GetFloatGameKeyValue(std::string keyName) { return KeyAccess::GetFloat(keyName); }
-void GameConfiguration::SetFloatGameKeyValue(std::string keyName, float value) { KeyAccess::SetFloat(keyName, value); }
-std::string GameConfiguration::GetStringGameKeyValue(std::string keyName) { return KeyAccess::GetString(keyName); }
-void GameConfiguration::SetStringGameKeyValue(std::string keyName, std::string value) {
-    KeyAccess::SetString(keyName, value);
-}
-bool GameConfiguration::HasKey(std::string keyName) { return KeyAccess::Has(keyName); }
 void GameConfiguration::SetFragments(std::string first, std::string second, int value) {
-    KeyAccess::SetInt(first + second, value);
+    SetIntegerGameKeyValue(first + second, value);
 }
-int GameConfiguration::GetFragments(std::string first, std::string second) { return KeyAccess::GetInt(first + second); }
-
-void GameConfiguration::PlayButtonSound() {
-    if (GetIntegerGameKeyValue(gameSoundKey) != 0) return;
-    engine::GameObject* button = engine::World::require().Find("ButtonClick");
-    if (!button) return;
-    if (auto* source = button->GetComponent<engine::AudioSource>()) source->Play();
-}
+int GameConfiguration::GetFragments(std::string first, std::string second) { return GetIntegerGameKeyValue(first + second); }
 
 void GameConfiguration::Awake() {
     if (instance && instance.get() != this) {
@@ -59,7 +38,7 @@ void GameConfiguration::AssignDefaultValues() {
 }
 
 void GameConfiguration::Fields(engine::FieldVisitor& v) {
-    ListKeyAccessors<GameConfiguration>(v);
+    ListOperations(v);
     v.op("SetFragments", &GameConfiguration::SetFragments);
     v.op("GetFragments", &GameConfiguration::GetFragments);
     v.op("CheckForDefaultValues", this, &GameConfiguration::CheckForDefaultValues);

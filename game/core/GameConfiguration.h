@@ -1,14 +1,16 @@
 #pragma once
 // The progress and economy keys, their first-run defaults and the typed accessors every
 // subsystem uses. One instance lives on an object of the start-up scene that survives scene
-// changes; a second copy arriving with a reloaded scene removes its object.
+// changes; a second copy arriving with a reloaded scene removes its object. The typed
+// accessors come from KeyStoreAccessors.
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/core/KeyAccess.h"
 
 namespace game {
 
-class GameConfiguration : public engine::Component {
+class GameConfiguration : public engine::Component, public KeyStoreAccessors {
     ZED_COMPONENT(GameConfiguration)
 public:
     static inline engine::Handle<GameConfiguration> instance;
@@ -51,20 +53,9 @@ public:
     static inline const std::string completedLevels = "completed_levels";
     static inline const std::string defaultValueKey = "default";
 
-    static int GetIntegerGameKeyValue(std::string keyName);
-    static void SetIntegerGameKeyValue(std::string keyName, int value);
-    /// Adds `value` (may be negative); a result of 0 or less is stored as 0.
-    static void SetVariableIntegerGameKeyValue(std::string keyName, int value);
-    static float GetFloatGameKeyValue(std::string keyName);
-    static void SetFloatGameKeyValue(std::string keyName, float value);
-    /// The four-letter text "null" when absent.
-    static std::string GetStringGameKeyValue(std::string keyName);
-    static void SetStringGameKeyValue(std::string keyName, std::string value);
-    static bool HasKey(std::string keyName);
     static void SetFragments(std::string first, std::string second, int value);
     static int GetFragments(std::string first, std::string second);
     /// Plays the audio source on the object named "ButtonClick" while "sound" is 0.
-    static void PlayButtonSound();
 
     void Awake() override;
     void Fields(engine::FieldVisitor& v) override;

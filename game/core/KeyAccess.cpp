@@ -3,28 +3,50 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 
-namespace game::KeyAccess {
+namespace game {
 
 namespace {
 engine::KeyStore& store() { return engine::World::require().store(); }
 }  // namespace
 
-int GetInt(std::string_view key) { return store().getInt(key, 0); }
-void SetInt(std::string_view key, int value) { store().setInt(key, value); }
+int KeyStoreAccessors::GetIntegerGameKeyValue(std::string keyName) { return store().getInt(keyName, 0); }
+void KeyStoreAccessors::SetIntegerGameKeyValue(std::string keyName, int value) { store().setInt(keyName, value); }
 
-void AddClampedAtZero(std::string_view key, int delta) {
-    int64_t sum = static_cast<int64_t>(GetInt(key)) + delta;
+void KeyStoreAccessors::SetVariableIntegerGameKeyValue(std::string keyName, int value) {
+    int64_t sum = static_cast<int64_t>(GetIntegerGameKeyValue(keyName)) + value;
     if (sum <= 0) sum = 0;
     if (sum > std::numeric_limits<int32_t>::max()) sum = std::numeric_limits<int32_t>::max();
-    SetInt(key, static_cast<int>(sum));
+    SetIntegerGameKeyValue(keyName, static_cast<int>(sum));
 }
 
-float GetFloat(std::string_view key) { return store().getFloat(key, 0.0f); }
-void SetFloat(std::string_view key, float value) { store().setFloat(key, value); }
-std::string GetString(std::string_view key) { return store().getString(key, "null"); }
-void SetString(std::string_view key, std::string_view value) { store().setString(key, value); }
-bool Has(std::string_view key) { return store().hasKey(key); }
+float KeyStoreAccessors::GetFloatGameKeyValue(std::string keyName) { return store().getFloat(keyName, 0.0f); }
+void KeyStoreAccessors::SetFloatGameKeyValue(std::string keyName, float value) { store().setFloat(keyName, value); }
+std::string KeyStoreAccessors::GetStringGameKeyValue(std::string keyName) { return store().getString(keyName, "null"); }
+void KeyStoreAccessors::SetStringGameKeyValue(std::string keyName, std::string value) {
+    store().setString(keyName, value);
+}
+bool KeyStoreAccessors::HasKey(std::string keyName) { return store().hasKey(keyName); }
 
-}  // namespace game::KeyAccess
+void KeyStoreAccessors::PlayButtonSound() {
+    if (GetIntegerGameKeyValue("sound") != 0) return;
+    engine::GameObject* button = engine::World::require().Find("ButtonClick");
+    if (!button) return;
+    if (auto* source = button->GetComponent<engine::AudioSource>()) source->Play();
+}
+
+void KeyStoreAccessors::ListOperations(engine::FieldVisitor& v) {
+    v.op("GetIntegerGameKeyValue", &KeyStoreAccessors::GetIntegerGameKeyValue);
+    v.op("SetIntegerGameKeyValue", &KeyStoreAccessors::SetIntegerGameKeyValue);
+    v.op("SetVariableIntegerGameKeyValue", &KeyStoreAccessors::SetVariableIntegerGameKeyValue);
+    v.op("GetFloatGameKeyValue", &KeyStoreAccessors::GetFloatGameKeyValue);
+    v.op("SetFloatGameKeyValue", &KeyStoreAccessors::SetFloatGameKeyValue);
+    v.op("GetStringGameKeyValue", &KeyStoreAccessors::GetStringGameKeyValue);
+    v.op("SetStringGameKeyValue", &KeyStoreAccessors::SetStringGameKeyValue);
+    v.op("HasKey", &KeyStoreAccessors::HasKey);
+    v.op("PlayButtonSound", &KeyStoreAccessors::PlayButtonSound);
+}
+
+}  // namespace game

@@ -59,12 +59,12 @@ std::string WeaponProfile::StatKey(int index) const {
 
 void WeaponProfile::LoadStatValues() {
     for (std::size_t i = 0; i < weaponStats.size(); ++i)
-        weaponStats[i].currentStatValue = KeyAccess::GetFloat(StatKey(static_cast<int>(i)));
+        weaponStats[i].currentStatValue = KeyStoreAccessors::GetFloatGameKeyValue(StatKey(static_cast<int>(i)));
 }
 
 void WeaponProfile::SaveStatValue(int index) const {
     if (!ValidIndex(weaponStats, index)) return;
-    KeyAccess::SetFloat(StatKey(index), weaponStats[static_cast<std::size_t>(index)].currentStatValue);
+    KeyStoreAccessors::SetFloatGameKeyValue(StatKey(index), weaponStats[static_cast<std::size_t>(index)].currentStatValue);
 }
 
 }  // namespace game

@@ -17,6 +17,6 @@ std::string Damage(std::string_view id) { return Join(id, "damage"); }
 std::string Clip(std::string_view id) { return Join(id, "clip"); }
 std::string Range(std::string_view id) { return Join(id, "range"); }
 std::string UpgradeLevel(std::string_view id) { return Join(id, "upgradeLevel"); }
-bool IsOwned(std::string_view id) { return KeyAccess::GetInt(Owned(id)) == 1; }
+bool IsOwned(std::string_view id) { return KeyStoreAccessors::GetIntegerGameKeyValue(Owned(id)) == 1; }
 
 }  // namespace game::WeaponStoreKeys
