@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "app/window/SdlInputMapper.h"
+
+namespace zedtest {
+namespace {
+
+using app::SdlInputMapper;
+using engine::Input;
+using engine::KeyCode;
+using engine::TouchPhase;
+
+SDL_Event keyEvent(SDL_Keycode key, bool down, bool repeat = false) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event mouseButton(Uint8 button, bool down, int x = 10, int y = 10, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y, int dx, int dy, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    e.motion.which = which;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event stickAxis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+SDL_Event padButton(Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = button;
+    return e;
+}
+
+class SdlInputMapperTest : public ::testing::Test {
+protected:
+    SdlInputMapperTest() { mapper.setScreenSize(800, 600); }
+    void send(const SDL_Event& e) { mapper.handle(e, input); }
+    /// What the world does between frames: the mapper's frame end, then the input latch.
+    void nextFrame(float seconds = 1.0f / 60.0f) {
+        mapper.endEvents(input, seconds);
+        input.BeginFrame(seconds);
+    }
+    SdlInputMapper mapper;
+    Input input;
+};
+
+TEST_F(SdlInputMapperTest, MovementKeysDriveHorizontalAndVertical) {
+    struct Case {
+        std::vector<SDL_Keycode> held;
+        float horizontal, vertical;
+    };
+    const Case cases[] = {{{SDLK_w}, 0, 1},          {{SDLK_s}, 0, -1},          {{SDLK_a}, -1, 0},
+                          {{SDLK_d}, 1, 0},          {{SDLK_w, SDLK_d}, 1, 1},   {{SDLK_a, SDLK_d}, 0, 0},
+                          {{SDLK_UP, SDLK_LEFT}, -1, 1}, {{SDLK_DOWN, SDLK_RIGHT}, 1, -1}};
+    for (const Case& c : cases) {
+        for (SDL_Keycode k : c.held) send(keyEvent(k, true));
+        nextFrame();
+        EXPECT_EQ(input.GetAxisRaw("Horizontal"), c.horizontal);
+        EXPECT_EQ(input.GetAxisRaw("Vertical"), c.vertical);
+        for (SDL_Keycode k : c.held) send(keyEvent(k, false));
+        nextFrame();
+        EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0);
+        EXPECT_EQ(input.GetAxisRaw("Vertical"), 0);
+    }
+}
+
+TEST_F(SdlInputMapperTest, ActionKeysPressTheirNamedButtons) {
+    struct Case {
+        SDL_Keycode key;
+        const char* button;
+    };
+    const Case cases[] = {{SDLK_r, "Reload"}, {SDLK_g, "ThrowGrenade"}, {SDLK_v, "Melee"}, {SDLK_c, "Crouch"},
+                          {SDLK_SPACE, "Jump"}, {SDLK_LSHIFT, "Fire2"}, {SDLK_RSHIFT, "Fire2"}};
+    for (const Case& c : cases) {
+        send(keyEvent(c.key, true));
+        nextFrame();
+        EXPECT_TRUE(input.GetButtonDown(c.button)) << c.button;
+        EXPECT_TRUE(input.GetButton(c.button)) << c.button;
+        send(keyEvent(c.key, false));
+        nextFrame();
+        EXPECT_TRUE(input.GetButtonUp(c.button)) << c.button;
+        EXPECT_FALSE(input.GetButton(c.button)) << c.button;
+    }
+}
+
+TEST_F(SdlInputMapperTest, KeysAlsoSetTheirKeyCodes) {
+    struct Case {
+        SDL_Keycode key;
+        KeyCode code;
+    };
+    const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape},   {SDLK_LEFTBRACKET, KeyCode::LeftBracket},
+                          {SDLK_k, KeyCode::K},             {SDLK_3, KeyCode::Alpha3},
+                          {SDLK_F5, KeyCode::F5},           {SDLK_UP, KeyCode::UpArrow},
+                          {SDLK_LSHIFT, KeyCode::LeftShift}, {SDLK_RETURN, KeyCode::Return}};
+    for (const Case& c : cases) {
+        send(keyEvent(c.key, true));
+        nextFrame();
+        EXPECT_TRUE(input.GetKeyDown(c.code)) << engine::KeyCodeName(c.code);
+        send(keyEvent(c.key, false));
+        nextFrame();
+        EXPECT_FALSE(input.GetKey(c.code)) << engine::KeyCodeName(c.code);
+    }
+}
+
+TEST_F(SdlInputMapperTest, TapBetweenTwoFramesReadsDownThenUp) {
+    send(keyEvent(SDLK_r, true));
+    send(keyEvent(SDLK_r, false));
+    nextFrame();
+    EXPECT_TRUE(input.GetButtonDown("Reload"));
+    EXPECT_TRUE(input.GetButtonUp("Reload"));
+}
+
+TEST_F(SdlInputMapperTest, KeyRepeatDoesNotPressAgain) {
+    send(keyEvent(SDLK_SPACE, true));
+    nextFrame();
+    send(keyEvent(SDLK_SPACE, true, true));
+    nextFrame();
+    EXPECT_FALSE(input.GetButtonDown("Jump"));
+    EXPECT_TRUE(input.GetButton("Jump"));
+}
+
+TEST_F(SdlInputMapperTest, MouseMotionOfAFrameBecomesTheLookAxesWithYUp) {
+    app::InputBindings bindings;
+    send(mouseMotion(100, 100, 10, -4));
+    send(mouseMotion(115, 90, 5, -10));
+    nextFrame();
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Mouse X"), 15 * bindings.mouseSensitivity);
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Mouse Y"), 14 * bindings.mouseSensitivity);
+    EXPECT_EQ(input.mousePosition(), engine::Vector2(115, 600 - 1 - 90));
+    nextFrame();
+    EXPECT_EQ(input.GetAxisRaw("Mouse X"), 0) << "no motion, no look";
+}
+
+TEST_F(SdlInputMapperTest, MouseButtonsFireAndAim) {
+    send(mouseButton(SDL_BUTTON_LEFT, true));
+    send(mouseButton(SDL_BUTTON_RIGHT, true));
+    nextFrame();
+    EXPECT_TRUE(input.GetButtonDown("Fire1"));
+    EXPECT_TRUE(input.GetButtonDown("Aim"));
+    EXPECT_TRUE(input.GetKey(KeyCode::Mouse0));
+    EXPECT_TRUE(input.GetKey(KeyCode::Mouse1));
+    send(mouseButton(SDL_BUTTON_LEFT, false));
+    nextFrame();
+    EXPECT_TRUE(input.GetButtonUp("Fire1"));
+    EXPECT_TRUE(input.GetButton("Aim"));
+}
+
+TEST_F(SdlInputMapperTest, LeftClickIsATouchOnlyWhileTheCursorIsFree) {
+    send(mouseButton(SDL_BUTTON_LEFT, true, 200, 100));
+    nextFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Began);
+    EXPECT_EQ(input.touches()[0].position, engine::Vector2(200, 499));
+    send(mouseMotion(230, 100, 30, 0));
+    nextFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(input.touches()[0].deltaPosition, engine::Vector2(30, 0));
+    nextFrame();
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Stationary);
+    send(mouseButton(SDL_BUTTON_LEFT, false, 230, 100));
+    nextFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Ended);
+    nextFrame();
+    EXPECT_EQ(input.touchCount(), 0);
+
+    input.cursorLocked = true;
+    send(mouseButton(SDL_BUTTON_LEFT, true, 200, 100));
+    nextFrame();
+    EXPECT_EQ(input.touchCount(), 0) << "a locked cursor only fires";
+    EXPECT_TRUE(input.GetButtonDown("Fire1"));
+}
+
+TEST_F(SdlInputMapperTest, FingersBecomeTouchesInPixelsWithTheirOwnIds) {
+    send(finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f));
+    send(finger(SDL_FINGERDOWN, 91, 0.75f, 0.5f));
+    nextFrame();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_NE(input.touches()[0].fingerId, input.touches()[1].fingerId);
+    EXPECT_EQ(input.touches()[0].position, engine::Vector2(200, 450));
+    EXPECT_EQ(input.touches()[1].position, engine::Vector2(600, 300));
+    send(finger(SDL_FINGERUP, 77, 0.25f, 0.25f));
+    nextFrame();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(input.touches()[1].phase, TouchPhase::Stationary);
+    nextFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].position, engine::Vector2(600, 300));
+}
+
+TEST_F(SdlInputMapperTest, TouchDownAndUpWithinAFrameBeginsThenEnds) {
+    send(finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    send(finger(SDL_FINGERUP, 5, 0.5f, 0.5f));
+    nextFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Began);
+    nextFrame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Ended);
+    nextFrame();
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(SdlInputMapperTest, MouseEventsSynthesisedFromTouchesAreIgnored) {
+    send(mouseButton(SDL_BUTTON_LEFT, true, 5, 5, SDL_TOUCH_MOUSEID));
+    send(mouseMotion(9, 9, 4, 4, SDL_TOUCH_MOUSEID));
+    nextFrame();
+    EXPECT_FALSE(input.GetButton("Fire1"));
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(input.GetAxisRaw("Mouse X"), 0);
+}
+
+TEST_F(SdlInputMapperTest, ControllerSticksMoveAndLook) {
+    app::InputBindings bindings;
+    send(stickAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    send(stickAxis(SDL_CONTROLLER_AXIS_LEFTY, -32767));  // pushed forward
+    send(stickAxis(SDL_CONTROLLER_AXIS_RIGHTX, -32767));
+    nextFrame(0.5f);
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Horizontal"), 1);
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Vertical"), 1);
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Mouse X"), -bindings.stickLookSpeed * 0.5f) << "look speed scales with frame time";
+    send(stickAxis(SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(32767 * bindings.stickDeadZone * 0.5f)));
+    nextFrame();
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0) << "inside the dead zone";
+    send(keyEvent(SDLK_s, true));
+    nextFrame();
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), -1) << "keys win over the stick";
+}
+
+TEST_F(SdlInputMapperTest, ControllerTriggersAndButtonsMapToTheGameControls) {
+    send(stickAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767));
+    send(stickAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 20000));
+    nextFrame();
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Fire1"), 1);
+    EXPECT_GT(input.GetAxisRaw("Aim"), 0.1f);
+    struct Case {
+        Uint8 button;
+        const char* name;
+    };
+    const Case cases[] = {{SDL_CONTROLLER_BUTTON_A, "Jump"},
+                          {SDL_CONTROLLER_BUTTON_B, "Crouch"},
+                          {SDL_CONTROLLER_BUTTON_X, "Reload"},
+                          {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "ThrowGrenade"},
+                          {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Melee"},
+                          {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Fire2"}};
+    for (const Case& c : cases) {
+        send(padButton(c.button, true));
+        nextFrame();
+        EXPECT_TRUE(input.GetButtonDown(c.name)) << c.name;
+        send(padButton(c.button, false));
+        nextFrame();
+    }
+    send(padButton(SDL_CONTROLLER_BUTTON_Y, true));
+    send(padButton(SDL_CONTROLLER_BUTTON_START, true));
+    nextFrame();
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::LeftBracket));
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Escape));
+}
+
+TEST_F(SdlInputMapperTest, ReleaseAllLetsGoOfEverythingHeld) {
+    send(keyEvent(SDLK_w, true));
+    send(mouseButton(SDL_BUTTON_LEFT, true));
+    send(stickAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    nextFrame();
+    mapper.releaseAll(input);
+    nextFrame();
+    EXPECT_FALSE(input.GetButton("Fire1"));
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), 0);
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0);
+    EXPECT_EQ(input.touchCount(), 0);
+    send(keyEvent(SDLK_d, true));
+    nextFrame();
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 1) << "the released stick does not come back";
+}
+
+}  // namespace
+}  // namespace zedtest
