@@ -118,6 +118,7 @@ private:
     /// The bonus/survival spawn after its gate: point by index, yaw by index, template, hp.
     void SpawnModeZombie(const std::vector<engine::Handle<engine::GameObject>>& points);
     void ShowWaveCount();
+    engine::Routine WaveWarning();
     void CompleteLevel();
     Zones* currentZone();
     const Levels* currentLevelData();

@@ -102,6 +102,9 @@ private:
     engine::Routine BonusMissionCompleteRoutine();
     engine::Routine MissionFailedRoutine();
     static void Show(const ObjectRef& object, bool visible);
+
+    // One result per level: a level that was lost is not also won, nor won twice.
+    bool resultStarted_ = false;
 };
 
 }  // namespace game

@@ -19,8 +19,8 @@ struct Zones {
     float minRotation = 0;
     float maxRotation = 0;
     /// The zone's barrel; it becomes the grenade barrel in a stage level. Held as its object
-    /// (the barrel component arrives with the explosives), told by the "SetGrenadeBarrel"
-    /// message without requiring a receiver.
+    /// (the barrel component `explosive` arrives with the explosives); the wave system sets
+    /// that component's "grenadeBarrel" field by name.
     engine::Handle<engine::GameObject> explosiveBarrel;
     std::vector<engine::Handle<engine::GameObject>> zombie_Spawns;
     std::vector<Levels> levels;
