@@ -63,6 +63,19 @@ public:
     /// Real seconds passing inside a frame (a front end waiting for vsync, a test).
     void advanceRealtime(float seconds) { time_.realtimeSinceStartup += seconds; }
     bool inFrame() const { return inFrame_; }
+    /// While it lives, game code run between frames (automation calls and taps) is under a
+    /// frame's rules: a scene load it requests happens at the end of the next frame instead of
+    /// destroying, under it, the objects of the code that asked.
+    class FrameRulesScope {
+    public:
+        explicit FrameRulesScope(World& w) : w_(w), was_(w.inFrame_) { w_.inFrame_ = true; }
+        ~FrameRulesScope() { w_.inFrame_ = was_; }
+        FrameRulesScope(const FrameRulesScope&) = delete;
+        FrameRulesScope& operator=(const FrameRulesScope&) = delete;
+    private:
+        World& w_;
+        bool was_;
+    };
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
