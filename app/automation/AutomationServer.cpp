@@ -123,8 +123,10 @@ float AutomationServer::frameTime(const RequestParams& p) const {
 void AutomationServer::advanceFrame(float dt) {
     if (host_.headless()) world_.Step(dt);
     else host_.runFrame();
-    touches_.frameDone(world_.input());
+    frameEnded();
 }
+
+void AutomationServer::frameEnded() { touches_.frameDone(world_.input()); }
 
 Json AutomationServer::step(const RequestParams& p) {
     if (!host_.headless())

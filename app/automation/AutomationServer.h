@@ -8,6 +8,9 @@
 // In window mode `step` is refused (bad_params) and `wait` runs AutomationHost::runFrame once
 // per frame it waits.
 //
+// Game code that set, call and tap run between frames is under a frame's rules
+// (World::FrameRulesScope): a scene load it requests happens at the end of the next frame.
+//
 // Threading: call everything from the thread that owns the world, between frames.
 #include <cstdint>
 #include <functional>
@@ -51,6 +54,10 @@ public:
     static std::string errorLine(ErrorType type, std::string_view message);
 
     void setTapHandler(TapHandler handler) { tapHandler_ = std::move(handler); }
+    /// Window mode: call after each frame the front end runs between requests (not from
+    /// AutomationHost::runFrame, which the server follows itself), so scripted touches age as
+    /// a touch screen's do.
+    void frameEnded();
     /// True once `quit` was served (AutomationHost::quit has been called): serve no more lines.
     bool quitRequested() const { return quitRequested_; }
 

@@ -87,6 +87,7 @@ Json AutomationServer::set(const RequestParams& p) {
     if (!value) throw RequestError(ErrorType::BadParams, "parameter 'value' is required");
     engine::Value current = access.get();
     engine::Value converted = codec_.fromJson(*value, &current);
+    engine::World::FrameRulesScope rules(world_);  // activating an object runs its hooks
     if (!access.set(converted))
         throw RequestError(ErrorType::WrongType, "field '" + field + "' holds a " + current.typeName() +
                                                      " and cannot take " + converted.typeName() + " " + value->dump());
@@ -118,7 +119,12 @@ Json AutomationServer::call(const RequestParams& p) {
         for (const Json& arg : *list) args.push_back(codec_.fromJson(arg));
     }
     engine::Value result;
-    switch (target->callOperation(operation, args, &result)) {
+    engine::CallStatus status;
+    {
+        engine::World::FrameRulesScope rules(world_);
+        status = target->callOperation(operation, args, &result);
+    }
+    switch (status) {
         case engine::CallStatus::Ok: return Json{{"value", codec_.toJson(result)}};
         case engine::CallStatus::NotFound:
             throw RequestError(ErrorType::NoOperation, typeName + " has no operation '" + operation + "'");
@@ -133,7 +139,11 @@ Json AutomationServer::call(const RequestParams& p) {
 Json AutomationServer::tap(const RequestParams& p) {
     GameObject& object = resolveObject(p.require("object"));
     if (!tapHandler_) throw RequestError(ErrorType::NotTappable, "taps are not connected to the UI in this build");
-    TapResult result = tapHandler_(object);
+    TapResult result;
+    {
+        engine::World::FrameRulesScope rules(world_);
+        result = tapHandler_(object);
+    }
     if (!result.tapped)
         throw RequestError(ErrorType::NotTappable,
                            "'" + object.name() + "' cannot be tapped" + (result.reason.empty() ? "" : ": " + result.reason));

@@ -6,6 +6,18 @@ namespace {
 
 using CallAndTap = AutomationTest;
 
+/// Leaves the scene the way a menu button does, then carries on with its own state.
+class SceneSwitch : public engine::Component {
+    ZED_COMPONENT(SceneSwitch)
+public:
+    int leaves = 0;
+    void Leave() {
+        world().LoadScene("Boot");
+        ++leaves;
+    }
+    void Fields(engine::FieldVisitor& v) override { v.op("Leave", this, &SceneSwitch::Leave); }
+};
+
 Json callRequest(const std::string& operation, const Json& args = Json(), const Json& object = "Player",
                  const std::string& component = "Counter") {
     Json r{{"cmd", "call"}, {"object", object}, {"component", component}, {"operation", operation}};
@@ -38,6 +50,25 @@ TEST_F(CallAndTap, ACallThatCannotRunSaysWhy) {
     EXPECT_EQ(fails(callRequest("Add", Json::parse("[1]"), "Player", "Label")), "no_component");
     EXPECT_EQ(fails({{"cmd", "call"}, {"object", "Player"}, {"component", "Counter"}}), "bad_params");
     EXPECT_EQ(world.Find("Player")->GetComponent<Counter>()->count, 0);
+}
+
+TEST_F(CallAndTap, ASceneLoadRequestedByGameCodeWaitsForTheEndOfTheNextFrame) {
+    world.Find("Player")->AddComponent<SceneSwitch>();
+    ok({{"cmd", "call"}, {"object", "Player"}, {"component", "SceneSwitch"}, {"operation", "Leave"}});
+    EXPECT_EQ(world.Find("Player")->GetComponent<SceneSwitch>()->leaves, 1);
+    EXPECT_EQ(ok({{"cmd", "scene"}})["loading"], true);
+    EXPECT_EQ(ok({{"cmd", "wait"}, {"until", "scene"}, {"scene", "Boot"}})["frames"], 1);
+}
+
+TEST_F(CallAndTap, ATapThatLoadsASceneLeavesTheTappedObjectAliveUntilTheFrameEnds) {
+    world.Find("Player")->AddComponent<SceneSwitch>();
+    server.setTapHandler([](engine::GameObject& o) {
+        o.GetComponent<SceneSwitch>()->Leave();
+        return TapResult{!o.isDestroyed(), ""};
+    });
+    ok({{"cmd", "tap"}, {"object", "Player"}});
+    ok({{"cmd", "step"}});
+    EXPECT_EQ(world.activeSceneName(), "Boot");
 }
 
 TEST_F(CallAndTap, TapIsNotTappableUntilTheUiIsConnected) {

@@ -45,6 +45,15 @@ TEST_F(InputCommands, ATouchBeginsForOneFrameStaysStationaryAndIsLiftedAFrameAft
     EXPECT_EQ(world.input().touchCount(), 0);
 }
 
+TEST_F(InputCommands, InWindowModeTouchesAgeWithTheFramesTheFrontEndReports) {
+    host.isHeadless = false;
+    ok({{"cmd", "input"}, {"touch", 2}, {"x", 1}, {"y", 1}, {"phase", "ended"}});
+    world.Step(1.0f / 60);
+    EXPECT_EQ(world.input().touchCount(), 1);
+    server.frameEnded();
+    EXPECT_EQ(world.input().touchCount(), 0);
+}
+
 TEST_F(InputCommands, ReleaseAllLetsGoOfEverything) {
     ok({{"cmd", "input"}, {"button", "Jump"}, {"state", "down"}});
     ok({{"cmd", "input"}, {"axis", "Vertical"}, {"value", 1}});
