@@ -1,0 +1,289 @@
+#include "engine/nav/NavigationSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <DetourCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/core/math/Mathf.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/detail/Crowd.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxPathCorners = 256;
+// Farther than this from where the agent stood, a transform moved by someone else is a jump:
+// the agent is placed there afresh instead of sliding along the mesh.
+constexpr float kJumpDistance = 2.0f;
+// Small target moves are followed along the existing path instead of planning a new one.
+constexpr float kRetargetDistance = 1.0f;
+// Below this speed the transform keeps facing where it faced.
+constexpr float kTurnSpeed = 0.1f;
+
+Vector3 vec(const float* p) { return {p[0], p[1], p[2]}; }
+
+float horizontalDistance(const Vector3& a, const Vector3& b) { return Vector3{a.x - b.x, 0, a.z - b.z}.magnitude(); }
+
+// The path length through the crowd's look-ahead corners; `outReachesEnd` tells whether they
+// reach the end of the path (then it is the whole remaining distance, else a lower bound).
+float cornerDistance(const dtCrowdAgent& ag, bool& outReachesEnd) {
+    float d = 0;
+    const float* from = ag.npos;
+    for (int i = 0; i < ag.ncorners; ++i) {
+        d += dtVdist(from, &ag.cornerVerts[i * 3]);
+        from = &ag.cornerVerts[i * 3];
+    }
+    outReachesEnd = ag.ncorners > 0 && (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END);
+    return d;
+}
+
+bool planning(unsigned char state) {
+    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+dtCrowdAgentParams paramsOf(const NavMeshAgent& a, float maxSpeed) {
+    dtCrowdAgentParams p{};
+    p.radius = std::max(a.radius, 0.01f);
+    p.height = std::max(a.height, 0.01f);
+    p.maxAcceleration = std::max(a.acceleration, 0.0f);
+    p.maxSpeed = std::max(maxSpeed, 0.0f);
+    p.collisionQueryRange = p.radius * 12.0f;
+    p.pathOptimizationRange = p.radius * 30.0f;
+    p.separationWeight = a.avoidOthers ? 2.0f : 0.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (a.avoidOthers) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.obstacleAvoidanceType = 0;
+    p.queryFilterType = 0;
+    return p;
+}
+
+}  // namespace
+
+NavigationSystem::NavigationSystem(World& world) : world_(world) {}
+
+NavigationSystem::~NavigationSystem() {
+    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+}
+
+// ---- the mesh --------------------------------------------------------------------------------
+
+bool NavigationSystem::BuildNavMesh() {
+    std::vector<GameObject*> sources;
+    const NavMeshGeometry geometry = CollectStaticGeometry(world_, settings.layerMask, &sources);
+    NavMeshBuildResult built = cache_.get(geometry, settings);
+    lastAttemptFrame_ = world_.time().frameCount;
+    if (!built) {
+        if (!failureLogged_) world_.log().error("Navigation mesh not built: " + built.error);
+        failureLogged_ = true;
+        for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+        crowd_.reset();
+        mesh_.reset();
+        sources_.clear();
+        return false;
+    }
+    failureLogged_ = false;
+    sources_.assign(sources.begin(), sources.end());
+    adopt(std::move(built.mesh));
+    return true;
+}
+
+bool NavigationSystem::meshStale() const {
+    if (!mesh_) return true;
+    return !sources_.empty() && std::none_of(sources_.begin(), sources_.end(), [](const Handle<GameObject>& h) { return h.get(); });
+}
+
+void NavigationSystem::adopt(std::shared_ptr<NavMesh> mesh) {
+    if (mesh == mesh_ && crowd_) return;
+    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    crowd_.reset();
+    mesh_ = std::move(mesh);
+    crowd_ = std::make_unique<detail::Crowd>(mesh_, std::max(settings.agentRadius, 1.0f));
+    for (NavMeshAgent* a : agents_) placeInCrowd(*a);
+}
+
+bool NavigationSystem::ready(NavMeshAgent& agent) {
+    // One lazy build attempt a frame at most: a level without walkable ground costs a scan.
+    if (meshStale() && lastAttemptFrame_ != world_.time().frameCount) BuildNavMesh();
+    if (!crowd_) return false;
+    if (agent.crowdIndex_ < 0) placeInCrowd(agent);
+    return agent.crowdIndex_ >= 0;
+}
+
+// ---- agents ------------------------------------------------------------------------------------
+
+void NavigationSystem::add(NavMeshAgent& agent) {
+    if (std::find(agents_.begin(), agents_.end(), &agent) != agents_.end()) return;
+    agent.crowdIndex_ = -1;
+    agents_.push_back(&agent);
+}
+
+void NavigationSystem::remove(NavMeshAgent& agent) {
+    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->crowd().removeAgent(agent.crowdIndex_);
+    agent.crowdIndex_ = -1;
+    std::erase(agents_, &agent);
+}
+
+void NavigationSystem::placeInCrowd(NavMeshAgent& agent) {
+    agent.crowdIndex_ = -1;
+    const Vector3 at = agent.transform().position();
+    const float pos[3] = {at.x, at.y, at.z};
+    dtPolyRef ref = 0;
+    float snapped[3];
+    crowd_->data().query->findNearestPoly(pos, detail::kSnapHalfExtents, crowd_->filter(), &ref, snapped);
+    if (!ref) return;
+    const dtCrowdAgentParams params = paramsOf(agent, agent.isStopped ? 0 : agent.speed);
+    agent.crowdIndex_ = crowd_->crowd().addAgent(snapped, &params);
+    agent.placed_ = at;
+    if (agent.crowdIndex_ >= 0 && agent.hasDestination_ && !setDestination(agent, agent.destination_))
+        agent.hasDestination_ = false;
+}
+
+bool NavigationSystem::setDestination(NavMeshAgent& agent, const Vector3& target) {
+    if (!ready(agent)) return false;
+    dtCrowd& crowd = crowd_->crowd();
+    detail::NavMeshData& data = crowd_->data();
+    const float want[3] = {target.x, target.y, target.z};
+    dtPolyRef ref = 0;
+    float point[3];
+    data.query->findNearestPoly(want, detail::kSnapHalfExtents, crowd_->filter(), &ref, point);
+    if (!ref) return false;
+    dtCrowdAgent* ag = crowd.getEditableAgent(agent.crowdIndex_);
+    // A chased target moves a little every frame: slide the path's end after it rather than
+    // planning from scratch, unless that cannot get it there.
+    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && dtVdist(ag->targetPos, point) < kRetargetDistance) {
+        ag->corridor.moveTargetPosition(point, data.query, crowd_->filter());
+        if (dtVdist(ag->corridor.getTarget(), point) < 0.01f) {
+            dtVcopy(ag->targetPos, ag->corridor.getTarget());
+            ag->targetRef = ag->corridor.getLastPoly();
+            agent.destination_ = target;
+            agent.hasDestination_ = true;
+            return true;
+        }
+    }
+    if (!crowd.requestMoveTarget(agent.crowdIndex_, ref, point)) return false;
+    agent.destination_ = target;
+    agent.hasDestination_ = true;
+    return true;
+}
+
+void NavigationSystem::resetPath(NavMeshAgent& agent) {
+    agent.hasDestination_ = false;
+    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->crowd().resetMoveTarget(agent.crowdIndex_);
+}
+
+bool NavigationSystem::warp(NavMeshAgent& agent, const Vector3& position) {
+    if (!ready(agent)) return false;
+    const float want[3] = {position.x, position.y, position.z};
+    dtPolyRef ref = 0;
+    float point[3];
+    crowd_->data().query->findNearestPoly(want, detail::kSnapHalfExtents, crowd_->filter(), &ref, point);
+    if (!ref) return false;
+    crowd_->crowd().removeAgent(agent.crowdIndex_);
+    agent.hasDestination_ = false;
+    agent.transform().setPosition(vec(point));
+    placeInCrowd(agent);
+    return agent.crowdIndex_ >= 0;
+}
+
+float NavigationSystem::remainingDistance(const NavMeshAgent& agent) const {
+    if (!crowd_ || agent.crowdIndex_ < 0 || !agent.hasDestination_) return 0;
+    const dtCrowdAgent* ag = crowd_->crowd().getAgent(agent.crowdIndex_);
+    if (planning(ag->targetState)) return Mathf::Infinity;
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0;
+    const dtPathCorridor& corridor = ag->corridor;
+    float corners[kMaxPathCorners * 3];
+    int count = 0;
+    crowd_->data().query->findStraightPath(ag->npos, corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
+                                           corners, nullptr, nullptr, &count, kMaxPathCorners);
+    float d = 0;
+    const float* from = ag->npos;
+    for (int i = 0; i < count; ++i) {
+        d += dtVdist(from, &corners[i * 3]);
+        from = &corners[i * 3];
+    }
+    return d;
+}
+
+bool NavigationSystem::pathPlanned(const NavMeshAgent& agent) const {
+    return agent.hasDestination_ && crowd_ && agent.crowdIndex_ >= 0 &&
+           crowd_->crowd().getAgent(agent.crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_VALID;
+}
+
+bool NavigationSystem::pathPlanning(const NavMeshAgent& agent) const {
+    return agent.hasDestination_ && crowd_ && agent.crowdIndex_ >= 0 &&
+           planning(crowd_->crowd().getAgent(agent.crowdIndex_)->targetState);
+}
+
+// ---- the frame -----------------------------------------------------------------------------------
+
+void NavigationSystem::update(float dt) {
+    if (!(dt > 0) || agents_.empty()) return;
+    if (meshStale() && lastAttemptFrame_ != world_.time().frameCount) BuildNavMesh();
+    if (!crowd_) return;
+    for (NavMeshAgent* a : agents_) {
+        if (a->crowdIndex_ < 0) placeInCrowd(*a);
+        if (a->crowdIndex_ >= 0) syncFromTransform(*a);
+    }
+    crowd_->crowd().update(dt, nullptr);
+    for (NavMeshAgent* a : agents_)
+        if (a->crowdIndex_ >= 0) writeToTransform(*a, dt);
+}
+
+void NavigationSystem::syncFromTransform(NavMeshAgent& agent) {
+    dtCrowdAgent* ag = crowd_->crowd().getEditableAgent(agent.crowdIndex_);
+    const Vector3 at = agent.transform().position();
+    if (!(at == agent.placed_)) {
+        // Someone else moved the transform (root motion, a script): the agent goes with it.
+        if (horizontalDistance(at, vec(ag->npos)) > kJumpDistance) {
+            crowd_->crowd().removeAgent(agent.crowdIndex_);
+            placeInCrowd(agent);
+            if (agent.crowdIndex_ < 0) return;
+            ag = crowd_->crowd().getEditableAgent(agent.crowdIndex_);
+        } else {
+            const float pos[3] = {at.x, at.y, at.z};
+            ag->corridor.movePosition(pos, crowd_->data().query, crowd_->filter());
+            dtVcopy(ag->npos, ag->corridor.getPos());
+        }
+        agent.placed_ = at;
+    }
+    const dtCrowdAgentParams params = paramsOf(agent, allowedSpeed(agent));
+    crowd_->crowd().updateAgentParameters(agent.crowdIndex_, &params);
+}
+
+float NavigationSystem::allowedSpeed(const NavMeshAgent& agent) const {
+    if (agent.isStopped || !(agent.speed > 0)) return 0;
+    if (!pathPlanned(agent)) return agent.speed;
+    // Brake in time to stop at the stopping distance: no faster than sqrt(2 a d).
+    const float brakingDistance = agent.speed * agent.speed / (2.0f * std::max(agent.acceleration, 1e-3f));
+    bool reachesEnd = false;
+    float remaining = cornerDistance(*crowd_->crowd().getAgent(agent.crowdIndex_), reachesEnd);
+    if (remaining > agent.stoppingDistance + brakingDistance) return agent.speed;
+    if (!reachesEnd) remaining = remainingDistance(agent);
+    const float left = remaining - agent.stoppingDistance;
+    if (left <= 0) return 0;
+    return std::min(agent.speed, std::sqrt(2.0f * std::max(agent.acceleration, 0.0f) * left));
+}
+
+void NavigationSystem::writeToTransform(NavMeshAgent& agent, float dt) {
+    const dtCrowdAgent* ag = crowd_->crowd().getAgent(agent.crowdIndex_);
+    agent.velocity_ = vec(ag->vel);
+    agent.desiredVelocity_ = vec(ag->dvel);
+    agent.steeringTarget_ = ag->ncorners > 0 ? vec(ag->cornerVerts) : vec(ag->npos);
+    Transform& t = agent.transform();
+    if (!agent.updatePosition || !(agent.speed > 0)) return;
+    t.setPosition(vec(ag->npos));
+    agent.placed_ = t.position();
+    const Vector3 flat{agent.velocity_.x, 0, agent.velocity_.z};
+    if (agent.updateRotation && flat.magnitude() > kTurnSpeed) {
+        const float yaw = t.eulerAngles().y;
+        const float target = std::atan2(flat.x, flat.z) * Mathf::Rad2Deg;
+        t.setRotation(Quaternion::AngleAxis(Mathf::MoveTowardsAngle(yaw, target, agent.angularSpeed * dt), Vector3::up()));
+    }
+}
+
+}  // namespace engine

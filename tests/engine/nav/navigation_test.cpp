@@ -1,0 +1,213 @@
+// Navigation meshes from level geometry, their cache, and agents walking them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "NavFixture.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::test {
+namespace {
+
+using NavMeshes = NavTest;
+using Agents = NavTest;
+
+TEST_F(NavMeshes, IsBuiltFromStaticCollidersAndLeavesObstaclesOut) {
+    level();
+    ASSERT_TRUE(nav.BuildNavMesh());
+    const NavMesh& mesh = *nav.navMesh();
+    auto onFloor = mesh.SamplePosition({5, 0, 5}, 0.5f);
+    ASSERT_TRUE(onFloor);
+    EXPECT_NEAR(onFloor->y, 0.0f, 0.15f);
+    // The wall's footprint is not walkable: the nearest point is off it by the agent radius.
+    auto nearWall = mesh.SamplePosition({0, 0, 0}, 2.0f);
+    ASSERT_TRUE(nearWall);
+    EXPECT_GT(std::abs(nearWall->z), 0.25f + 0.4f);
+    // Its top is too narrow to stand on, and the floor edge keeps a radius of margin.
+    EXPECT_FALSE(mesh.SamplePosition({9.9f, 0, 0}, 0.2f));
+}
+
+TEST_F(NavMeshes, LeavesOutTriggersBodiesAndUnmarkedColliders) {
+    block("floor", {0, -0.5f, 0}, {20, 1, 20});
+    const int floorOnly = CollectStaticGeometry(world, LayerMask::AllLayers).triangleCount();
+    EXPECT_EQ(floorOnly, 12);
+    block("zone", {0, 1, 0}, {2, 2, 2}).GetComponent<BoxCollider>()->isTrigger = true;
+    block("crate", {3, 0.5f, 0}, {1, 1, 1}).AddComponent<Rigidbody>();
+    block("prop", {-3, 0.5f, 0}, {1, 1, 1}).GetComponent<BoxCollider>()->navigationStatic = false;
+    block("other layer", {-5, 0.5f, 0}, {1, 1, 1}).setLayer(7);
+    EXPECT_EQ(CollectStaticGeometry(world, ~LayerMask::Bit(7)).triangleCount(), floorOnly);
+    EXPECT_EQ(CollectStaticGeometry(world, LayerMask::AllLayers).triangleCount(), floorOnly + 12);
+}
+
+TEST_F(NavMeshes, TheSameGeometryIsBuiltOnceAndChangedGeometryAgain) {
+    level();
+    ASSERT_TRUE(nav.BuildNavMesh());
+    const NavMesh* first = nav.navMesh();
+    ASSERT_TRUE(nav.BuildNavMesh());
+    EXPECT_EQ(nav.meshBuilds(), 1);
+    EXPECT_EQ(nav.navMesh(), first);
+    block("pillar", {5, 1, 5}, {1, 2, 1});
+    ASSERT_TRUE(nav.BuildNavMesh());
+    EXPECT_EQ(nav.meshBuilds(), 2);
+    nav.settings.agentRadius = 0.3f;
+    ASSERT_TRUE(nav.BuildNavMesh());
+    EXPECT_EQ(nav.meshBuilds(), 3);
+}
+
+TEST_F(NavMeshes, ReloadingASceneReusesItsMesh) {
+    world.RegisterScene(1, "Arena", [](World& w) {
+        GameObject& floor = w.CreateObject("floor");
+        floor.transform().setPosition({0, -0.5f, 0});
+        floor.AddComponent<BoxCollider>([](BoxCollider& b) { b.size = {20, 1, 20}; });
+        w.system<NavigationSystem>().BuildNavMesh();
+    });
+    world.LoadScene(1);
+    ASSERT_NE(nav.navMesh(), nullptr);
+    world.LoadScene(1);
+    frames(2);
+    EXPECT_EQ(nav.meshBuilds(), 1);
+    ASSERT_NE(nav.navMesh(), nullptr);
+}
+
+TEST_F(NavMeshes, NoGeometryGivesOneClearErrorAndNoMesh) {
+    NavMeshAgent& a = agent("lost", {0, 0, 0});
+    EXPECT_FALSE(a.SetDestination({5, 0, 5}));
+    frames(5);
+    EXPECT_FALSE(a.isOnNavMesh());
+    EXPECT_EQ(nav.navMesh(), nullptr);
+    EXPECT_TRUE(world.log().contains("Navigation mesh not built: there is no level geometry"));
+}
+
+TEST_F(NavMeshes, APathGoesAroundTheWall) {
+    level();
+    ASSERT_TRUE(nav.BuildNavMesh());
+    auto path = nav.navMesh()->CalculatePath({0, 0, -5}, {0, 0, 5});
+    ASSERT_GE(path.size(), 3u);
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += Vector3::Distance(path[i - 1], path[i]);
+    EXPECT_GT(length, 14.0f);  // round the end of the wall at x = 6
+    EXPECT_NEAR(Vector3::Distance(path.back(), {0, 0, 5}), 0, 0.2f);
+}
+
+TEST_F(Agents, ReachADestinationAroundObstaclesKeepingToTheMesh) {
+    level();
+    NavMeshAgent& a = agent("walker", {0, 0, -5});
+    ASSERT_TRUE(a.SetDestination({0, 0, 5}));  // the first need builds the mesh
+    EXPECT_TRUE(a.isOnNavMesh());
+    EXPECT_EQ(a.destination(), Vector3(0, 0, 5));
+    float furthestEast = -100;
+    for (int i = 0; i < 30 * 15; ++i) {
+        frames(1);
+        const Vector3 p = a.transform().position();
+        furthestEast = std::max(furthestEast, p.x);
+        // Never inside the wall (its half thickness plus the agent radius).
+        if (p.x < 6.0f) ASSERT_GT(std::abs(p.z), 0.25f + 0.3f) << "frame " << i;
+        ASSERT_LT(std::abs(p.x), 10.0f);
+    }
+    EXPECT_GT(furthestEast, 6.0f);
+    EXPECT_NEAR(Vector3::Distance(a.transform().position(), {0, 0, 5}), 0, 0.3f);
+}
+
+TEST_F(Agents, RemainingDistanceShrinksToTheStoppingDistanceAndTheyStop) {
+    level(true);
+    NavMeshAgent& a = agent("walker", {-6, 0, -6});
+    a.stoppingDistance = 2.0f;
+    ASSERT_TRUE(a.SetDestination({6, 0, 6}));
+    frames(2);
+    float last = a.remainingDistance();
+    EXPECT_NEAR(last, std::sqrt(2.0f) * 12, 0.5f);
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        EXPECT_LE(a.remainingDistance(), last + 1e-3f);
+        last = a.remainingDistance();
+    }
+    ASSERT_TRUE(walkUntilArrived(a, 10));
+    frames(30);
+    EXPECT_NEAR(a.remainingDistance(), 2.0f, 0.3f);
+    EXPECT_LT(a.velocity().magnitude(), 0.05f);
+    EXPECT_TRUE(a.hasPath());
+}
+
+TEST_F(Agents, StopAndResumeOnRequest) {
+    level(true);
+    NavMeshAgent& a = agent("walker", {-6, 0, 0});
+    ASSERT_TRUE(a.SetDestination({6, 0, 0}));
+    frames(30);
+    a.isStopped = true;
+    frames(30);  // time to brake
+    const Vector3 held = a.transform().position();
+    frames(30);
+    EXPECT_LT(Vector3::Distance(a.transform().position(), held), 0.01f);
+    EXPECT_TRUE(a.hasPath());
+    a.isStopped = false;
+    ASSERT_TRUE(walkUntilArrived(a, 10));
+    EXPECT_NEAR(a.transform().position().x, 6.0f, 0.3f);
+}
+
+TEST_F(Agents, ResetPathForgetsTheDestination) {
+    level(true);
+    NavMeshAgent& a = agent("walker", {-6, 0, 0});
+    ASSERT_TRUE(a.SetDestination({6, 0, 0}));
+    frames(20);
+    a.ResetPath();
+    EXPECT_FALSE(a.hasPath());
+    EXPECT_EQ(a.remainingDistance(), 0);
+    frames(60);
+    EXPECT_LT(a.transform().position().x, 0.0f);
+    EXPECT_LT(a.velocity().magnitude(), 0.05f);
+}
+
+TEST_F(Agents, WithSpeedZeroTheTransformIsMovedByOthersAndTheAgentFollows) {
+    level(true);
+    NavMeshAgent& a = agent("zombie", {-6, 0, 0}, 0.0f);
+    ASSERT_TRUE(a.SetDestination({6, 0, 0}));
+    frames(10);
+    EXPECT_EQ(a.transform().position(), Vector3(-6, 0, 0));  // it does not move itself
+    const float before = a.remainingDistance();
+    for (int i = 0; i < 30; ++i) {
+        a.transform().setPosition(a.transform().position() + Vector3{0.1f, 0, 0});  // root motion
+        frames(1);
+    }
+    EXPECT_NEAR(a.transform().position().x, -3.0f, 1e-4f);
+    EXPECT_NEAR(a.remainingDistance(), before - 3.0f, 0.1f);
+}
+
+TEST_F(Agents, AvoidEachOther) {
+    level(true);
+    NavMeshAgent& a = agent("a", {-6, 0, 0.05f});
+    NavMeshAgent& b = agent("b", {6, 0, -0.05f});
+    ASSERT_TRUE(a.SetDestination({6, 0, 0}));
+    ASSERT_TRUE(b.SetDestination({-6, 0, 0}));
+    float closest = 100;
+    for (int i = 0; i < 30 * 8; ++i) {
+        frames(1);
+        closest = std::min(closest, Vector3::Distance(a.transform().position(), b.transform().position()));
+    }
+    EXPECT_GT(closest, 0.8f);  // two radii of 0.5, give or take the push
+    EXPECT_GT(a.transform().position().x, 4.0f);
+    EXPECT_LT(b.transform().position().x, -4.0f);
+}
+
+TEST_F(Agents, WarpPutsTheAgentOnTheMeshWithoutAPath) {
+    level();
+    NavMeshAgent& a = agent("walker", {0, 0, -5});
+    ASSERT_TRUE(a.SetDestination({0, 0, 5}));
+    ASSERT_TRUE(a.Warp({3, 0.7f, 4}));
+    EXPECT_NEAR(a.transform().position().x, 3, 1e-3f);
+    EXPECT_NEAR(a.transform().position().y, 0, 0.15f);
+    EXPECT_FALSE(a.hasPath());
+    EXPECT_FALSE(a.Warp({50, 0, 50}));
+}
+
+TEST_F(Agents, TurnTowardsWhereTheyWalk) {
+    level(true);
+    NavMeshAgent& a = agent("walker", {0, 0, 0});
+    a.angularSpeed = 720;
+    ASSERT_TRUE(a.SetDestination({8, 0, 0}));
+    frames(30);
+    EXPECT_GT(Vector3::Dot(a.transform().forward(), Vector3::right()), 0.95f);
+}
+
+}  // namespace
+}  // namespace engine::test
