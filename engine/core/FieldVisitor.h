@@ -25,7 +25,7 @@ namespace engine {
 /// A type-erased reference to one field.
 class FieldRef {
 public:
-    template <class T>
+    template <class T, class = std::enable_if_t<!std::is_same_v<std::remove_cv_t<T>, FieldRef>>>
     explicit FieldRef(T& field) : ptr_(&field), get_(&getImpl<T>), set_(&setImpl<T>) {}
     Value get() const { return get_(ptr_); }
     /// False when the value cannot become the field's type.
