@@ -1,0 +1,24 @@
+#pragma once
+// The zombies' animation controllers, data assets in content/data/animators/: "zombie" for the
+// ordinary zombies (attack event "PlayerDamage", hit reaction with "HitBoolOff"), "brute" and
+// "pilot" for the bosses (attack event "MobileShake"). Loaded and checked once per process.
+#include <memory>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Result.h"
+
+namespace content {
+
+struct ZombieAnimators {
+    std::shared_ptr<const engine::AnimatorController> zombie;
+    std::shared_ptr<const engine::AnimatorController> brute;
+    std::shared_ptr<const engine::AnimatorController> pilot;
+};
+
+/// The controllers, loaded on the first call; a bad asset gives its one-line error.
+engine::Result<const ZombieAnimators*> LoadZombieAnimators();
+/// As LoadZombieAnimators, but a bad asset ends the process with its message on stderr (the
+/// content is broken; nothing sensible can be played).
+const ZombieAnimators& ZombieAnimatorsOrExit();
+
+}  // namespace content
