@@ -20,12 +20,12 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::setPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    ++changeCount_;
+    touched();
 }
 
 void Transform::setRotation(const Quaternion& q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
-    ++changeCount_;
+    touched();
 }
 
 void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -64,7 +64,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
         localRotation_ = localRotation_ * q;
-        ++changeCount_;
+        touched();
     } else {
         setRotation(q * rotation());
     }
@@ -101,7 +101,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = newParent;
-    ++changeCount_;
+    touched();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(p);

@@ -27,10 +27,10 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; ++changeCount_; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = q; ++changeCount_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; ++changeCount_; }
-    void setLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); ++changeCount_; }
+    void setLocalPosition(const Vector3& p) { localPosition_ = p; touched(); }
+    void setLocalRotation(const Quaternion& q) { localRotation_ = q; touched(); }
+    void setLocalScale(const Vector3& s) { localScale_ = s; touched(); }
+    void setLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); touched(); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -80,6 +80,9 @@ public:
     /// Counts changes of any transform's local pose or parent, in every world, so caches of
     /// world poses (physics queries) can skip re-reading them when nothing moved.
     static uint64_t changeCount() { return changeCount_; }
+    /// The count at this transform's last change of local pose or parent. A world pose has
+    /// changed exactly when the largest stamp on the way to the root has.
+    uint64_t changeStamp() const { return stamp_; }
 
 private:
     friend class GameObject;
@@ -90,6 +93,8 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     static inline uint64_t changeCount_ = 0;
+    uint64_t stamp_ = 0;
+    void touched() { stamp_ = ++changeCount_; }
     std::vector<Transform*> children_;
 };
 

@@ -41,6 +41,14 @@ float cornerDistance(const dtCrowdAgent& ag, bool& outReachesEnd) {
     return d;
 }
 
+// The nearest mesh point within the snapping box; 0 when there is none.
+dtPolyRef snap(const detail::Crowd& crowd, const Vector3& at, float (&outPoint)[3]) {
+    const float pos[3] = {at.x, at.y, at.z};
+    dtPolyRef ref = 0;
+    crowd.data().query->findNearestPoly(pos, detail::kSnapHalfExtents, crowd.filter(), &ref, outPoint);
+    return ref;
+}
+
 bool planning(unsigned char state) {
     return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
@@ -131,11 +139,8 @@ void NavigationSystem::remove(NavMeshAgent& agent) {
 void NavigationSystem::placeInCrowd(NavMeshAgent& agent) {
     agent.crowdIndex_ = -1;
     const Vector3 at = agent.transform().position();
-    const float pos[3] = {at.x, at.y, at.z};
-    dtPolyRef ref = 0;
     float snapped[3];
-    crowd_->data().query->findNearestPoly(pos, detail::kSnapHalfExtents, crowd_->filter(), &ref, snapped);
-    if (!ref) return;
+    if (!snap(*crowd_, at, snapped)) return;
     const dtCrowdAgentParams params = paramsOf(agent, agent.isStopped ? 0 : agent.speed);
     agent.crowdIndex_ = crowd_->crowd().addAgent(snapped, &params);
     agent.placed_ = at;
@@ -147,10 +152,8 @@ bool NavigationSystem::setDestination(NavMeshAgent& agent, const Vector3& target
     if (!ready(agent)) return false;
     dtCrowd& crowd = crowd_->crowd();
     detail::NavMeshData& data = crowd_->data();
-    const float want[3] = {target.x, target.y, target.z};
-    dtPolyRef ref = 0;
     float point[3];
-    data.query->findNearestPoly(want, detail::kSnapHalfExtents, crowd_->filter(), &ref, point);
+    const dtPolyRef ref = snap(*crowd_, target, point);
     if (!ref) return false;
     dtCrowdAgent* ag = crowd.getEditableAgent(agent.crowdIndex_);
     // A chased target moves a little every frame: slide the path's end after it rather than
@@ -178,11 +181,8 @@ void NavigationSystem::resetPath(NavMeshAgent& agent) {
 
 bool NavigationSystem::warp(NavMeshAgent& agent, const Vector3& position) {
     if (!ready(agent)) return false;
-    const float want[3] = {position.x, position.y, position.z};
-    dtPolyRef ref = 0;
     float point[3];
-    crowd_->data().query->findNearestPoly(want, detail::kSnapHalfExtents, crowd_->filter(), &ref, point);
-    if (!ref) return false;
+    if (!snap(*crowd_, position, point)) return false;
     crowd_->crowd().removeAgent(agent.crowdIndex_);
     agent.hasDestination_ = false;
     agent.transform().setPosition(vec(point));

@@ -9,19 +9,23 @@
 
 namespace engine::detail {
 
+/// Medium-quality velocity sampling for every agent (Detour's default samples far more).
+inline void configureAvoidance(dtCrowd& crowd) {
+    dtObstacleAvoidanceParams avoidance = *crowd.getObstacleAvoidanceParams(0);
+    avoidance.velBias = 0.5f;
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    crowd.setObstacleAvoidanceParams(0, &avoidance);
+}
+
 class Crowd {
 public:
     static constexpr int kMaxAgents = 256;
 
     Crowd(std::shared_ptr<NavMesh> mesh, float maxAgentRadius) : mesh_(std::move(mesh)), crowd_(dtAllocCrowd()) {
         crowd_->init(kMaxAgents, maxAgentRadius, mesh_->data().mesh);
-        // Medium-quality velocity sampling for every agent.
-        dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
-        avoidance.velBias = 0.5f;
-        avoidance.adaptiveDivs = 5;
-        avoidance.adaptiveRings = 2;
-        avoidance.adaptiveDepth = 2;
-        crowd_->setObstacleAvoidanceParams(0, &avoidance);
+        configureAvoidance(*crowd_);
     }
     ~Crowd() { dtFreeCrowd(crowd_); }
     Crowd(const Crowd&) = delete;

@@ -268,28 +268,50 @@ void PhysicsScene::syncSettings(float dt) {
 
 void PhysicsScene::syncPoses() {
     if (!posesDirty_ && Transform::changeCount() == posesSyncedAt_) return;
+    // After a structural change every pose is checked; otherwise only those whose stamps moved.
+    const bool all = posesDirty_;
     posesDirty_ = false;
     bool rechained = false;
+    for (auto& b : bodies_)
+        if (b->inWorld) poseBody(*b, all);
     for (auto& slot : colliders_) {
         ColliderSlot& c = *slot;
         if (c.unplaced || c.broken) continue;
+        const Transform& t = c.collider->transform();
+        const bool child = c.childIndex >= 0;
+        const Transform* body = child ? &c.body->rb->transform() : nullptr;
+        // A child on its body's own object sits still relative to it, whatever moves.
+        const uint64_t stamp = body == &t ? c.stamp : stampOf(t, body);
+        if (!all && stamp == c.stamp && c.collider->center == c.placedCenter) continue;
+        c.stamp = stamp;
         if (c.collider->kind() != ColliderKind::Character && chainChanged(c)) {
             unplace(c);
             c.unplaced = rechained = true;
+        } else if (child) {
+            poseChild(c);
+        } else {
+            poseStandalone(c);
         }
     }
-    for (auto& b : bodies_) {
-        if (!b->inWorld) continue;
-        poseBody(*b);
-    }
-    for (auto& c : colliders_)
-        if (c->object) poseStandalone(*c, false);
+    for (auto& b : bodies_)
+        if (b->childMoved) {
+            b->childMoved = false;
+            if (b->shapeDirty || !b->inWorld || !b->compound) continue;
+            b->compound->recalculateLocalAabb();
+            dynamics_->updateSingleAabb(b->body.get());
+        }
     posesSyncedAt_ = Transform::changeCount();
     if (rechained) {
         structureDirty_ = true;
         syncStructure();
         syncPoses();
     }
+}
+
+uint64_t PhysicsScene::stampOf(const Transform& t, const Transform* stop) {
+    uint64_t stamp = 0;
+    for (const Transform* p = &t; p && p != stop; p = p->parent()) stamp = std::max(stamp, p->changeStamp());
+    return stamp;
 }
 
 bool PhysicsScene::chainChanged(const ColliderSlot& c) const {
@@ -391,12 +413,12 @@ void PhysicsScene::placeStandalone(ColliderSlot& c) {
     addToWorld(*c.object, nullptr);
 }
 
-void PhysicsScene::poseStandalone(ColliderSlot& c, bool force) {
+void PhysicsScene::poseStandalone(ColliderSlot& c) {
     const Transform& t = c.collider->transform();
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
     const Vector3 center = c.collider->center;
-    if (!force && c.placedOnce && position == c.placedPosition && rotation == c.placedRotation &&
+    if (c.placedOnce && position == c.placedPosition && rotation == c.placedRotation &&
         center == c.placedCenter)
         return;
     c.placedPosition = position;
@@ -519,68 +541,50 @@ void PhysicsScene::applyBodySettings(BodySlot& b, float dt) {
     }
 }
 
-void PhysicsScene::poseBody(BodySlot& b) {
+void PhysicsScene::poseBody(BodySlot& b, bool force) {
     const Rigidbody& rb = *b.rb;
     const Transform& t = rb.transform();
-    Vector3 position = rb.movePosition_ ? *rb.movePosition_ : t.position();
-    Quaternion rotation = rb.moveRotation_ ? *rb.moveRotation_ : t.rotation();
-    const bool moved = !b.placedOnce || !(position == b.placedPosition) || !(rotation == b.placedRotation);
-    if (moved) {
-        b.placedPosition = position;
-        b.placedRotation = rotation;
-        b.placedOnce = true;
-        const btTransform pose = toBt(position, rotation.normalized());
-        b.body->setWorldTransform(pose);
-        // A kinematic body keeps its previous pose as the interpolation start: Bullet derives
-        // its velocity (and so its push) from the difference.
-        if (!b.kinematic) {
-            b.body->setInterpolationWorldTransform(pose);
-            b.body->activate(true);
-        }
+    const bool moveRequested = rb.movePosition_ || rb.moveRotation_;
+    const uint64_t stamp = stampOf(t, nullptr);
+    if (!force && !moveRequested && stamp == b.stamp) return;
+    b.stamp = stamp;
+    const Vector3 position = rb.movePosition_ ? *rb.movePosition_ : t.position();
+    const Quaternion rotation = rb.moveRotation_ ? *rb.moveRotation_ : t.rotation();
+    // The body's own write-back changes the stamp without moving it: only a real change counts.
+    if (b.placedOnce && position == b.placedPosition && rotation == b.placedRotation) return;
+    b.placedPosition = position;
+    b.placedRotation = rotation;
+    b.placedOnce = true;
+    const btTransform pose = toBt(position, rotation.normalized());
+    b.body->setWorldTransform(pose);
+    // A kinematic body keeps its previous pose as the interpolation start: Bullet derives
+    // its velocity (and so its push) from the difference.
+    if (!b.kinematic) {
+        b.body->setInterpolationWorldTransform(pose);
+        b.body->activate(true);
     }
-    poseChildren(b, moved);
+    dynamics_->updateSingleAabb(b.body.get());
 }
 
-void PhysicsScene::poseChildren(BodySlot& b, bool bodyMoved) {
+void PhysicsScene::poseChild(ColliderSlot& c) {
+    BodySlot& b = *c.body;
     // A compound waiting for its rebuild may have lost children: its indices are not to be trusted.
-    if (b.shapeDirty) return;
-    bool changed = false;
+    if (b.shapeDirty || !b.compound) return;
+    const Transform& t = c.collider->transform();
     const Transform& bodyT = b.rb->transform();
-    btTransform bodyInverse;
-    bool haveInverse = false;
-    for (ColliderSlot* child : b.children) {
-        const Transform& t = child->collider->transform();
-        const bool sameObject = &t == &bodyT;
-        const Vector3 center = child->collider->center;
-        if (sameObject) {
-            if (child->placedOnce && center == child->placedCenter) continue;
-        } else {
-            const Vector3 position = t.position();
-            const Quaternion rotation = t.rotation();
-            if (!bodyMoved && child->placedOnce && position == child->placedPosition &&
-                rotation == child->placedRotation && center == child->placedCenter)
-                continue;
-            child->placedPosition = position;
-            child->placedRotation = rotation;
-        }
-        child->placedCenter = center;
-        child->placedOnce = true;
-        btTransform local;
-        if (sameObject) {
-            local = btTransform(btQuaternion::getIdentity(), toBt(scaledCenter(*child)));
-        } else {
-            if (!haveInverse) {
-                bodyInverse = toBt(bodyT.position(), bodyT.rotation()).inverse();
-                haveInverse = true;
-            }
-            local = bodyInverse * shapePose(*child);
-        }
-        if (closeTo(local, b.compound->getChildTransform(child->childIndex))) continue;
-        b.compound->updateChildTransform(child->childIndex, local, false);
-        changed = true;
+    c.placedCenter = c.collider->center;
+    c.placedOnce = true;
+    btTransform local;
+    if (&t == &bodyT) {
+        local = btTransform(btQuaternion::getIdentity(), toBt(scaledCenter(c)));
+    } else {
+        c.placedPosition = t.position();
+        c.placedRotation = t.rotation();
+        local = toBt(bodyT.position(), bodyT.rotation()).inverse() * shapePose(c);
     }
-    if (changed) b.compound->recalculateLocalAabb();
-    if ((changed || bodyMoved) && b.inWorld) dynamics_->updateSingleAabb(b.body.get());
+    if (closeTo(local, b.compound->getChildTransform(c.childIndex))) return;
+    b.compound->updateChildTransform(c.childIndex, local, false);
+    b.childMoved = true;
 }
 
 void PhysicsScene::addToWorld(btCollisionObject& object, BodySlot* asBody) {
@@ -716,12 +720,14 @@ void PhysicsScene::writeBack() {
         rb.angularVelocity_ = fromBt(b->body->getAngularVelocity());
         rb.sleeping_ = b->body->getActivationState() == ISLAND_SLEEPING;
     }
-    // Only what hangs off the bodies just written has moved since the pre-step sync.
+    // Only the bodies just written, and what hangs off them, have moved since the pre-step
+    // sync; their new stamps are their own doing.
+    for (BodySlot* b : written) b->stamp = stampOf(b->rb->transform(), nullptr);
     for (auto& c : colliders_)
-        if (c->object && c->body && std::find(written.begin(), written.end(), c->body) != written.end())
-            poseStandalone(*c, false);
-    for (BodySlot* b : written)
-        if (!b->children.empty()) poseChildren(*b, false);
+        if (c->object && c->body && std::find(written.begin(), written.end(), c->body) != written.end()) {
+            c->stamp = stampOf(c->collider->transform(), nullptr);
+            poseStandalone(*c);
+        }
     posesSyncedAt_ = Transform::changeCount();
 }
 

@@ -118,9 +118,11 @@ private:
     void readdAll();
     void refreshProxy(ColliderSlot& c);
     void refreshProxy(BodySlot& b);
-    void poseStandalone(ColliderSlot& c, bool force);
-    void poseBody(BodySlot& b);
-    void poseChildren(BodySlot& b, bool bodyMoved);
+    void poseStandalone(ColliderSlot& c);
+    void poseBody(BodySlot& b, bool force);
+    void poseChild(ColliderSlot& c);
+    /// The largest change stamp from `t` up to `stop` (excluded) or the root.
+    static uint64_t stampOf(const Transform& t, const Transform* stop);
     bool chainChanged(const ColliderSlot& c) const;
     void applyForces(BodySlot& b, float dt);
     void writeBack();

@@ -80,6 +80,8 @@ struct ColliderSlot {
     Quaternion placedRotation;
     Vector3 placedCenter;
     bool placedOnce = false;
+    /// Transform::changeStamp() of the chain when last placed (see PhysicsScene::stampOf).
+    uint64_t stamp = 0;
 };
 
 struct BodySlot {
@@ -105,6 +107,9 @@ struct BodySlot {
     Vector3 placedPosition;
     Quaternion placedRotation;
     bool placedOnce = false;
+    uint64_t stamp = 0;
+    /// A compound child moved during this sync: the compound's box needs recomputing.
+    bool childMoved = false;
     Vector3 preStepVelocity;
 };
 

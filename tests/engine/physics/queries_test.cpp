@@ -171,6 +171,36 @@ TEST_F(Queries, QueriesSeeTransformsMovedThisFrame) {
     EXPECT_EQ(moved->gameObject, &target);
 }
 
+TEST_F(Queries, QueriesSeeMovesThroughParentsAndWithinBodies) {
+    GameObject& shelf = object("shelf", {0, 0, 5});
+    GameObject& book = box("book", {0, 0, 5}, {1, 1, 1}, &shelf);
+    GameObject& zombie = object("zombie", {20, 0, 5});
+    zombie.AddComponent<Rigidbody>([](Rigidbody& r) { r.isKinematic = true; });
+    GameObject& arm = box("arm", {20, 0, 5}, {1, 1, 1}, &zombie);
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, Vector3::forward(), 100));
+    shelf.transform().setPosition({3, 0, 5});  // a static collider moved by its parent
+    auto moved = physics.Raycast({3, 0, 0}, Vector3::forward(), 100);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->gameObject, &book);
+    arm.transform().setLocalPosition({0, 3, 0});  // a part moved within its body
+    auto raised = physics.Raycast({20, 3, 0}, Vector3::forward(), 100);
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->collider->gameObject().name(), "arm");
+    EXPECT_FALSE(physics.Raycast({20, 0, 0}, Vector3::forward(), 100));
+}
+
+TEST_F(Queries, AColliderReparentedUnderABodyIsReportedAsThatBody) {
+    GameObject& cart = object("cart", {0, 0, 5});
+    cart.AddComponent<Rigidbody>([](Rigidbody& r) { r.isKinematic = true; });
+    GameObject& crate = box("crate", {0, 0, 5});
+    ASSERT_EQ(physics.Raycast({0, 0, 0}, Vector3::forward(), 100)->gameObject, &crate);
+    crate.transform().SetParent(&cart.transform());
+    auto hit = physics.Raycast({0, 0, 0}, Vector3::forward(), 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject, &cart);
+    EXPECT_EQ(hit->collider->attachedRigidbody(), cart.GetComponent<Rigidbody>());
+}
+
 TEST_F(Queries, SwitchedOffCollidersAreInvisibleToQueries) {
     GameObject& wall = box("wall", {0, 0, 5});
     wall.SetActive(false);
