@@ -54,7 +54,7 @@ std::vector<engine::Handle<engine::Image>> PickerRow(World& world, GameObject& p
 void StartButton(World& world, GameObject& panel, GameObject& launcher, const char* name, float x, const char* label,
                  const char* caption, engine::Color color, const char* operation) {
     Wire(MakeButton(world, name, panel, {{0.5f, 0.0f}, {x, 110}, {300, 64}}, label, color, 24), launcher, operation);
-    MakeText(world, std::string(name) + "Caption", panel, {{0.5f, 0.0f}, {x, 58}, {360, 30}}, caption, 17,
+    MakeText(world, std::string(name) + "Caption", panel, {{0.5f, 0.0f}, {x, 62}, {360, 30}}, caption, 17,
              TextAnchor::MiddleCenter, palette::MutedText);
 }
 

@@ -16,6 +16,8 @@ using engine::World;
 
 namespace {
 /// A white rounded rectangle, tinted by each image's colour; a border darkens the tint at the edge.
+/// Corners and border are fractions of each half side, so they stretch with a wide element:
+/// small fractions keep a wide button's corners round enough and its border even.
 engine::SpriteDef Rounded(const char* name, float cornerRadius, float borderWidth, engine::Vector2 size) {
     engine::SpriteDef def;
     def.name = name;
@@ -31,8 +33,8 @@ engine::SpriteDef Rounded(const char* name, float cornerRadius, float borderWidt
 void RegisterMenuSprites(World& world) {
     engine::SpriteLibrary& library = world.system<engine::UISystem>().sprites();
     for (engine::SpriteDef def : {Rounded(sprites::Panel, 0.08f, 0.012f, {512, 512}),
-                                  Rounded(sprites::Button, 0.35f, 0.06f, {160, 56}),
-                                  Rounded(sprites::Bar, 0.5f, 0, {400, 24})})
+                                  Rounded(sprites::Button, 0.22f, 0.035f, {160, 56}),
+                                  Rounded(sprites::Bar, 0.02f, 0, {400, 24})})
         if (!library.Contains(def.name)) (void)library.Add(std::move(def));
 }
 
