@@ -1,0 +1,27 @@
+#pragma once
+// Scene 2, "Gameplay": one scene for the stage, bonus and survival levels.
+//
+//   Zone0 … Zone4     the five stage arenas (ZoneArenas.h); Zone0 also holds "BonusSetup" and
+//                     Zone4 "SurvivalSetup" (their player starts, spawn points and the
+//                     out-of-bounds trigger), both off until their level type switches them on
+//   Moonlight         directional light; ambient light and fog in LightingSettings
+//   playerController  the player rig (PlayerRig.h), standing at zone 0's start
+//   HUD               the canvas tagged "MainCanvas" with ZombieUIManager (GameplayHud.h)
+//   SoundManager      music and effect channels with their clips
+//   PoolingManager    the four drop pools
+//   WaveSystem        inactive; the HUD switches it on 0.5 s after the scene starts
+//
+// The zone table comes from content/data/zones.json; a bad table is one error line in the log
+// and the stage levels then have nothing to play.
+namespace engine {
+class World;
+}
+
+namespace content {
+
+void BuildGameplayScene(engine::World& world);
+
+/// Registers scene 2 "Gameplay".
+void RegisterScenes(engine::World& world);
+
+}  // namespace content
