@@ -49,11 +49,15 @@ std::array<std::array<float, 4>, 6> frustumPlanes(const Matrix4x4& m) {
 
 }  // namespace
 
-CameraView CameraView::Of(const Camera& camera, float aspect) {
+CameraView CameraView::Of(const Camera& camera, float aspect, int pixelHeight) {
     CameraView v;
     v.view = camera.worldToCameraMatrix();
-    v.projection = Matrix4x4::Perspective(camera.fieldOfView, aspect > 0 ? aspect : 1, camera.nearClipPlane,
-                                          camera.farClipPlane);
+    // Authored planes out of order would trip the projection's checks: keep them usable.
+    const float nearPlane = std::max(camera.nearClipPlane, 1e-3f);
+    const float farPlane = std::max(camera.farClipPlane, nearPlane * 1.01f);
+    const float fov = std::clamp(camera.fieldOfView, 1.0f, 179.0f);
+    v.projection = Matrix4x4::Perspective(fov, aspect > 0 ? aspect : 1, nearPlane, farPlane);
+    v.pixelsPerUnit = v.projection(1, 1) * static_cast<float>(pixelHeight) * 0.5f;
     v.viewProjection = v.projection * v.view;
     v.position = camera.transform().position();
     v.farClipPlane = camera.farClipPlane;
@@ -86,7 +90,7 @@ void DrawListBuilder::gather(World& world) {
     for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled()) continue;
         Gathered g;
-        g.instance.mesh = {r->shape, r->smooth, nullptr};
+        g.instance.mesh = {r->shape, r->smooth, MeshDetail::Full, nullptr};
         float radius;
         if (r->shape == PrimitiveShape::Custom) {
             if (!r->mesh) continue;
@@ -101,8 +105,8 @@ void DrawListBuilder::gather(World& world) {
         g.instance.color = r->color;
         g.instance.emission = r->emission;
         g.layer = r->gameObject().layer();
-        g.centre = g.instance.model.position();
-        g.radius = radius * maxScale(g.instance.model);
+        g.instance.centre = g.instance.model.position();
+        g.instance.radius = radius * maxScale(g.instance.model);
         instances_.push_back(std::move(g));
     }
 }
@@ -115,18 +119,23 @@ void DrawListBuilder::build(const CameraView& camera, CameraDrawList& out) const
         if (g.layer < 0 || g.layer > 31 || ((camera.cullingMask >> g.layer) & 1) == 0) continue;
         bool inside = true;
         for (const auto& p : planes)
-            if (p[0] * g.centre.x + p[1] * g.centre.y + p[2] * g.centre.z + p[3] < -g.radius) {
+            if (p[0] * g.instance.centre.x + p[1] * g.instance.centre.y + p[2] * g.instance.centre.z + p[3] <
+                -g.instance.radius) {
                 inside = false;
                 break;
             }
         if (!inside) continue;
         MeshInstance instance = g.instance;
-        instance.viewDepth = camera.view.MultiplyPoint3x4(g.centre).z;
+        instance.viewDepth = camera.view.MultiplyPoint3x4(instance.centre).z;
+        if (!instance.mesh.custom && instance.viewDepth > instance.radius &&
+            instance.radius * camera.pixelsPerUnit < CameraView::kCoarseBelowPixels * instance.viewDepth)
+            instance.mesh.detail = MeshDetail::Coarse;
         (instance.color.a < 0.999f ? out.transparent : out.opaque).push_back(std::move(instance));
     }
     auto meshOrder = [](const MeshKey& a, const MeshKey& b) {
         if (a.custom != b.custom) return std::less<const MeshData*>()(a.custom, b.custom);
         if (a.shape != b.shape) return a.shape < b.shape;
+        if (a.detail != b.detail) return a.detail < b.detail;
         return a.smooth < b.smooth;
     };
     std::sort(out.opaque.begin(), out.opaque.end(), [&](const MeshInstance& a, const MeshInstance& b) {

@@ -9,15 +9,18 @@
 #include "engine/core/Camera.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/math/Matrix4x4.h"
+#include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
 
 class World;
 
-/// Which triangle list an instance uses: a primitive, or a custom mesh (by its data).
+/// Which triangle list an instance uses: a primitive at a level of detail, or a custom mesh
+/// (by its data).
 struct MeshKey {
     PrimitiveShape shape = PrimitiveShape::Box;
     bool smooth = false;
+    MeshDetail detail = MeshDetail::Full;
     const MeshData* custom = nullptr;
     bool operator==(const MeshKey&) const = default;
 };
@@ -29,12 +32,19 @@ struct MeshInstance {
     Matrix4x4 model;
     Color color;
     Color emission;
+    /// Bounding sphere in world space.
+    Vector3 centre;
+    float radius = 0;
     /// Distance from the camera along its view axis, for sorting.
     float viewDepth = 0;
 };
 
 /// A camera's matrices and settings for one frame, for a target of the given aspect.
 struct CameraView {
+    /// Primitives whose bounding sphere spans fewer pixels across its radius than this on the
+    /// window draw coarse.
+    static constexpr float kCoarseBelowPixels = 24;
+
     Matrix4x4 view;
     Matrix4x4 projection;
     Matrix4x4 viewProjection;
@@ -43,8 +53,11 @@ struct CameraView {
     int cullingMask = ~0;
     CameraClear clearFlags = CameraClear::Skybox;
     Color backgroundColor;
+    /// Window pixels a unit length spans at unit distance straight ahead.
+    float pixelsPerUnit = 1;
 
-    static CameraView Of(const Camera& camera, float aspect);
+    /// For a window `pixelHeight` pixels tall with the given aspect (width / height).
+    static CameraView Of(const Camera& camera, float aspect, int pixelHeight);
 };
 
 /// Every enabled camera on an active object, by ascending depth (ties keep creation order).
@@ -62,7 +75,8 @@ public:
     /// Reads every enabled mesh renderer of an active object once per frame.
     void gather(World& world);
     /// The gathered instances a camera sees: layer in its culling mask, bounding sphere inside
-    /// its view frustum. Custom meshes whose data is missing are skipped.
+    /// its view frustum, coarse when small on screen. Custom meshes whose data is missing are
+    /// skipped.
     void build(const CameraView& camera, CameraDrawList& out) const;
     int gatheredCount() const { return static_cast<int>(instances_.size()); }
 
@@ -70,8 +84,6 @@ private:
     struct Gathered {
         MeshInstance instance;
         int layer;
-        Vector3 centre;
-        float radius;
     };
     float customRadius(const std::shared_ptr<const MeshData>& mesh);
 

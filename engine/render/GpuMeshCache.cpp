@@ -9,14 +9,15 @@ namespace engine {
 
 namespace {
 // Attribute locations shared with the mesh shader.
-constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kColor = 6, kEmission = 7;
+constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kColor = 6, kEmission = 7, kLights = 8;
 }  // namespace
 
 GpuMeshCache::GpuMeshCache() { glGenBuffers(1, &instanceBuffer_); }
 
 GpuMeshCache::~GpuMeshCache() {
-    for (auto& row : primitives_)
-        for (GpuMesh& m : row) release(m);
+    for (auto& detail : primitives_)
+        for (auto& row : detail)
+            for (GpuMesh& m : row) release(m);
     for (CustomEntry& e : custom_) release(e.mesh);
     glDeleteBuffers(1, &instanceBuffer_);
 }
@@ -36,7 +37,7 @@ GpuMesh GpuMeshCache::upload(const MeshGeometry& geometry) const {
     glEnableVertexAttribArray(kNormal);
     glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-    for (GLuint i = kModel; i <= kEmission; ++i) {
+    for (GLuint i = kModel; i <= kLights; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribDivisor(i, 1);
     }
@@ -52,8 +53,8 @@ void GpuMeshCache::release(GpuMesh& mesh) const {
 
 const GpuMesh* GpuMeshCache::get(const MeshKey& key, const std::shared_ptr<const MeshData>& customData, Log& log) {
     if (key.shape != PrimitiveShape::Custom) {
-        GpuMesh& m = primitives_[key.smooth ? 1 : 0][static_cast<int>(key.shape)];
-        if (!m.vertexArray) m = upload(BuildPrimitiveMesh(key.shape, key.smooth));
+        GpuMesh& m = primitives_[static_cast<int>(key.detail)][key.smooth ? 1 : 0][static_cast<int>(key.shape)];
+        if (!m.vertexArray) m = upload(BuildPrimitiveMesh(key.shape, key.smooth, key.detail));
         return &m;
     }
     if (!customData) return nullptr;
@@ -97,6 +98,7 @@ void GpuMeshCache::bindInstances(const GpuMesh& mesh, int first) const {
         glVertexAttribPointer(kModel + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
     glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 16 * sizeof(float)));
     glVertexAttribPointer(kEmission, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 20 * sizeof(float)));
+    glVertexAttribPointer(kLights, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 24 * sizeof(float)));
 }
 
 }  // namespace engine

@@ -21,8 +21,9 @@ struct GpuMesh {
 
 class GpuMeshCache {
 public:
-    /// Floats per instance in the instance buffer: model matrix, colour, emission.
-    static constexpr int kInstanceFloats = 24;
+    /// Floats per instance in the instance buffer: model matrix, colour, emission, and the
+    /// indices of the point lights that reach it.
+    static constexpr int kInstanceFloats = 28;
 
     GpuMeshCache();
     ~GpuMeshCache();
@@ -50,7 +51,7 @@ private:
         GpuMesh mesh;
         bool bad = false;
     };
-    GpuMesh primitives_[2][8] = {};
+    GpuMesh primitives_[2][2][8] = {};  // [detail][smooth][shape]
     std::deque<CustomEntry> custom_;  // a deque keeps returned pointers valid as it grows
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;

@@ -1,8 +1,14 @@
 #pragma once
-// Draws a camera's mesh instances lit by the frame's lights, with fog: one instanced draw per
-// mesh group, opaque first, then the transparent ones back to front. Quads (decals, impact
+// Draws a camera's mesh instances lit by the frame's lights, with fog: the opaque ones in one
+// instanced draw per mesh group, the transparent ones back to front. Quads (decals, impact
 // marks) are pulled towards the camera in depth so they sit on the surface they mark.
-// Needs the window's GL context current.
+//
+// Lighting is split for the software rasteriser's sake: ambient and directional light are
+// computed per vertex (flat meshes have one normal a face, so nothing is lost), and so are
+// the point lights of small instances. Instances larger than kPixelLitRadius that a point
+// light reaches take their point lights per pixel, so lamps pool light on floors and walls.
+// Each instance sees at most kLightsPerInstance point lights: those whose range meets its
+// bounding sphere, strongest first. Needs the window's GL context current.
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -23,18 +29,36 @@ struct PassStats {
 
 class MeshPass {
 public:
+    static constexpr float kPixelLitRadius = 2.0f;
+    static constexpr int kLightsPerInstance = 4;
+
     static Result<MeshPass> Create();
 
-    void draw(const CameraView& camera, const CameraDrawList& list, const SceneLighting& lighting,
-              GpuMeshCache& meshes, Log& log, PassStats& ioStats);
+    /// Writes depth; the sky and the blended passes come after it.
+    void drawOpaque(const CameraView& camera, const CameraDrawList& list, const SceneLighting& lighting,
+                    GpuMeshCache& meshes, Log& log, PassStats& ioStats);
+    /// Blended over what is drawn, tested against its depth without writing any.
+    void drawTransparent(const CameraView& camera, const CameraDrawList& list, const SceneLighting& lighting,
+                         GpuMeshCache& meshes, Log& log, PassStats& ioStats);
 
 private:
-    explicit MeshPass(ShaderProgram program) : program_(std::move(program)) {}
-    void setLighting(const CameraView& camera, const SceneLighting& lighting);
-    void drawGroups(const std::vector<MeshInstance>& instances, GpuMeshCache& meshes, Log& log, PassStats& ioStats);
+    MeshPass(ShaderProgram vertexLit, ShaderProgram pixelLit)
+        : vertexLit_(std::move(vertexLit)), pixelLit_(std::move(pixelLit)) {}
+    struct Prepared {
+        const MeshInstance* instance;
+        bool pixelLit;
+    };
+    void prepare(const std::vector<MeshInstance>& instances, const SceneLighting& lighting);
+    void drawInstances(const CameraView& camera, const std::vector<MeshInstance>& instances, bool keepOrder,
+                       const SceneLighting& lighting, GpuMeshCache& meshes, Log& log, PassStats& ioStats);
+    /// Draws the runs of `order` (indices into prepared_) that share a mesh.
+    void drawRuns(const std::vector<int>& order, GpuMeshCache& meshes, Log& log, PassStats& ioStats);
 
-    ShaderProgram program_;
+    ShaderProgram vertexLit_;
+    ShaderProgram pixelLit_;
+    std::vector<Prepared> prepared_;
     std::vector<float> instanceData_;
+    std::vector<int> order_;
 };
 
 }  // namespace engine

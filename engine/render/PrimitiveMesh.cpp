@@ -88,7 +88,7 @@ void box(MeshBuilder& b) {
     }
 }
 
-void sphere(MeshBuilder& b) {
+void sphere(MeshBuilder& b, bool subdivide) {
     // Icosahedron subdivided once: 80 even facets read better flat-shaded than a UV sphere.
     const float t = (1 + std::sqrt(5.0f)) / 2;
     std::vector<Vector3> v = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
@@ -100,6 +100,10 @@ void sphere(MeshBuilder& b) {
     auto corner = [](const Vector3& unit) { return Corner{unit * 0.5f, unit}; };
     for (const auto& f : faces) {
         Vector3 a = v[f[0]], c = v[f[1]], e = v[f[2]];
+        if (!subdivide) {
+            b.triangle(corner(a), corner(c), corner(e));
+            continue;
+        }
         Vector3 ac = ((a + c) * 0.5f).normalized(), ce = ((c + e) * 0.5f).normalized(), ea = ((e + a) * 0.5f).normalized();
         b.triangle(corner(a), corner(ac), corner(ea));
         b.triangle(corner(c), corner(ce), corner(ac));
@@ -108,8 +112,8 @@ void sphere(MeshBuilder& b) {
     }
 }
 
-void capsule(MeshBuilder& b) {
-    const int segments = 8, rings = 2;  // rings per hemisphere
+void capsule(MeshBuilder& b, MeshDetail detail) {
+    const int segments = 8, rings = detail == MeshDetail::Full ? 2 : 1;  // rings per hemisphere
     const float r = 0.5f, half = 0.5f;  // cylinder half height between the hemisphere centres
     std::vector<ProfilePoint> profile;
     for (int i = 0; i <= rings; ++i) {  // bottom pole up to the equator
@@ -123,15 +127,18 @@ void capsule(MeshBuilder& b) {
     for (std::size_t i = 0; i + 1 < profile.size(); ++i) lathe(b, profile[i], profile[i + 1], segments);
 }
 
-void cylinder(MeshBuilder& b) {
-    const int segments = 12;
+// Multiples of four segments reach the full radius along both x and z.
+int roundSegments(MeshDetail detail) { return detail == MeshDetail::Full ? 12 : 8; }
+
+void cylinder(MeshBuilder& b, MeshDetail detail) {
+    const int segments = roundSegments(detail);
     lathe(b, {0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}, segments);
     cap(b, 0.5f, 1, 1, segments);
     cap(b, 0.5f, -1, -1, segments);
 }
 
-void cone(MeshBuilder& b) {
-    const int segments = 12;
+void cone(MeshBuilder& b, MeshDetail detail) {
+    const int segments = roundSegments(detail);
     // Side normal: perpendicular to the slant from the base rim (0.5, -0.5) to the apex (0, 0.5).
     const float nr = 1, ny = 0.5f;
     lathe(b, {0.5f, -0.5f, nr, ny}, {0, 0.5f, nr, ny}, segments);
@@ -150,16 +157,16 @@ void quadShape(MeshBuilder& b) {
 
 }  // namespace
 
-MeshGeometry BuildPrimitiveMesh(PrimitiveShape shape, bool smooth) {
+MeshGeometry BuildPrimitiveMesh(PrimitiveShape shape, bool smooth, MeshDetail detail) {
     MeshBuilder b(smooth);
     switch (shape) {
         case PrimitiveShape::Box: box(b); break;
-        case PrimitiveShape::Sphere: sphere(b); break;
-        case PrimitiveShape::Capsule: capsule(b); break;
-        case PrimitiveShape::Cylinder: cylinder(b); break;
+        case PrimitiveShape::Sphere: sphere(b, detail == MeshDetail::Full); break;
+        case PrimitiveShape::Capsule: capsule(b, detail); break;
+        case PrimitiveShape::Cylinder: cylinder(b, detail); break;
         case PrimitiveShape::Plane: plane(b); break;
         case PrimitiveShape::Quad: quadShape(b); break;
-        case PrimitiveShape::Cone: cone(b); break;
+        case PrimitiveShape::Cone: cone(b, detail); break;
         case PrimitiveShape::Custom: break;
     }
     return b.finish();

@@ -6,7 +6,9 @@
 // points outwards in the left-handed world.
 //
 // Counts are kept low on purpose (the software rasteriser pays for every triangle):
-//   Box 12, Sphere 80, Capsule 64, Cylinder 48, Plane 2, Quad 2, Cone 24.
+//   full     Box 12, Sphere 80, Capsule 64, Cylinder 48, Plane 2, Quad 2, Cone 24
+//   coarse   Sphere 20, Capsule 32, Cylinder 32, Cone 16 (the rest as full), for instances
+//            that cover only a few pixels; inside the full shape's bounds.
 #include <string>
 #include <vector>
 
@@ -28,10 +30,12 @@ struct MeshGeometry {
     int triangleCount() const { return static_cast<int>(vertices.size() / 3); }
 };
 
+enum class MeshDetail { Full, Coarse };
+
 /// `smooth` interpolates normals across curved surfaces; flat gives each triangle its own
 /// normal (the faceted look). Boxes, planes and quads keep hard edges either way, and the caps
 /// of cylinders and cones stay flat. Custom is not a primitive: use BuildCustomMesh.
-MeshGeometry BuildPrimitiveMesh(PrimitiveShape shape, bool smooth);
+MeshGeometry BuildPrimitiveMesh(PrimitiveShape shape, bool smooth, MeshDetail detail = MeshDetail::Full);
 
 /// A custom mesh's triangles; an index outside the vertex list or a count that is not a
 /// multiple of three is an error naming the problem.

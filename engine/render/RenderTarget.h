@@ -13,8 +13,9 @@ public:
     /// (Re)allocates when the size changes; returns whether the framebuffer is complete.
     bool ensureSize(int width, int height);
     void bind() const;
-    /// Copies the colour to the window's framebuffer, filtered to fill `width` x `height`.
-    void blitToWindow(int width, int height) const;
+    /// Copies the colour to the window's framebuffer, stretched to fill `width` x `height`
+    /// (bilinear when `smooth`, whole pixels otherwise).
+    void blitToWindow(int width, int height, bool smooth) const;
     int width() const { return width_; }
     int height() const { return height_; }
 

@@ -81,12 +81,9 @@ void Renderer::render(World& world, int width, int height) {
     }
     const float aspect = static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight);
     for (Camera* camera : cameras) {
-        CameraView view = CameraView::Of(*camera, aspect);
+        CameraView view = CameraView::Of(*camera, aspect, height);
         switch (view.clearFlags) {
-            case CameraClear::Skybox:
-                glClear(GL_DEPTH_BUFFER_BIT);
-                p.sky.draw(view, lighting);
-                break;
+            case CameraClear::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
             case CameraClear::SolidColor: {
                 const Color& c = view.backgroundColor;
                 glClearColor(c.r, c.g, c.b, 1);
@@ -99,11 +96,14 @@ void Renderer::render(World& world, int width, int height) {
         SceneLighting seen = lighting;
         seen.keepStrongestPoints(view.position);
         p.drawList.build(view, p.cameraList);
-        p.mesh.draw(view, p.cameraList, seen, p.meshes, world.log(), stats_);
+        p.mesh.drawOpaque(view, p.cameraList, seen, p.meshes, world.log(), stats_);
+        // The sky fills only what the opaque meshes left uncovered.
+        if (view.clearFlags == CameraClear::Skybox) p.sky.draw(view, lighting);
+        p.mesh.drawTransparent(view, p.cameraList, seen, p.meshes, world.log(), stats_);
         p.particles.draw(view, p.billboards, seen, stats_);
     }
     p.meshes.prune();
-    if (offscreen) p.scaled.blitToWindow(width, height);
+    if (offscreen) p.scaled.blitToWindow(width, height, settings.smoothUpscale);
     glViewport(0, 0, width, height);
     p.ui->draw(world, width, height, stats_);
 }

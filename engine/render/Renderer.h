@@ -21,6 +21,9 @@ struct RendererSettings {
     /// fill the window (the UI always draws at full resolution). Software GL keeps 60 frames
     /// per second at 1280x720 only below 1. Clamped to [0.25, 1].
     float renderScale = 1;
+    /// Stretch the smaller 3D view with bilinear filtering (softer edges) instead of repeating
+    /// whole pixels; in software GL that stretch costs nearly a full-resolution pass.
+    bool smoothUpscale = false;
 };
 
 class Renderer {

@@ -61,7 +61,9 @@ void SkyPass::draw(const CameraView& camera, const SceneLighting& lighting) {
     program_.set("uZenith", rgb(lighting.sky.zenith));
     program_.set("uHorizon", rgb(horizon));
     program_.set("uGround", rgb(lighting.sky.ground));
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, drawn where the depth buffer is still clear.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -69,6 +71,7 @@ void SkyPass::draw(const CameraView& camera, const SceneLighting& lighting) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 }  // namespace engine

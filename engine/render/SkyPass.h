@@ -1,7 +1,7 @@
 #pragma once
 // The sky behind a camera that clears to its skybox: a gradient from the ground colour below
 // the horizon through the horizon colour (the fog colour when fog is on) up to the zenith,
-// drawn as one full-screen triangle. Needs the window's GL context current.
+// drawn as one full-screen triangle at the far plane after the opaque meshes. Needs the window's GL context current.
 #include "engine/core/Result.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneLighting.h"
@@ -17,7 +17,7 @@ public:
     SkyPass(const SkyPass&) = delete;
     ~SkyPass();
 
-    /// Fills the colour buffer; leaves depth untouched.
+    /// Fills the pixels whose depth is still clear (nothing drawn there); writes no depth.
     void draw(const CameraView& camera, const SceneLighting& lighting);
 
 private:

@@ -27,7 +27,7 @@ protected:
         DrawListBuilder builder;
         builder.gather(world);
         CameraDrawList list;
-        builder.build(CameraView::Of(camera, 16.0f / 9.0f), list);
+        builder.build(CameraView::Of(camera, 16.0f / 9.0f, 720), list);
         return list;
     }
     World world;
@@ -94,6 +94,17 @@ TEST_F(DrawListTest, ModelMatrixAppliesTheRendererOffsetAndSizeInsideTheObject) 
     Vector3 top = m.MultiplyPoint3x4({0, 0.5f, 0});
     EXPECT_NEAR(top.y, 2 * (1 + 1.5f), 1e-4f);
     EXPECT_NEAR(m.MultiplyVector({1, 0, 0}).x, 1, 1e-4f);
+}
+
+TEST_F(DrawListTest, SmallDistantPrimitivesDrawCoarse) {
+    Camera& camera = addCamera();
+    camera.farClipPlane = 500;
+    addBox({0, 0, 3}, Color::white(), PrimitiveShape::Capsule);
+    addBox({0, 0, 200}, Color::white(), PrimitiveShape::Capsule);
+    CameraDrawList list = seenBy(camera);
+    ASSERT_EQ(list.opaque.size(), 2u);
+    for (const MeshInstance& i : list.opaque)
+        EXPECT_EQ(i.mesh.detail, i.viewDepth < 10 ? MeshDetail::Full : MeshDetail::Coarse) << i.viewDepth;
 }
 
 TEST_F(DrawListTest, CamerasDrawByAscendingDepthSkippingDisabledOnes) {

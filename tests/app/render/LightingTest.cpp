@@ -50,6 +50,19 @@ TEST_F(LightingTest, PointLightBrightensTheWallMoreWithMoreIntensity) {
     }
 }
 
+TEST_F(LightingTest, SmallObjectsAreLitByNearbyPointLightsToo) {
+    Vector3 at(-1.5f, 1, 4);
+    addShape("Crate", PrimitiveShape::Box, at, {0.6f, 0.6f, 0.6f}, Color(0.7f, 0.7f, 0.7f));
+    Light& lamp = addLight(LightType::Point, {-1.5f, 1, 2.5f}, Color::white(), 0, 4);
+    auto brightness = [&](const Shot& shot) {
+        Color c = shot.at(camera->WorldToScreenPoint(at + Vector3(0, 0, -0.3f)));
+        return (c.r + c.g + c.b) / 3;
+    };
+    float dark = brightness(shoot("-dark"));
+    lamp.intensity = 2;
+    EXPECT_GT(brightness(shoot("-lit")), dark + 0.2f);
+}
+
 TEST_F(LightingTest, DisabledOrOutOfRangeLightsLeaveTheWallInAmbientLight) {
     float ambient = wallBrightness(shoot("-ambient"));
     Light& off = addLight(LightType::Point, {0, 1, 4.5f}, Color::white(), 2);

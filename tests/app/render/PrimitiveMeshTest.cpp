@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "engine/render/PrimitiveMesh.h"
 
@@ -26,6 +27,8 @@ const ShapeCase kShapes[] = {
     {PrimitiveShape::Plane, "Plane", {0.5f, 0, 0.5f}, false},
     {PrimitiveShape::Quad, "Quad", {0.5f, 0.5f, 0}, false},
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -76,6 +79,16 @@ TEST_P(PrimitiveMeshTest, FlatNormalsAreTheFaceNormalsAndSmoothOnesAreUnitLength
     }
     MeshGeometry smooth = BuildPrimitiveMesh(c.shape, true);
     for (const MeshVertex& v : smooth.vertices) EXPECT_NEAR(v.normal.magnitude(), 1, 1e-4f);
+}
+
+TEST_P(PrimitiveMeshTest, CoarseDetailHasNoMoreTrianglesAndStaysInsideTheShape) {
+    const ShapeCase& c = GetParam();
+    MeshGeometry full = BuildPrimitiveMesh(c.shape, false);
+    MeshGeometry coarse = BuildPrimitiveMesh(c.shape, false, MeshDetail::Coarse);
+    EXPECT_LE(coarse.triangleCount(), full.triangleCount());
+    EXPECT_GE(coarse.triangleCount(), 2);
+    for (const MeshVertex& v : coarse.vertices)
+        for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(v.position[axis]), c.extent[axis] + 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest, ::testing::ValuesIn(kShapes),

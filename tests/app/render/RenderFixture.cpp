@@ -38,19 +38,11 @@ float ColorDistance(const Color& a, const Color& b) {
 }
 
 void RenderTest::SetUp() {
-    std::string noDisplay = EnsureTestDisplay();
-    ASSERT_TRUE(noDisplay.empty()) << noDisplay;
-    WindowDef def;
-    def.width = kWidth;
-    def.height = kHeight;
-    def.vsync = false;
-    def.resizable = false;
-    auto opened = Window::Open(def);
-    ASSERT_TRUE(opened.ok()) << opened.error();
-    window = std::move(*opened);
-    auto created = Renderer::Create();
-    ASSERT_TRUE(created.ok()) << created.error();
-    renderer = std::move(*created);
+    TestWindow opened;
+    std::string failure = OpenTestWindow(kWidth, kHeight, opened);
+    ASSERT_TRUE(failure.empty()) << failure;
+    window = std::move(opened.window);
+    renderer = std::move(opened.renderer);
     world.screen().width = window->width();
     world.screen().height = window->height();
 }

@@ -74,4 +74,21 @@ std::string EnsureTestDisplay() {
     return error;
 }
 
+std::string OpenTestWindow(int width, int height, TestWindow& out) {
+    std::string noDisplay = EnsureTestDisplay();
+    if (!noDisplay.empty()) return noDisplay;
+    engine::WindowDef def;
+    def.width = width;
+    def.height = height;
+    def.vsync = false;
+    def.resizable = false;
+    auto window = engine::Window::Open(def);
+    if (!window) return window.error();
+    auto renderer = engine::Renderer::Create();
+    if (!renderer) return renderer.error();
+    out.window = std::move(*window);
+    out.renderer = std::move(*renderer);
+    return {};
+}
+
 }  // namespace zedtest

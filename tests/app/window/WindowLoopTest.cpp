@@ -35,18 +35,11 @@ public:
 class WindowLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string noDisplay = EnsureTestDisplay();
-        ASSERT_TRUE(noDisplay.empty()) << noDisplay;
-        WindowDef def;
-        def.width = 320;
-        def.height = 180;
-        def.vsync = false;
-        auto opened = Window::Open(def);
-        ASSERT_TRUE(opened.ok()) << opened.error();
-        window = std::move(*opened);
-        auto created = Renderer::Create();
-        ASSERT_TRUE(created.ok()) << created.error();
-        renderer = std::move(*created);
+        TestWindow opened;
+        std::string failure = OpenTestWindow(320, 180, opened);
+        ASSERT_TRUE(failure.empty()) << failure;
+        window = std::move(opened.window);
+        renderer = std::move(opened.renderer);
         GameObject& cam = world.CreateObject("Main Camera");
         cam.setTag("MainCamera");
         cam.AddComponent<Camera>();
