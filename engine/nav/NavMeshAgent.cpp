@@ -7,13 +7,13 @@ namespace engine {
 
 NavigationSystem* NavMeshAgent::system() const { return &world().system<NavigationSystem>(); }
 
-bool NavMeshAgent::SetDestination(const Vector3& target) { return isActiveAndEnabled() && system()->setDestination(*this, target); }
+bool NavMeshAgent::SetDestination(const Vector3& target) { return registered_ && system()->setDestination(*this, target); }
 
 Vector3 NavMeshAgent::destination() const { return hasDestination_ ? destination_ : transform().position(); }
 
 void NavMeshAgent::ResetPath() { system()->resetPath(*this); }
 
-bool NavMeshAgent::Warp(const Vector3& position) { return isActiveAndEnabled() && system()->warp(*this, position); }
+bool NavMeshAgent::Warp(const Vector3& position) { return registered_ && system()->warp(*this, position); }
 
 float NavMeshAgent::remainingDistance() const { return system()->remainingDistance(*this); }
 

@@ -64,6 +64,8 @@ private:
     friend class NavigationSystem;
     NavigationSystem* system() const;
 
+    /// Between OnEnable and OnDisable: only then does the system know the agent.
+    bool registered_ = false;
     int crowdIndex_ = -1;
     bool hasDestination_ = false;
     Vector3 destination_;

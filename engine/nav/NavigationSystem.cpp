@@ -75,7 +75,10 @@ dtCrowdAgentParams paramsOf(const NavMeshAgent& a, float maxSpeed) {
 NavigationSystem::NavigationSystem(World& world) : world_(world) {}
 
 NavigationSystem::~NavigationSystem() {
-    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    for (NavMeshAgent* a : agents_) {
+        a->crowdIndex_ = -1;
+        a->registered_ = false;
+    }
 }
 
 // ---- the mesh --------------------------------------------------------------------------------
@@ -125,7 +128,8 @@ bool NavigationSystem::ready(NavMeshAgent& agent) {
 // ---- agents ------------------------------------------------------------------------------------
 
 void NavigationSystem::add(NavMeshAgent& agent) {
-    if (std::find(agents_.begin(), agents_.end(), &agent) != agents_.end()) return;
+    if (agent.registered_) return;
+    agent.registered_ = true;
     agent.crowdIndex_ = -1;
     agents_.push_back(&agent);
 }
@@ -133,6 +137,7 @@ void NavigationSystem::add(NavMeshAgent& agent) {
 void NavigationSystem::remove(NavMeshAgent& agent) {
     if (crowd_ && agent.crowdIndex_ >= 0) crowd_->crowd().removeAgent(agent.crowdIndex_);
     agent.crowdIndex_ = -1;
+    agent.registered_ = false;
     std::erase(agents_, &agent);
 }
 

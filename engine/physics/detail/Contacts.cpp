@@ -12,8 +12,11 @@ namespace engine::detail {
 
 namespace {
 
-// Manifold points linger a little beyond contact; only these count as touching.
+// Manifold points linger a little beyond contact. A pair starts touching when a point reaches
+// zero distance; solid pairs keep touching while a point stays within a hair of it, so a body
+// resting on the ground does not flicker in and out of contact.
 constexpr float kTouchDistance = 0.0f;
+constexpr float kKeepTouchingDistance = 0.01f;
 
 enum class EventKind { TriggerExit, TriggerEnter, TriggerStay, CollisionEnter };
 
@@ -78,14 +81,17 @@ std::map<PhysicsScene::PairKey, PhysicsScene::Touch> PhysicsScene::collectTouche
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         for (int k = 0; k < m->getNumContacts(); ++k) {
             const btManifoldPoint& p = m->getContactPoint(k);
-            if (p.getDistance() > kTouchDistance) continue;
+            if (p.getDistance() > kKeepTouchingDistance) continue;
             ColliderSlot* c0 = colliderAt(m->getBody0(), p.m_index0);
             ColliderSlot* c1 = colliderAt(m->getBody1(), p.m_index1);
             if (!c0 || !c1 || c0 == c1 || !layersCollide(c0->layer, c1->layer)) continue;
             const bool swapped = c0->serial > c1->serial;
             ColliderSlot* a = swapped ? c1 : c0;
             ColliderSlot* b = swapped ? c0 : c1;
-            Touch& t = now[{a->serial, b->serial}];
+            const PairKey key{a->serial, b->serial};
+            const bool solid = !a->trigger && !b->trigger;
+            if (p.getDistance() > kTouchDistance && !(solid && touching_.contains(key))) continue;
+            Touch& t = now[key];
             if (!t.a) {
                 t.a = a;
                 t.b = b;

@@ -598,6 +598,14 @@ void PhysicsScene::addToWorld(btCollisionObject& object, BodySlot* asBody) {
 }
 
 void PhysicsScene::removeFromWorld(btCollisionObject& object, BodySlot* asBody) {
+    // Bodies resting on what goes must not stay asleep in mid-air.
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == &object ? m->getBody1()
+                                       : m->getBody1() == &object ? m->getBody0()
+                                                                  : nullptr;
+        if (other && m->getNumContacts() > 0) const_cast<btCollisionObject*>(other)->activate(true);
+    }
     if (asBody) {
         dynamics_->removeRigidBody(asBody->body.get());
         asBody->inWorld = false;

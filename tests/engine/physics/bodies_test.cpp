@@ -166,6 +166,29 @@ TEST_F(Explosion, UpwardsModifierLiftsWhatItPushes) {
     EXPECT_GT(lifted.velocity().y, 0.5f * lifted.velocity().z);
 }
 
+TEST_F(Bodies, ABodyRestingOnWhatGoesAwayFallsAgain) {
+    GameObject& shelf = box("shelf", {0, -0.5f, 0}, {4, 1, 4});
+    Rigidbody& rock = ball("rock", {0, 0.5f, 0});
+    frames(200);  // long enough to fall asleep
+    EXPECT_NEAR(rock.position().y, 0.5f, 0.05f);
+    world.Destroy(&shelf);
+    frames(30);
+    EXPECT_LT(rock.position().y, 0.0f);
+}
+
+TEST_F(Bodies, ABodyWithoutCollidersFallsAndTakesCollidersAddedLater) {
+    GameObject& go = object("bare", {0, 5, 0});
+    Rigidbody& body = go.AddComponent<Rigidbody>();
+    frames(10);
+    EXPECT_LT(body.position().y, 5.0f);
+    go.AddComponent<BoxCollider>();
+    frames(1);
+    EXPECT_EQ(go.GetComponent<BoxCollider>()->attachedRigidbody(), &body);
+    auto hit = physics.Raycast({0, 10, 0}, Vector3::down(), 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->rigidbody, &body);
+}
+
 TEST_F(Bodies, CollidersOfChildrenMakeOneBody) {
     box("ground", {0, -0.5f, 0}, {20, 1, 20});
     GameObject& cart = object("cart", {0, 2, 0});
