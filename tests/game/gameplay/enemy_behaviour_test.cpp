@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/services/PlatformService.h"
 #include "game/core/SoundManager.h"
 #include "game/gameplay/Brute.h"
@@ -220,6 +221,23 @@ TEST_F(Zombies, BossesShowNoHitReaction) {
         Damage(z).ApplyDamage(10, Vector3(), false, false);
         EXPECT_FALSE(Anim(z).GetBool("Hit"));
     }
+}
+
+TEST_F(Zombies, GroundCheckingProbesJustBelowTheCollidersCentre) {
+    Ground();
+    BuildScene(0);
+    GameObject& bare = AddZombie({.position = {0, 0, 20}});
+    EXPECT_FALSE(Behaviour(bare).GroundChecking()) << "no collider";
+    GameObject& low = AddZombie({.position = {3, 0, 20}});
+    low.AddComponent<engine::SphereCollider>([](auto& c) {
+        c.radius = 0.05f;
+        c.center = Vector3(0, 0.1f, 0);
+    });
+    GameObject& tall = AddZombie({.position = {6, 0, 20}});
+    tall.AddComponent<engine::SphereCollider>([](auto& c) { c.center = Vector3(0, 1, 0); });
+    world.Step(kFrame);
+    EXPECT_TRUE(Behaviour(low).GroundChecking());
+    EXPECT_FALSE(Behaviour(tall).GroundChecking()) << "the probe is 0.2 long, from a centre 1 up";
 }
 
 TEST_F(Zombies, DestroyerRemovesTheBoss) {
