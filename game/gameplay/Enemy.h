@@ -74,7 +74,7 @@ public:
     /// controller's flag when it has one; else a ray down from its collider's centre.
     bool GroundChecking();
 
-    // Scheduled by name one frame after the first: root motion on, the agent stopped.
+    // Scheduled by name (no delay) at the first frame: root motion on, the agent stopped.
     void FacePlayerByRootMotion();
     void WalkStraightByRootMotion();
 
