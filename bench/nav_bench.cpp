@@ -8,6 +8,7 @@
 #include <DetourCrowd.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/nav/detail/Crowd.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 
@@ -162,5 +166,49 @@ void CrowdUpdateEngineOverRawDetour(benchmark::State& state) {
     state.counters["detour_walking"] = static_cast<double>(rawMoving) / static_cast<double>(frames);
 }
 BENCHMARK(CrowdUpdateEngineOverRawDetour);
+
+}  // namespace
+
+namespace {
+
+// The engine side of a busy level's frame: 17 zombies (a kinematic body of 12 part colliders
+// each, walked by their agents towards a moving player), the player's character controller,
+// a ray per zombie (its ground check) and one shot, over the arena of the crowd benchmark.
+void BusyLevelFrame(benchmark::State& state) {
+    Arena arena;
+    for (engine::NavMeshAgent* a : arena.agents) a->gameObject().SetActive(false);
+    engine::World& world = arena.world;
+    engine::GameObject& player = world.CreateObject("player");
+    player.transform().setPosition({0, 0.1f, -14});
+    auto& cc = player.AddComponent<engine::CharacterController>([](engine::CharacterController& c) { c.center = {0, 1, 0}; });
+    std::vector<engine::NavMeshAgent*> zombies;
+    for (int z = 0; z < 17; ++z) {
+        engine::GameObject& root = world.CreateObject("zombie");
+        root.transform().setPosition(Spot(z) + Vector3{0, 0, 12});
+        root.AddComponent<engine::Rigidbody>([](engine::Rigidbody& r) { r.isKinematic = true; });
+        engine::GameObject* parent = &root;
+        for (int p = 0; p < 12; ++p) {
+            engine::GameObject& part = world.CreateObject("part", p % 3 == 0 ? &root : parent);
+            part.transform().setLocalPosition({0, 0.15f, 0});
+            part.AddComponent<engine::BoxCollider>([](engine::BoxCollider& b) { b.size = {0.3f, 0.3f, 0.3f}; });
+            parent = &part;
+        }
+        zombies.push_back(&root.AddComponent<engine::NavMeshAgent>());
+    }
+    engine::PhysicsWorld& physics = world.system<engine::PhysicsWorld>();
+    float t = 0;
+    for (auto _ : state) {
+        t += kFrame;
+        const Vector3 target{std::sin(t) * 10.0f, 0, -14};
+        cc.Move(Vector3{std::cos(t) * 10.0f, -1, 0} * kFrame);
+        for (engine::NavMeshAgent* z : zombies) {
+            z->SetDestination(player.transform().position());
+            benchmark::DoNotOptimize(physics.Raycast(z->transform().position() + Vector3{0, 1, 0}, Vector3::down(), 1.1f));
+        }
+        benchmark::DoNotOptimize(physics.Raycast(player.transform().position() + Vector3{0, 1.6f, 0}, (target - player.transform().position()).normalized(), 150));
+        world.Step(kFrame);
+    }
+}
+BENCHMARK(BusyLevelFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

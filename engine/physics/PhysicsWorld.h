@@ -12,7 +12,7 @@
 // collider left the simulation meanwhile is dropped.
 //
 // Components enter the simulation in OnEnable and leave it in OnDisable, which the world calls
-// for objects switched off or destroyed (before objectGone would), so leaving is always clean.
+// for every object switched off or destroyed (right after objectGone), so leaving is clean.
 // Queries see every transform as it is at the moment of the query. Same inputs, same results:
 // everything runs single-threaded in the order things were added.
 #include <memory>
