@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/Light.h"
 #include "engine/fx/LightingSettings.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "game/core/ContentPath.h"
@@ -162,6 +163,9 @@ void BuildGameplayScene(World& world) {
     });
     wavesObject.SetActive(false);
     hud.manager->wave_system = &waves;
+
+    // Zombies walk on the level geometry placed above; the mesh is cached, so a retry reuses it.
+    world.system<engine::NavigationSystem>().BuildNavMesh();
 }
 
 void RegisterScenes(World& world) { world.RegisterScene(2, "Gameplay", &BuildGameplayScene); }

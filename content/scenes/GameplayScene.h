@@ -11,6 +11,8 @@
 //   PoolingManager    the four drop pools
 //   WaveSystem        inactive; the HUD switches it on 0.5 s after the scene starts
 //
+// The navigation mesh is built from the arenas' static colliders at the end of the build.
+//
 // The zone table comes from content/data/zones.json; a bad table is one error line in the log
 // and the stage levels then have nothing to play.
 namespace engine {

@@ -32,7 +32,7 @@ struct Spawned {
 
 class WaveScene : public ::testing::Test {
 protected:
-    engine::World world{engine::WorldConfig{.seed = 7}};
+    engine::World world{engine::WorldConfig{.seed = 7, .store = {}}};
     game::WaveSystem* waves = nullptr;
     game::ZombieUIManager* hud = nullptr;
     game::playercontroller* player = nullptr;

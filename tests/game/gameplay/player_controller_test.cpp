@@ -37,7 +37,7 @@ engine::ClipRef Tone(const char* name) { return engine::MakeClip(name, 22050, st
 
 class PlayerBody : public ::testing::Test {
 protected:
-    engine::World world{engine::WorldConfig{.seed = 3}};
+    engine::World world{engine::WorldConfig{.seed = 3, .store = {}}};
     playercontroller* body = nullptr;
     engine::CharacterController* controller = nullptr;
     GameObject* camera = nullptr;

@@ -87,7 +87,9 @@ TEST_P(BossLevels, ABossFollowsTheFourthSpawnFromLevelIndexThreeAndCountsTowards
     // The fourth spawn brings the boss in the same call.
     EXPECT_EQ(spawned[4].templateName.rfind("Boss", 0), 0u);
     EXPECT_EQ(spawned[4].time, spawned[3].time);
-    if (c.levelIndex == 3) EXPECT_EQ(spawned[4].templateName, "Boss0");
+    if (c.levelIndex == 3) {
+        EXPECT_EQ(spawned[4].templateName, "Boss0");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelIndices, BossLevels,
@@ -198,7 +200,7 @@ struct PickCase {
 };
 
 int PickOnce(const PickCase& c, uint64_t seed) {
-    engine::World world{engine::WorldConfig{.seed = seed}};
+    engine::World world{engine::WorldConfig{.seed = seed, .store = {}}};
     GameConfiguration::SetIntegerGameKeyValue("LevelType", c.levelType);
     GameConfiguration::SetIntegerGameKeyValue(c.levelType == 2 ? "PrevEnvSurv" : "PrevEnv", c.previous);
     auto& w = world.CreateObject("WaveSystem").AddComponent<WaveSystem>([&](WaveSystem& ws) {
@@ -218,7 +220,9 @@ TEST_P(MissionPick, NeverDrawsThePreviousIndexWhenThereIsAnother) {
         ASSERT_GE(pick, 0);
         if (c.candidates >= 2) {
             ASSERT_LT(pick, c.candidates);
-            if (c.previous < c.candidates) ASSERT_NE(pick, c.previous) << "seed " << seed;
+            if (c.previous < c.candidates) {
+                ASSERT_NE(pick, c.previous) << "seed " << seed;
+            }
         } else {
             ASSERT_EQ(pick, 0);
         }
