@@ -65,11 +65,16 @@ std::string EnsureTestDisplay() {
     static const std::string error = [] {
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (std::getenv("DISPLAY") && displayAnswers()) return std::string();
-        static PrivateXvfb xvfb;
-        std::string failure = xvfb.start();
-        if (!failure.empty()) return failure;
-        return displayAnswers() ? std::string() : std::string("the private Xvfb does not answer: ") + SDL_GetError();
+        if (!std::getenv("DISPLAY") || !displayAnswers()) {
+            static PrivateXvfb xvfb;
+            std::string failure = xvfb.start();
+            if (!failure.empty()) return failure;
+            if (!displayAnswers()) return std::string("the private Xvfb does not answer: ") + SDL_GetError();
+        }
+        // Held for the whole process: SDL then keeps the GL and X libraries loaded, so what they
+        // keep until exit is reported with their names and the suppressions can match it.
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        return std::string();
     }();
     return error;
 }
