@@ -183,9 +183,11 @@ namespace {
 
 // A busy frame's worst case for the pose sync: 17 zombies of 12 part colliders (under a
 // kinematic body each) all moved, then one ray, which must first bring all of them up to date.
+// With range(0) = 1 every part is also posed anew, as an animation does.
 void RaycastAfterEveryZombieMoved(benchmark::State& state) {
+    const bool animated = state.range(0) != 0;
     EngineScene scene(ArenaBoxes());
-    std::vector<engine::Transform*> zombies;
+    std::vector<engine::Transform*> zombies, parts;
     for (int z = 0; z < 17; ++z) {
         engine::GameObject& root = scene.world.CreateObject("zombie");
         root.transform().setPosition({static_cast<float>(z) * 2.0f - 17.0f, 0, 5});
@@ -195,6 +197,7 @@ void RaycastAfterEveryZombieMoved(benchmark::State& state) {
             engine::GameObject& part = scene.world.CreateObject("part", p % 3 == 0 ? &root : parent);
             part.transform().setLocalPosition({0, 0.15f, 0});
             part.AddComponent<engine::BoxCollider>([](engine::BoxCollider& b) { b.size = {0.3f, 0.3f, 0.3f}; });
+            parts.push_back(&part.transform());
             parent = &part;
         }
         zombies.push_back(&root.transform());
@@ -204,10 +207,12 @@ void RaycastAfterEveryZombieMoved(benchmark::State& state) {
     for (auto _ : state) {
         t += 0.01f;
         for (engine::Transform* z : zombies) z->setLocalRotation(Quaternion::Euler(0, t * 50.0f, 0));
+        if (animated)
+            for (engine::Transform* p : parts) p->setLocalRotation(Quaternion::Euler(t * 10.0f, 0, 0));
         benchmark::DoNotOptimize(scene.physics.Raycast({0, 1, -10}, Vector3::forward(), kRange));
     }
     state.counters["colliders"] = static_cast<double>(ArenaBoxes().size() + 17 * 12);
 }
-BENCHMARK(RaycastAfterEveryZombieMoved)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RaycastAfterEveryZombieMoved)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

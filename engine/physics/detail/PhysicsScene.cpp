@@ -19,6 +19,7 @@ constexpr float kFriction = 0.6f;
 constexpr float kMinMass = 1e-4f;
 // Compound children re-derived from world poses carry rounding noise; below this it is noise.
 constexpr float kChildPoseTolerance = 1e-5f;
+constexpr std::size_t kCompoundTreeChildren = 24;
 
 uint32_t layerBit(int layer) { return static_cast<uint32_t>(LayerMask::Bit(layer)); }
 
@@ -457,18 +458,16 @@ void PhysicsScene::rebuildCompound(BodySlot& b) {
     std::unique_ptr<btCompoundShape> compound;
     uint32_t layers = 0;
     if (!b.children.empty()) {
-        compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
-        const Transform& bodyT = b.rb->transform();
-        const btTransform bodyInverse = toBt(bodyT.position(), bodyT.rotation()).inverse();
+        // Few children are quicker walked than kept in a tree that every moved part updates.
+        const bool tree = b.children.size() > kCompoundTreeChildren;
+        compound = std::make_unique<btCompoundShape>(tree, static_cast<int>(b.children.size()));
+        b.scale = b.rb->transform().lossyScale();
         for (std::size_t i = 0; i < b.children.size(); ++i) {
             ColliderSlot& child = *b.children[i];
-            const Transform& t = child.collider->transform();
-            child.placedPosition = t.position();
-            child.placedRotation = t.rotation();
             child.placedCenter = child.collider->center;
             child.placedOnce = true;
             child.childIndex = static_cast<int>(i);
-            compound->addChildShape(bodyInverse * shapePose(child), child.shape.get());
+            compound->addChildShape(poseInBody(child), child.shape.get());
             layers |= layerBit(child.layer);
         }
     } else {
@@ -548,6 +547,7 @@ void PhysicsScene::poseBody(BodySlot& b, bool force) {
     const uint64_t stamp = stampOf(t, nullptr);
     if (!force && !moveRequested && stamp == b.stamp) return;
     b.stamp = stamp;
+    b.scale = t.lossyScale();
     const Vector3 position = rb.movePosition_ ? *rb.movePosition_ : t.position();
     const Quaternion rotation = rb.moveRotation_ ? *rb.moveRotation_ : t.rotation();
     // The body's own write-back changes the stamp without moving it: only a real change counts.
@@ -570,21 +570,26 @@ void PhysicsScene::poseChild(ColliderSlot& c) {
     BodySlot& b = *c.body;
     // A compound waiting for its rebuild may have lost children: its indices are not to be trusted.
     if (b.shapeDirty || !b.compound) return;
-    const Transform& t = c.collider->transform();
-    const Transform& bodyT = b.rb->transform();
     c.placedCenter = c.collider->center;
     c.placedOnce = true;
-    btTransform local;
-    if (&t == &bodyT) {
-        local = btTransform(btQuaternion::getIdentity(), toBt(scaledCenter(c)));
-    } else {
-        c.placedPosition = t.position();
-        c.placedRotation = t.rotation();
-        local = toBt(bodyT.position(), bodyT.rotation()).inverse() * shapePose(c);
-    }
+    const btTransform local = poseInBody(c);
     if (closeTo(local, b.compound->getChildTransform(c.childIndex))) return;
     b.compound->updateChildTransform(c.childIndex, local, false);
     b.childMoved = true;
+}
+
+btTransform PhysicsScene::poseInBody(const ColliderSlot& c) const {
+    // Composed from the local poses between the collider and its body: cheaper than going
+    // through world poses, and exact when only the body moved.
+    const Transform& bodyT = c.body->rb->transform();
+    btVector3 p = toBt(c.placedCenter);
+    btQuaternion q = btQuaternion::getIdentity();
+    for (const Transform* t = &c.collider->transform(); t && t != &bodyT; t = t->parent()) {
+        const btQuaternion r = toBt(t->localRotation());
+        p = quatRotate(r, p * toBt(t->localScale())) + toBt(t->localPosition());
+        q = r * q;
+    }
+    return btTransform(q.normalized(), p * toBt(c.body->scale));
 }
 
 void PhysicsScene::addToWorld(btCollisionObject& object, BodySlot* asBody) {

@@ -121,6 +121,8 @@ private:
     void poseStandalone(ColliderSlot& c);
     void poseBody(BodySlot& b, bool force);
     void poseChild(ColliderSlot& c);
+    /// Where a compound child's shape sits in its body's frame.
+    btTransform poseInBody(const ColliderSlot& c) const;
     /// The largest change stamp from `t` up to `stop` (excluded) or the root.
     static uint64_t stampOf(const Transform& t, const Transform* stop);
     bool chainChanged(const ColliderSlot& c) const;

@@ -108,6 +108,8 @@ struct BodySlot {
     Quaternion placedRotation;
     bool placedOnce = false;
     uint64_t stamp = 0;
+    /// The body object's lossy scale, which its children's offsets are scaled by.
+    Vector3 scale = Vector3::one();
     /// A compound child moved during this sync: the compound's box needs recomputing.
     bool childMoved = false;
     Vector3 preStepVelocity;
