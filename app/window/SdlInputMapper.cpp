@@ -111,20 +111,20 @@ void SdlInputMapper::key(int sdl, bool down, bool repeat, Input& input) {
     writeMoveAxes(input);
 }
 
-void SdlInputMapper::pointerDown(std::int64_t source, Vector2 position) {
+void SdlInputMapper::fingerDown(std::int64_t finger, Vector2 position) {
     int id = 0;
-    while (std::any_of(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.fingerId == id; })) ++id;
-    pointers_.push_back({source, id, position, position});
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& p) { return p.fingerId == id; })) ++id;
+    fingers_.push_back({finger, id, position, position});
 }
 
-void SdlInputMapper::pointerMoved(std::int64_t source, Vector2 position) {
-    for (Pointer& p : pointers_)
-        if (p.source == source && !p.ended) p.position = position;
+void SdlInputMapper::fingerMoved(std::int64_t finger, Vector2 position) {
+    for (Finger& p : fingers_)
+        if (p.finger == finger && !p.ended) p.position = position;
 }
 
-void SdlInputMapper::pointerUp(std::int64_t source, Vector2 position) {
-    for (Pointer& p : pointers_)
-        if (p.source == source && !p.ended) {
+void SdlInputMapper::fingerUp(std::int64_t finger, Vector2 position) {
+    for (Finger& p : fingers_)
+        if (p.finger == finger && !p.ended) {
             p.position = position;
             p.ended = true;
         }
@@ -139,19 +139,15 @@ void SdlInputMapper::handle(const SDL_Event& e, Input& input) {
             mouseDx_ += static_cast<float>(e.motion.xrel);
             mouseDy_ -= static_cast<float>(e.motion.yrel);
             input.SetMousePosition(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-            pointerMoved(kMousePointer, input.mousePosition());
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            Vector2 at = fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            input.SetMousePosition(at);
+            input.SetMousePosition(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             if (e.button.button == SDL_BUTTON_LEFT) {
                 input.SetButton("Fire1", down);
                 input.SetKey(KeyCode::Mouse0, down);
-                if (down && !input.cursorLocked) pointerDown(kMousePointer, at);
-                if (!down) pointerUp(kMousePointer, at);
             } else if (e.button.button == SDL_BUTTON_RIGHT) {
                 input.SetButton("Aim", down);
                 input.SetKey(KeyCode::Mouse1, down);
@@ -165,9 +161,9 @@ void SdlInputMapper::handle(const SDL_Event& e, Input& input) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             Vector2 at(e.tfinger.x * static_cast<float>(width_), (1 - e.tfinger.y) * static_cast<float>(height_));
-            if (e.type == SDL_FINGERDOWN) pointerDown(e.tfinger.fingerId, at);
-            else if (e.type == SDL_FINGERMOTION) pointerMoved(e.tfinger.fingerId, at);
-            else pointerUp(e.tfinger.fingerId, at);
+            if (e.type == SDL_FINGERDOWN) fingerDown(e.tfinger.fingerId, at);
+            else if (e.type == SDL_FINGERMOTION) fingerMoved(e.tfinger.fingerId, at);
+            else fingerUp(e.tfinger.fingerId, at);
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
@@ -199,11 +195,11 @@ void SdlInputMapper::endEvents(Input& input, float frameSeconds) {
     const float look = bindings_.stickLookSpeed * std::max(frameSeconds, 0.0f);
     input.SetAxis("Mouse X", mouseDx_ * bindings_.mouseSensitivity + stickLookX_ * look);
     input.SetAxis("Mouse Y", mouseDy_ * bindings_.mouseSensitivity + stickLookY_ * look);
-    input.SetAxis("Mouse ScrollWheel", wheel_ * 0.1f);
+    input.SetAxis("Mouse ScrollWheel", wheel_);
     mouseDx_ = mouseDy_ = wheel_ = 0;
 
     std::vector<engine::Touch> touches;
-    for (Pointer& p : pointers_) {
+    for (Finger& p : fingers_) {
         engine::Touch t;
         t.fingerId = p.fingerId;
         t.position = p.position;
@@ -217,8 +213,8 @@ void SdlInputMapper::endEvents(Input& input, float frameSeconds) {
     }
     // A touch that ended is reported once as Ended; one that began and ended within a frame
     // is reported Began first and Ended the frame after.
-    std::erase_if(pointers_, [](const Pointer& p) { return p.ended && !p.began; });
-    for (Pointer& p : pointers_) p.began = false;
+    std::erase_if(fingers_, [](const Finger& p) { return p.ended && !p.began; });
+    for (Finger& p : fingers_) p.began = false;
     input.SetTouches(std::move(touches));
 }
 
@@ -226,7 +222,7 @@ void SdlInputMapper::releaseAll(Input& input) {
     forward_ = back_ = left_ = right_ = false;
     stickMoveX_ = stickMoveY_ = stickLookX_ = stickLookY_ = 0;
     mouseDx_ = mouseDy_ = wheel_ = 0;
-    pointers_.clear();
+    fingers_.clear();
     input.ReleaseAll();
 }
 

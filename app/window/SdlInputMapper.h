@@ -6,9 +6,10 @@
 //   keyboard   W S / up down -> "Vertical"; A D / left right -> "Horizontal"; R "Reload",
 //              G "ThrowGrenade", V "Melee", C "Crouch", Space "Jump", Shift "Fire2"; every
 //              key also sets its KeyCode (Escape, [, K ...)
-//   mouse      motion -> "Mouse X" / "Mouse Y" (per frame, y up); left "Fire1", right "Aim";
-//              wheel -> "Mouse ScrollWheel"; the pointer position; while the cursor is not
-//              locked the left button is also a touch, so the UI can be tapped
+//   mouse      motion -> "Mouse X" / "Mouse Y" (per frame, y up); left "Fire1" and key Mouse0,
+//              right "Aim" and Mouse1; wheel -> "Mouse ScrollWheel" (notches this frame); the
+//              pointer position. Clicks are not touches: the UI reads Mouse0 and the pointer
+//              itself, and a touch as well would press its buttons twice.
 //   touch      fingers -> touches in pixels (origin bottom left, y up)
 //   controller left stick "Horizontal" / "Vertical"; right stick -> "Mouse X" / "Mouse Y";
 //              right trigger axis "Fire1", left trigger axis "Aim"; A "Jump", B "Crouch",
@@ -49,19 +50,17 @@ public:
     void releaseAll(engine::Input& input);
 
 private:
-    struct Pointer {
-        std::int64_t source;  // SDL finger id, or kMousePointer
+    struct Finger {
+        std::int64_t finger;  // SDL's id
         int fingerId;
         engine::Vector2 position, reported;
         bool began = true, ended = false;
     };
-    static constexpr std::int64_t kMousePointer = INT64_MIN;
-
     void key(int sdlKey, bool down, bool repeat, engine::Input& input);
     void writeMoveAxes(engine::Input& input) const;
-    void pointerDown(std::int64_t source, engine::Vector2 position);
-    void pointerMoved(std::int64_t source, engine::Vector2 position);
-    void pointerUp(std::int64_t source, engine::Vector2 position);
+    void fingerDown(std::int64_t finger, engine::Vector2 position);
+    void fingerMoved(std::int64_t finger, engine::Vector2 position);
+    void fingerUp(std::int64_t finger, engine::Vector2 position);
     engine::Vector2 fromWindow(float x, float y) const;
     float stick(int16_t raw) const;
 
@@ -70,7 +69,7 @@ private:
     bool forward_ = false, back_ = false, left_ = false, right_ = false;
     float stickMoveX_ = 0, stickMoveY_ = 0, stickLookX_ = 0, stickLookY_ = 0;
     float mouseDx_ = 0, mouseDy_ = 0, wheel_ = 0;
-    std::vector<Pointer> pointers_;
+    std::vector<Finger> fingers_;
 };
 
 }  // namespace app

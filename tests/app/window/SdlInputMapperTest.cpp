@@ -179,31 +179,24 @@ TEST_F(SdlInputMapperTest, MouseButtonsFireAndAim) {
     EXPECT_TRUE(input.GetButton("Aim"));
 }
 
-TEST_F(SdlInputMapperTest, LeftClickIsATouchOnlyWhileTheCursorIsFree) {
+TEST_F(SdlInputMapperTest, ClicksMoveThePointerButAreNotTouches) {
     send(mouseButton(SDL_BUTTON_LEFT, true, 200, 100));
     nextFrame();
-    ASSERT_EQ(input.touchCount(), 1);
-    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Began);
-    EXPECT_EQ(input.touches()[0].position, engine::Vector2(200, 499));
-    send(mouseMotion(230, 100, 30, 0));
-    nextFrame();
-    ASSERT_EQ(input.touchCount(), 1);
-    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Moved);
-    EXPECT_EQ(input.touches()[0].deltaPosition, engine::Vector2(30, 0));
-    nextFrame();
-    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Stationary);
-    send(mouseButton(SDL_BUTTON_LEFT, false, 230, 100));
-    nextFrame();
-    ASSERT_EQ(input.touchCount(), 1);
-    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Ended);
-    nextFrame();
-    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(input.mousePosition(), engine::Vector2(200, 499));
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Mouse0)) << "what the UI reads";
+    EXPECT_EQ(input.touchCount(), 0) << "a touch too would press a UI button twice";
+}
 
-    input.cursorLocked = true;
-    send(mouseButton(SDL_BUTTON_LEFT, true, 200, 100));
+TEST_F(SdlInputMapperTest, WheelNotchesOfAFrameBecomeTheScrollAxis) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 1;
+    send(wheel);
+    send(wheel);
     nextFrame();
-    EXPECT_EQ(input.touchCount(), 0) << "a locked cursor only fires";
-    EXPECT_TRUE(input.GetButtonDown("Fire1"));
+    EXPECT_EQ(input.GetAxisRaw("Mouse ScrollWheel"), 2);
+    nextFrame();
+    EXPECT_EQ(input.GetAxisRaw("Mouse ScrollWheel"), 0);
 }
 
 TEST_F(SdlInputMapperTest, FingersBecomeTouchesInPixelsWithTheirOwnIds) {
