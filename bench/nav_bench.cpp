@@ -14,6 +14,7 @@
 
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/nav/detail/Crowd.h"
 #include "engine/physics/BoxCollider.h"
@@ -108,6 +109,15 @@ struct RawCrowd {
         }
     }
 };
+
+// What a scene load pays when its mesh is not cached: Recast over the arena (40 x 40 m, 12
+// pillars) at the default settings.
+void NavMeshBuildArena(benchmark::State& state) {
+    Arena arena;
+    const engine::NavMeshGeometry geometry = engine::CollectStaticGeometry(arena.world, engine::LayerMask::AllLayers);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::NavMeshBuilder::Build(geometry, arena.nav.settings));
+}
+BENCHMARK(NavMeshBuildArena)->Unit(benchmark::kMillisecond);
 
 void CrowdUpdateEngine30(benchmark::State& state) {
     Arena arena;

@@ -6,8 +6,6 @@
 // An agent with speed 0 (or updatePosition false) does not move its transform: whoever moves
 // the transform (root motion, a script) moves the agent too, which keeps its path and its
 // remaining distance up to date. Settings are read every frame.
-#include <cmath>
-
 #include "engine/core/Component.h"
 #include "engine/core/math/Vector3.h"
 

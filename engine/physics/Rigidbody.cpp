@@ -94,8 +94,6 @@ void Rigidbody::Fields(FieldVisitor& v) {
     v.field("constraints", constraints);
     v.field("collisionDetectionMode", collisionDetectionMode);
     v.field("maxAngularVelocity", maxAngularVelocity);
-    v.field("velocity", velocity_);
-    v.field("angularVelocity", angularVelocity_);
     v.op("WakeUp", this, &Rigidbody::WakeUp);
     v.op("Sleep", this, &Rigidbody::Sleep);
 }
