@@ -45,6 +45,7 @@ void WindowLoop::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: running_ = false; return;
         case SDL_WINDOWEVENT:
+            if (e.window.windowID != window_.id()) return;  // a window closed before this one opened
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
