@@ -1,0 +1,75 @@
+#pragma once
+// The player's hit scan: every firearm shot and melee swing is one straight ray from this
+// object along its forward axis, resolved at once. The weapon controllers write the five
+// tuning fields (on being drawn, and `inaccuracy` every frame) and call fire(); the melee arm
+// calls fireMelee().
+//
+// What a ray does to what it hits (the "hit object" is the object of the rigid body the hit
+// collider belongs to, else the collider's own object):
+// - a rigid body is pushed along the unspread forward axis at the hit point;
+// - "Damage" (float) is sent to the hit object and its ancestors, no receiver required;
+// - the hit object's tag picks the effect: a surface impact parented to the hit object, or
+//   for "flesh"/"head" a body hit through the DamageManager above it (headshots count double),
+//   followed by "hitvector" (the hit point) and a blood effect (a burst when the hit killed).
+// The melee ray never damages zombies: it only pushes, sends "Damage" 50 and places an impact.
+//
+// Random draws use the world's generator, two per ray (spread) and one per surface impact
+// (its yaw). Created effects are never destroyed here; their templates own their lifetimes.
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+
+namespace engine {
+struct RaycastHit;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class raycastfire : public engine::Component {
+    ZED_COMPONENT(raycastfire)
+public:
+    /// Push on a hit rigid body (firearm rays).
+    float force = 500;
+    /// Damage per firearm ray.
+    float damage = 50;
+    /// Firearm ray length, world units.
+    float range = 100;
+    /// Rays per shot; none below 1.
+    int projectilecount = 1;
+    /// Half-width of the square spread: each ray turns by up to this much of the up and right
+    /// axes, so the spread is square and does not depend on distance.
+    float inaccuracy = 0.1f;
+
+    engine::Prefab impactnormal;    // "Untagged"
+    engine::Prefab impactconcrete;  // "concrete"
+    engine::Prefab impactwood;      // "wood"
+    engine::Prefab impactblood;     // a living zombie's "flesh"/"head"; melee on "flesh"
+    engine::Prefab impactwater;     // "water"
+    engine::Prefab impactmetal;     // "metal"
+    engine::Prefab impactglass;     // "glass"
+    engine::Prefab impactmelee;     // melee on anything but "flesh"
+    engine::Prefab impactnodecal;   // "nodecal"
+
+    /// Casts `projectilecount` firearm rays, each with its own spread.
+    void fire();
+    /// One firearm ray, `range` long, against the default ray-cast layers.
+    void firebullet();
+    /// One melee ray, 3 units long, spread 0.1, push 500, "Damage" 50.
+    void fireMelee();
+    /// Does nothing; the zombie damage side calls it when a hit kills.
+    void BloodImpact();
+
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    /// D = F + a·U + b·R with a, b uniform in [-spread, spread], drawn in that order.
+    engine::Vector3 SpreadDirection(float spread);
+    /// The impact of `impact` at the hit: up along the normal, a random yaw of -90..89 degrees.
+    engine::GameObject* PlaceImpact(const engine::Prefab& impact, const engine::RaycastHit& hit);
+    void SurfaceImpact(const engine::Prefab& impact, const engine::RaycastHit& hit);
+    void BodyHit(const engine::RaycastHit& hit, int amount, bool headshot);
+    /// Push, then "Damage" to the hit object and its ancestors.
+    void Strike(const engine::RaycastHit& hit, float push, float amount);
+};
+
+}  // namespace game
