@@ -68,6 +68,7 @@ void playercontroller::OnDestroy() {
 }
 
 void playercontroller::Update() {
+    CheckFailure();
     if (!controller) return;
     const float dt = time().deltaTime;
     const bool grounded = controller->isGrounded();
@@ -80,16 +81,17 @@ void playercontroller::Update() {
     else
         WalkOrFall(grounded);
 
-    if (hitpoints <= 0 && !gameFailCalled) {
-        gameFailCalled = true;
-        if (auto* hud = ZombieUIManager::instance.get()) hud->MissionFailed();
-    }
-
     EaseCamera();
     FeedAnimators(grounded);
     controller->Move(moveDirection * dt);
     GroundSounds(controller->isGrounded());
     ShowHealth();
+}
+
+void playercontroller::CheckFailure() {
+    if (hitpoints > 0 || gameFailCalled) return;
+    gameFailCalled = true;
+    if (auto* hud = ZombieUIManager::instance.get()) hud->MissionFailed();
 }
 
 void playercontroller::UpdateAxes() {

@@ -136,6 +136,8 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
+    /// Starts the failure screen once when health has run out.
+    void CheckFailure();
     void UpdateAxes();
     void Climb();
     void WalkOrFall(bool grounded);
