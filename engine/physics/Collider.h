@@ -10,7 +10,9 @@
 //
 // Trigger and collision events need something that moves: a pair raises trigger events only
 // when one side belongs to a rigid body (kinematic counts) or is a character controller, and
-// collision events only when one side belongs to a dynamic (non-kinematic) rigid body.
+// collision events only when one side belongs to a dynamic (non-kinematic) rigid body. The
+// colliders of one body never touch each other, a character controller never touches those on
+// its own object or below it, and PhysicsWorld's layer matrix can keep layers apart.
 #include "engine/core/Component.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/Bounds.h"

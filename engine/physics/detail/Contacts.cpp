@@ -12,11 +12,12 @@ namespace engine::detail {
 
 namespace {
 
-// Manifold points linger a little beyond contact. A pair starts touching when a point reaches
-// zero distance; solid pairs keep touching while a point stays within a hair of it, so a body
-// resting on the ground does not flicker in and out of contact.
-constexpr float kTouchDistance = 0.0f;
-constexpr float kKeepTouchingDistance = 0.01f;
+// Bullet keeps contact points slightly before shapes meet and already slows bodies for them,
+// so a solid pair touches from the first point (within this distance): its collision then
+// carries the velocity of the approach, and a resting body does not flicker in and out of
+// contact. A trigger pair touches only when the shapes overlap.
+constexpr float kSolidContactDistance = 0.02f;
+constexpr float kTriggerContactDistance = 0.0f;
 
 enum class EventKind { TriggerExit, TriggerEnter, TriggerStay, CollisionEnter };
 
@@ -81,21 +82,20 @@ std::map<PhysicsScene::PairKey, PhysicsScene::Touch> PhysicsScene::collectTouche
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         for (int k = 0; k < m->getNumContacts(); ++k) {
             const btManifoldPoint& p = m->getContactPoint(k);
-            if (p.getDistance() > kKeepTouchingDistance) continue;
+            if (p.getDistance() > kSolidContactDistance) continue;
             ColliderSlot* c0 = colliderAt(m->getBody0(), p.m_index0);
             ColliderSlot* c1 = colliderAt(m->getBody1(), p.m_index1);
             if (!c0 || !c1 || c0 == c1 || !layersCollide(c0->layer, c1->layer)) continue;
             const bool swapped = c0->serial > c1->serial;
             ColliderSlot* a = swapped ? c1 : c0;
             ColliderSlot* b = swapped ? c0 : c1;
-            const PairKey key{a->serial, b->serial};
-            const bool solid = !a->trigger && !b->trigger;
-            if (p.getDistance() > kTouchDistance && !(solid && touching_.contains(key))) continue;
-            Touch& t = now[key];
+            const bool trigger = a->trigger || b->trigger;
+            if (trigger && p.getDistance() > kTriggerContactDistance) continue;
+            Touch& t = now[{a->serial, b->serial}];
             if (!t.a) {
                 t.a = a;
                 t.b = b;
-                t.trigger = a->trigger || b->trigger;
+                t.trigger = trigger;
             }
             if (t.trigger) continue;
             // Bullet's normal points from body1 towards body0.

@@ -17,8 +17,10 @@ namespace {
 
 constexpr float kFriction = 0.6f;
 constexpr float kMinMass = 1e-4f;
-// Compound children re-derived from world poses carry rounding noise; below this it is noise.
+// A compound child's pose is recomputed when its transforms change; differences below this
+// are rounding, not worth updating the compound for.
 constexpr float kChildPoseTolerance = 1e-5f;
+// Compounds with more children than this keep them in an AABB tree.
 constexpr std::size_t kCompoundTreeChildren = 24;
 
 uint32_t layerBit(int layer) { return static_cast<uint32_t>(LayerMask::Bit(layer)); }
@@ -34,6 +36,8 @@ bool closeTo(const btTransform& a, const btTransform& b) {
     btQuaternion qa = a.getRotation(), qb = b.getRotation();
     return std::abs(std::abs(qa.dot(qb)) - 1.0f) < kChildPoseTolerance;
 }
+
+bool isIdentity(const btTransform& t) { return closeTo(t, btTransform::getIdentity()); }
 
 // Sized from the current shape, so it is applied again whenever the shape is rebuilt.
 void applyContinuousDetection(BodySlot& b) {
@@ -302,7 +306,8 @@ void PhysicsScene::syncPoses() {
             dynamics_->updateSingleAabb(b->body.get());
         }
     posesSyncedAt_ = Transform::changeCount();
-    if (rechained) {
+    // Re-parented colliders and bodies whose one shape moved off its origin are rebuilt now.
+    if (rechained || structureDirty_) {
         structureDirty_ = true;
         syncStructure();
         syncPoses();
@@ -365,6 +370,11 @@ void PhysicsScene::unplace(ColliderSlot& c) {
         // The compound must not keep a pointer to a shape that may be rebuilt or freed; the
         // full rebuild (and the child indices) follow at the next sync.
         if (b.compound) b.compound->removeChildShape(c.shape.get());
+        if (b.body && b.body->getCollisionShape() == c.shape.get()) {
+            // The body uses this very shape: it must leave the world until it has another.
+            if (b.inWorld) removeFromWorld(*b.body, &b);
+            b.body->setCollisionShape(b.empty.get());
+        }
         std::erase(b.children, &c);
         b.shapeDirty = true;
         structureDirty_ = true;
@@ -455,26 +465,30 @@ void PhysicsScene::rebuildCompound(BodySlot& b) {
     if (b.inWorld) removeFromWorld(*b.body, &b);
     std::sort(b.children.begin(), b.children.end(),
               [](const ColliderSlot* x, const ColliderSlot* y) { return x->serial < y->serial; });
-    std::unique_ptr<btCompoundShape> compound;
+    b.compound.reset();
+    b.scale = b.rb->transform().lossyScale();
     uint32_t layers = 0;
-    if (!b.children.empty()) {
+    for (std::size_t i = 0; i < b.children.size(); ++i) {
+        ColliderSlot& child = *b.children[i];
+        child.placedCenter = child.collider->center;
+        child.placedOnce = true;
+        child.childIndex = static_cast<int>(i);
+        layers |= layerBit(child.layer);
+    }
+    btCollisionShape* shape = b.empty.get();
+    if (b.children.size() == 1 && isIdentity(poseInBody(*b.children.front()))) {
+        // One shape at the body's origin is used as it is: Bullet sweeps fast bodies
+        // (continuous detection) only for convex shapes, which a compound is not.
+        shape = b.children.front()->shape.get();
+    } else if (!b.children.empty()) {
         // Few children are quicker walked than kept in a tree that every moved part updates.
         const bool tree = b.children.size() > kCompoundTreeChildren;
-        compound = std::make_unique<btCompoundShape>(tree, static_cast<int>(b.children.size()));
-        b.scale = b.rb->transform().lossyScale();
-        for (std::size_t i = 0; i < b.children.size(); ++i) {
-            ColliderSlot& child = *b.children[i];
-            child.placedCenter = child.collider->center;
-            child.placedOnce = true;
-            child.childIndex = static_cast<int>(i);
-            compound->addChildShape(poseInBody(child), child.shape.get());
-            layers |= layerBit(child.layer);
-        }
-    } else {
-        layers = layerBit(b.rb->gameObject().layer());
+        b.compound = std::make_unique<btCompoundShape>(tree, static_cast<int>(b.children.size()));
+        for (ColliderSlot* child : b.children) b.compound->addChildShape(poseInBody(*child), child->shape.get());
+        shape = b.compound.get();
     }
-    b.body->setCollisionShape(compound ? static_cast<btCollisionShape*>(compound.get()) : b.empty.get());
-    b.compound = std::move(compound);
+    if (b.children.empty()) layers = layerBit(b.rb->gameObject().layer());
+    b.body->setCollisionShape(shape);
     b.proxy.layerBits = layers;
     b.shapeDirty = false;
     // Mass, flags and inertia depend on the shape: apply them afresh.
@@ -502,7 +516,7 @@ void PhysicsScene::applyBodySettings(BodySlot& b, float dt) {
             body.forceActivationState(DISABLE_DEACTIVATION);
         } else {
             btVector3 inertia(0.1f * mass, 0.1f * mass, 0.1f * mass);
-            if (b.compound) b.compound->calculateLocalInertia(mass, inertia);
+            if (body.getCollisionShape() != b.empty.get()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
             body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
             body.setMassProps(mass, inertia);
             body.forceActivationState(ACTIVE_TAG);
@@ -569,10 +583,15 @@ void PhysicsScene::poseBody(BodySlot& b, bool force) {
 void PhysicsScene::poseChild(ColliderSlot& c) {
     BodySlot& b = *c.body;
     // A compound waiting for its rebuild may have lost children: its indices are not to be trusted.
-    if (b.shapeDirty || !b.compound) return;
+    if (b.shapeDirty) return;
     c.placedCenter = c.collider->center;
     c.placedOnce = true;
     const btTransform local = poseInBody(c);
+    if (!b.compound) {
+        // A body using its one shape directly needs a compound once that shape moves off its origin.
+        if (!isIdentity(local)) b.shapeDirty = structureDirty_ = true;
+        return;
+    }
     if (closeTo(local, b.compound->getChildTransform(c.childIndex))) return;
     b.compound->updateChildTransform(c.childIndex, local, false);
     b.childMoved = true;

@@ -190,9 +190,10 @@ Bounds PhysicsScene::bounds(const Collider& c) {
     btVector3 lo, hi;
     if (slot && slot->object) {
         slot->shape->getAabb(slot->object->getWorldTransform(), lo, hi);
-    } else if (slot && slot->body && slot->childIndex >= 0 && slot->body->compound) {
+    } else if (slot && slot->body && slot->childIndex >= 0 && !slot->body->shapeDirty) {
         const BodySlot& b = *slot->body;
-        slot->shape->getAabb(b.body->getWorldTransform() * b.compound->getChildTransform(slot->childIndex), lo, hi);
+        const btTransform& pose = b.body->getWorldTransform();
+        slot->shape->getAabb(b.compound ? pose * b.compound->getChildTransform(slot->childIndex) : pose, lo, hi);
     } else {
         return Bounds(c.transform().position(), Vector3());
     }

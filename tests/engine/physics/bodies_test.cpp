@@ -129,6 +129,28 @@ TEST_F(Bodies, DragSlowsABodyDown) {
     EXPECT_NEAR(b.velocity().x, 10.0f * std::pow(1.0f / 1.02f, 50.0f), 0.05f);
 }
 
+TEST_F(Bodies, ABodyAtRestFallsAsleepAndAPushWakesIt) {
+    box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    Rigidbody& rock = ball("rock", {0, 0.5f, 0});
+    frames(200);
+    EXPECT_TRUE(rock.IsSleeping());
+    rock.AddForce({0, 0, 5}, ForceMode::VelocityChange);
+    frames(5);
+    EXPECT_FALSE(rock.IsSleeping());
+    EXPECT_GT(rock.position().z, 0.1f);
+}
+
+TEST_F(Bodies, AFastBodyWithContinuousDetectionStopsAtAThinWall) {
+    box("wall", {0, 0, 5}, {4, 4, 0.05f});
+    Rigidbody& shot = ball("shot", {0, 0, 0}, 0.05f);
+    shot.useGravity = false;
+    shot.collisionDetectionMode = CollisionDetectionMode::Continuous;
+    frames(1);
+    shot.setVelocity({0, 0, 300});  // 6 m per step
+    frames(3);
+    EXPECT_LT(shot.position().z, 5.0f);
+}
+
 class Explosion : public PhysicsTest {
 protected:
     // Bodies at rest in zero gravity at distance d along +x from the blast.
