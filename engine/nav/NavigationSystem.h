@@ -5,8 +5,9 @@
 // The mesh is built from the static level geometry (see CollectStaticGeometry): when a scene
 // builder calls BuildNavMesh() (the gameplay scene does, after placing its level), or else the
 // first time an agent needs a mesh and there is none, or the objects it was built from are all
-// gone (another scene was loaded). Meshes are cached by a hash of their geometry and settings,
-// so reloading a scene reuses its mesh; meshBuilds() counts the real builds.
+// gone (another scene was loaded); such lazy builds are tried at most once a frame, and a
+// failure is logged once until a build succeeds. Meshes are cached by a hash of their geometry
+// and settings, so reloading a scene reuses its mesh; meshBuilds() counts the real builds.
 //
 // update() runs the crowd once per frame after Update: transforms moved by others are fed to
 // their agents, the crowd steps, and agents that move their transforms write them.

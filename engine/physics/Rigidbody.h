@@ -6,7 +6,8 @@
 //
 // The centre of mass is the object's origin. Settings (the public fields) are read at every
 // physics step. Forces, impulses and velocity writes are collected and applied at the next
-// step; velocity() reads the body's velocity as of the last step (or the last write).
+// step (forces on a kinematic body, or one not in the simulation, are ignored); velocity()
+// reads the body's velocity as of the last step (or the last write).
 #include <optional>
 
 #include "engine/core/Component.h"
