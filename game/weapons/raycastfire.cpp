@@ -1,0 +1,131 @@
+#include "game/weapons/raycastfire.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/gameplay/DamageManager.h"
+#include "game/gameplay/WaveSystem.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMeleeRange = 3;
+constexpr float kMeleeSpread = 0.1f;
+constexpr float kMeleeForce = 500;
+constexpr float kMeleeDamage = 50;
+
+}  // namespace
+
+void raycastfire::fire() {
+    for (int i = 0; i < projectilecount; ++i) firebullet();
+}
+
+engine::Vector3 raycastfire::SpreadDirection(float spread) {
+    const engine::Transform& t = transform();
+    const float a = random().range(-spread, spread);
+    const float b = random().range(-spread, spread);
+    return (t.forward() + t.up() * a + t.right() * b).normalized();
+}
+
+void raycastfire::Strike(const engine::RaycastHit& hit, float push, float amount) {
+    if (hit.rigidbody) hit.rigidbody->AddForceAtPosition(transform().forward() * push, hit.point);
+    hit.gameObject->SendMessageUpwards("Damage", amount, engine::SendOptions::DontRequireReceiver);
+}
+
+void raycastfire::firebullet() {
+    const engine::Vector3 direction = SpreadDirection(inaccuracy);
+    auto hit = world().system<engine::PhysicsWorld>().Raycast(transform().position(), direction, range);
+    if (!hit || !hit->gameObject) return;
+    Strike(*hit, force, damage);
+
+    const std::string_view tag = hit->gameObject->tag();
+    const auto trunc = static_cast<int>(damage);
+    if (tag == "Untagged") SurfaceImpact(impactnormal, *hit);
+    else if (tag == "concrete") SurfaceImpact(impactconcrete, *hit);
+    else if (tag == "nodecal") SurfaceImpact(impactnodecal, *hit);
+    else if (tag == "metal") SurfaceImpact(impactmetal, *hit);
+    else if (tag == "wood") SurfaceImpact(impactwood, *hit);
+    else if (tag == "water") SurfaceImpact(impactwater, *hit);
+    else if (tag == "glass") SurfaceImpact(impactglass, *hit);
+    else if (tag == "flesh") BodyHit(*hit, trunc, false);
+    else if (tag == "head") BodyHit(*hit, 2 * trunc, true);
+}
+
+void raycastfire::fireMelee() {
+    const engine::Vector3 direction = SpreadDirection(kMeleeSpread);
+    auto hit = world().system<engine::PhysicsWorld>().Raycast(transform().position(), direction, kMeleeRange);
+    if (!hit || !hit->gameObject) return;
+    Strike(*hit, kMeleeForce, kMeleeDamage);
+    if (hit->gameObject->CompareTag("flesh"))
+        PlaceImpact(impactblood, *hit);
+    else
+        SurfaceImpact(impactmelee, *hit);
+}
+
+void raycastfire::BloodImpact() {}
+
+engine::GameObject* raycastfire::PlaceImpact(const engine::Prefab& impact, const engine::RaycastHit& hit) {
+    if (!impact) return nullptr;
+    const engine::Quaternion upright = engine::Quaternion::FromToRotation(engine::Vector3::up(), hit.normal);
+    engine::GameObject* made = world().Instantiate(impact, hit.point, upright);
+    if (!made) return nullptr;
+    const float yaw = static_cast<float>(random().range(-90, 90));
+    engine::Transform& t = made->transform();
+    t.setLocalRotation(t.localRotation() * engine::Quaternion::Euler(0, yaw, 0));
+    return made;
+}
+
+void raycastfire::SurfaceImpact(const engine::Prefab& impact, const engine::RaycastHit& hit) {
+    // Parented so the mark rides along with what it marks (a door, a rolling barrel).
+    if (engine::GameObject* made = PlaceImpact(impact, hit))
+        made->transform().SetParent(&hit.gameObject->transform(), true);
+}
+
+void raycastfire::BodyHit(const engine::RaycastHit& hit, int amount, bool headshot) {
+    engine::GameObject& part = *hit.gameObject;
+    if (auto* damageManager = part.GetComponentInParent<DamageManager>())
+        damageManager->ApplyDamage(amount, part.transform().position(), false, headshot);
+    part.SendMessageUpwards("hitvector", hit.point, engine::SendOptions::DontRequireReceiver);
+
+    // Looked up again: the hit may have replaced the zombie.
+    auto* damageManager = part.GetComponentInParent<DamageManager>();
+    if (!damageManager) return;
+    if (damageManager->hp > 0) {
+        if (!impactblood) return;
+        const engine::Quaternion rotation = headshot
+                                                ? engine::Quaternion::Euler(0, part.transform().rotation().y, 0)
+                                                : engine::Quaternion::Euler(-90, 0, 90);
+        world().Instantiate(impactblood, hit.point, rotation);
+    } else if (WaveSystem* waves = WaveSystem::instance.get(); waves && waves->bloodExplosion) {
+        world().Instantiate(waves->bloodExplosion, hit.point, engine::Quaternion::Euler(0, 0, 1));
+    }
+}
+
+void raycastfire::Fields(engine::FieldVisitor& v) {
+    v.field("force", force);
+    v.field("damage", damage);
+    v.field("range", range);
+    v.field("projectilecount", projectilecount);
+    v.field("inaccuracy", inaccuracy);
+    v.field("impactnormal", impactnormal);
+    v.field("impactconcrete", impactconcrete);
+    v.field("impactwood", impactwood);
+    v.field("impactblood", impactblood);
+    v.field("impactwater", impactwater);
+    v.field("impactmetal", impactmetal);
+    v.field("impactglass", impactglass);
+    v.field("impactmelee", impactmelee);
+    v.field("impactnodecal", impactnodecal);
+    v.op("fire", this, &raycastfire::fire);
+    v.op("firebullet", this, &raycastfire::firebullet);
+    v.op("fireMelee", this, &raycastfire::fireMelee);
+    v.op("BloodImpact", this, &raycastfire::BloodImpact);
+}
+
+}  // namespace game
