@@ -1,8 +1,110 @@
-// Zedline's entry point.
+// Zedline's entry point: the window, the headless runs and the automation protocol.
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/automation/AutomationServer.h"
+#include "app/automation/AutomationTcpServer.h"
+#include "app/automation/LineChannel.h"
+#include "app/automation/ServeStream.h"
+#include "app/launch/GameSession.h"
+#include "app/launch/HeadlessRun.h"
+#include "app/launch/LaunchOptions.h"
+#include "app/launch/SessionHost.h"
+#include "app/window/WindowLoop.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+int ServeHeadlessAutomation(app::GameSession& session, const app::LaunchOptions& options) {
+    engine::World& world = *session.world;
+    app::SessionHost host(world);
+    app::AutomationServer server(world, host);
+    server.setTapHandler([&](engine::GameObject& o) { return app::SessionHost::TapThroughUi(world, o); });
+    if (options.automationPort) {
+        auto listener = app::AutomationTcpServer::Listen(server, *options.automationPort);
+        if (!listener) {
+            std::fprintf(stderr, "zedline: %s\n", listener.error().c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "zedline: automation on 127.0.0.1:%d\n", (*listener)->port());
+        (*listener)->serve();
+    } else {
+        app::ServeStream(server, std::cin, std::cout);
+    }
+    if (!host.quitRequested()) host.quit();
+    return 0;
+}
+
+int RunWindow(app::GameSession& session, const app::LaunchOptions& options, engine::Window& window) {
+    engine::World& world = *session.world;
+    auto renderer = engine::Renderer::Create();
+    if (!renderer) {
+        std::fprintf(stderr, "zedline: %s\n", renderer.error().c_str());
+        return 1;
+    }
+    app::WindowLoop* loop = nullptr;  // set below; the automation host steps through it
+    std::unique_ptr<app::SessionHost> host;
+    std::unique_ptr<app::AutomationServer> server;
+    std::unique_ptr<app::LineChannel> channel;
+    if (options.automation) {
+        host = std::make_unique<app::SessionHost>(
+            world, [&] { loop->frame(); },
+            [&](const std::string& path) -> std::optional<std::string> {
+                auto shot = (*renderer)->screenshot(path);
+                if (!shot) return shot.error();
+                return std::nullopt;
+            });
+        server = std::make_unique<app::AutomationServer>(world, *host);
+        server->setTapHandler([&](engine::GameObject& o) { return app::SessionHost::TapThroughUi(world, o); });
+        channel = std::make_unique<app::LineChannel>(0, 1);
+    }
+
+    app::WindowLoopOptions loopOptions;
+    loopOptions.screenshotPath = options.screenshotPath;
+    loopOptions.screenshotAfter = options.screenshotAfter;
+    if (channel) {
+        loopOptions.onFrame = [&] {
+            channel->pump(*server, 0);
+            server->frameEnded();
+            if (host->quitRequested()) world.requestQuit();
+        };
+    }
+    app::WindowLoop windowLoop(world, window, **renderer, loopOptions);
+    loop = &windowLoop;
+    app::WindowLoopResult result = windowLoop.run();
+    if (!result.screenshotError.empty()) {
+        std::fprintf(stderr, "zedline: screenshot failed: %s\n", result.screenshotError.c_str());
+        return 1;
+    }
+    if (!result.screenshot.empty()) std::printf("screenshot: %s\n", result.screenshot.c_str());
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::puts("Zedline: the engine foundation is in place, but there is no playable level yet.");
-    std::puts("Run `make test` to build and run the test suite.");
-    return 0;
+    app::ParsedLaunch parsed = app::ParseLaunchOptions(std::vector<std::string>(argv, argv + argc));
+    if (parsed.message) {
+        std::fprintf(parsed.exitCode ? stderr : stdout, "%s\n", parsed.message->c_str());
+        return parsed.exitCode;
+    }
+    const app::LaunchOptions& options = parsed.options;
+    app::GameSession session = app::StartGameSession(options);
+    if (session.saveNotice) std::fprintf(stderr, "zedline: %s\n", session.saveNotice->c_str());
+
+    if (options.headless) {
+        if (options.automation) return ServeHeadlessAutomation(session, options);
+        return app::RunHeadless(session, options);
+    }
+    auto window = engine::Window::Open({.width = options.width, .height = options.height,
+                                        .fullscreen = options.fullscreen});
+    if (!window) {
+        std::fprintf(stderr, "zedline: no window (%s); running the headless autoplay demo instead.\n",
+                     window.error().c_str());
+        return app::RunHeadless(session, options);
+    }
+    return RunWindow(session, options, **window);
 }

@@ -25,8 +25,6 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     cli.add_flag("--automation", o.automation, "Serve the automation protocol on standard input and output");
     cli.add_option("--automation-port", port, "Serve the automation protocol on 127.0.0.1:PORT instead")
         ->check(CLI::Range(1, 65535));
-    cli.add_option("--record", o.recordPath, "Record the seed and input stream of the run to FILE");
-    cli.add_option("--replay", o.replayPath, "Replay a recorded run and check it frame by frame");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) reversed.pop_back();  // the program name

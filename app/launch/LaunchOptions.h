@@ -25,8 +25,6 @@ struct LaunchOptions {
     bool mute = false;
     bool automation = false;
     std::optional<int> automationPort;
-    std::string recordPath;
-    std::string replayPath;
 };
 
 struct ParsedLaunch {

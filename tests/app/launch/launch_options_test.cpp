@@ -51,7 +51,7 @@ TEST(LaunchOptions, HelpListsTheOptions) {
     auto p = Parse({"--help"});
     ASSERT_TRUE(p.message);
     EXPECT_EQ(p.exitCode, 0);
-    for (const char* option : {"--headless", "--autoplay", "--save", "--screenshot", "--automation-port", "--replay"})
+    for (const char* option : {"--headless", "--autoplay", "--save", "--screenshot", "--automation-port"})
         EXPECT_NE(p.message->find(option), std::string::npos) << option;
 }
 

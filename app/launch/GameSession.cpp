@@ -1,0 +1,24 @@
+#include "app/launch/GameSession.h"
+
+#include "content/scenes/AllScenes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/store/OpenKeyStore.h"
+#include "engine/store/SavePath.h"
+
+namespace app {
+
+GameSession StartGameSession(const LaunchOptions& options) {
+    GameSession session;
+    session.world = std::make_unique<engine::World>(engine::WorldConfig{.seed = options.seed, .logToStderr = true});
+    engine::World& world = *session.world;
+    std::filesystem::path save = options.savePath.empty() ? engine::DefaultSavePath() : std::filesystem::path(options.savePath);
+    engine::OpenedStore opened = engine::OpenKeyStore(save, world.log());
+    session.saveNotice = opened.notice;
+    world.replaceStore(std::move(opened.store));
+    if (options.mute) world.system<engine::AudioSystem>().setMasterVolume(0);
+    content::RegisterAllScenes(world);
+    world.LoadScene(0);
+    return session;
+}
+
+}  // namespace app

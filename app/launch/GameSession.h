@@ -1,0 +1,22 @@
+#pragma once
+// A world set up to play the game: the seed, the player's save (or a given file), every scene
+// registered and the start-up scene loaded.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/launch/LaunchOptions.h"
+#include "engine/core/World.h"
+
+namespace app {
+
+struct GameSession {
+    std::unique_ptr<engine::World> world;
+    /// One line for the player when the save could not be used as it was.
+    std::optional<std::string> saveNotice;
+};
+
+/// Opens the save named by the options (the default save file when none) and builds the world.
+GameSession StartGameSession(const LaunchOptions& options);
+
+}  // namespace app
