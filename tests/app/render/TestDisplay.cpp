@@ -1,6 +1,7 @@
 #include "TestDisplay.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,15 @@ extern "C" const char* __lsan_default_options() {
 namespace zedtest {
 
 namespace {
+
+// SDL unloads the GL and D-Bus libraries when its last window closes; what they kept until
+// exit would then be reported from unknown modules that no suppression can name. Pinned, they
+// stay mapped and the reports carry their names.
+void pinSystemLibraries() {
+    for (const char* name : {"libGL.so.1", "libGLX_mesa.so.0", "libGLdispatch.so.0", "libdbus-1.so.3",
+                             "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(name, RTLD_NOW | RTLD_NODELETE);
+}
 
 bool displayAnswers() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
@@ -71,9 +81,7 @@ std::string EnsureTestDisplay() {
             if (!failure.empty()) return failure;
             if (!displayAnswers()) return std::string("the private Xvfb does not answer: ") + SDL_GetError();
         }
-        // Held for the whole process: SDL then keeps the GL and X libraries loaded, so what they
-        // keep until exit is reported with their names and the suppressions can match it.
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        pinSystemLibraries();
         return std::string();
     }();
     return error;

@@ -152,6 +152,20 @@ TEST_F(WindowLoopTest, ScreenFollowsTheWindowSize) {
     EXPECT_EQ(world.screen().height, 240);
 }
 
+TEST_F(WindowLoopTest, F11TogglesFullscreenAndTheScreenFollows) {
+    options.maxFrames = 3;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    key.key.windowID = window->id();
+    SDL_PushEvent(&key);
+    run();
+    EXPECT_TRUE(window->fullscreen());
+    EXPECT_TRUE(world.screen().fullScreen);
+    EXPECT_EQ(world.screen().width, window->width());
+    EXPECT_EQ(world.screen().height, window->height());
+}
+
 TEST_F(WindowLoopTest, RequestedScreenshotIsSavedAfterTheNextDrawnFrame) {
     app::WindowLoop loop(world, *window, *renderer, options);
     std::string path = shotPath("WindowLoop.requested.png");
