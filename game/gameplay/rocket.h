@@ -1,0 +1,31 @@
+#pragma once
+// A self-propelled projectile with a rigid body: pushed forward along its own axis every
+// frame, it explodes on its first collision with anything (a wall included), throwing the
+// rigid bodies in reach and dealing 1000 to the zombie parts in reach (Blast.h, upward
+// modifier 0.5), then is destroyed. One that touches nothing removes itself `waitTime`
+// seconds (scaled) after its first frame, without a blast. No achievement counts it.
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+
+namespace game {
+
+class rocket : public engine::Component {
+    ZED_COMPONENT(rocket)
+public:
+    /// Forward force added every frame, in the rocket's own axes.
+    float speed = 100;
+    engine::Prefab explosion;
+    float waitTime = 5;
+    float radius = 10;
+    float power = 50;
+
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    bool exploded_ = false;
+};
+
+}  // namespace game

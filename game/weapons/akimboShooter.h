@@ -1,0 +1,84 @@
+#pragma once
+// Two pistols fired alternately: gun 1 first after creation, then gun 2, and so on (the
+// alternation `fireleft` is kept across draws and reloads). Each gun has its own fire source,
+// shot clip, muzzle flash and ejection port; the magazine is shared. As genericShooter
+// otherwise, except: base profile stats at creation, the crosshair stays shown while aiming,
+// the weapon lowers at `speed` (not twice it), and holstering also resets the fields of view.
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "game/weapons/Magazine.h"
+#include "game/weapons/ShotTuning.h"
+#include "game/weapons/WeaponEffects.h"
+#include "game/weapons/WeaponFlags.h"
+#include "game/weapons/WeaponLinks.h"
+#include "game/weapons/WeaponPose.h"
+#include "game/weapons/WeaponSounds.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+struct WeaponProfile;
+
+class akimboShooter : public engine::Component {
+    ZED_COMPONENT(akimboShooter)
+public:
+    std::string weaponName;
+    WeaponProfile* profile = nullptr;
+    WeaponPose pose;
+    WeaponSounds sounds;
+    engine::Handle<engine::AudioSource> fireAudioSource1;
+    engine::Handle<engine::AudioSource> fireAudioSource2;
+    engine::ClipRef reloadSound;
+    ShotTuning tuning;
+    engine::AnimationClipRef fireAnim1;
+    engine::AnimationClipRef fireAnim2;
+    float fireAnimSpeed = 1.1f;
+    engine::AnimationClipRef reloadAnim;
+    engine::AnimationClipRef readyAnim;
+    engine::AnimationClipRef hideAnim;
+    SpentCases cases;
+    engine::Handle<engine::GameObject> shellPos1;
+    engine::Handle<engine::GameObject> shellPos2;
+    Magazine magazine;
+    /// Listed as muzzle1/muzzlesmoke1 and muzzle2/muzzlesmoke2.
+    MuzzleFlash gun1;
+    MuzzleFlash gun2;
+    /// Not read.
+    float smoothdamping = 2;
+    /// The next shot comes from gun 2.
+    bool fireleft = false;
+    WeaponFlags flags;
+    WeaponLinks links;
+
+    void InitStats();
+    void onstart();
+    void doNormal();
+    void doRetract();
+    void pickAmmo(int inventoryAmmo);
+    void fire();
+    void reload();
+    engine::Routine setreload(float waitTime);
+    engine::Routine ejectshell1(float waitTime);
+    engine::Routine ejectshell2(float waitTime);
+    engine::Routine flashthemuzzle1();
+    engine::Routine flashthemuzzle2();
+    engine::Routine setThrowGrenade();
+    engine::Routine setMelee();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    /// One shot from gun 1 or gun 2.
+    void FireGun(bool secondGun);
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// A pump-action weapon controller whose stats come from the key store rather than a profile:
+// at creation damage, magazine size and range are the integers stored under `weaponName`
+// followed by "damage", "clip" and "range" (0 when absent). As genericShooter otherwise,
+// except that a shot runs `setfire`, which always pumps after the shot clip (the pump clip
+// holds off the next shot), and the reload has no speed upgrade and no log lines.
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "game/weapons/Magazine.h"
+#include "game/weapons/ShotTuning.h"
+#include "game/weapons/WeaponEffects.h"
+#include "game/weapons/WeaponFlags.h"
+#include "game/weapons/WeaponLinks.h"
+#include "game/weapons/WeaponPose.h"
+#include "game/weapons/WeaponSounds.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+class blaster : public engine::Component {
+    ZED_COMPONENT(blaster)
+public:
+    /// Prefix of the key-store stat keys.
+    std::string weaponName;
+    WeaponPose pose;
+    WeaponSounds sounds;
+    engine::Handle<engine::AudioSource> fireAudioSource;
+    engine::ClipRef reloadSound;
+    engine::ClipRef pumpSound;
+    ShotTuning tuning{.recoil = 5};
+    engine::AnimationClipRef fireAnim;
+    float fireAnimSpeed = 1.1f;
+    engine::AnimationClipRef reloadAnim;
+    engine::AnimationClipRef readyAnim;
+    engine::AnimationClipRef hideAnim;
+    engine::AnimationClipRef pumpAnim;
+    SpentCases cases;
+    engine::Handle<engine::GameObject> shellPos;
+    Magazine magazine;
+    MuzzleFlash muzzleFlash;
+    engine::Handle<engine::GameObject> clipShell;
+    /// Not read.
+    float smoothdamping = 2;
+    WeaponFlags flags;
+    WeaponLinks links;
+
+    void InitStats();
+    void onstart();
+    void doNormal();
+    void doRetract();
+    void pickAmmo(int inventoryAmmo);
+    void fire();
+    void reload();
+    engine::Routine setfire();
+    engine::Routine setreload(float waitTime);
+    engine::Routine deactivateShell(float waitTime);
+    engine::Routine ejectshell(float waitTime);
+    engine::Routine flashthemuzzle();
+    engine::Routine setThrowGrenade();
+    engine::Routine setMelee();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void Fields(engine::FieldVisitor& v) override;
+};
+
+}  // namespace game

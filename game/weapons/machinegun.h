@@ -1,0 +1,88 @@
+#pragma once
+// The belt-fed automatic weapon controller. It behaves as genericShooter (pose, grenade,
+// melee, muzzle flash, case ejection, empty click) with these departures: stats come from the
+// profile's base values at creation; eight belt cartridges show the last rounds of the
+// magazine (the one fired next blinks back while the shot clip runs); a short reload clip is
+// used for a partly full magazine or a small reserve, refilling after 35 % of it; the weapon
+// lowers at 5 units per second whatever its `speed`; only the "Fire1" axis counts for the
+// empty click, and while it is held reloading stays refused.
+#include <array>
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "game/weapons/Magazine.h"
+#include "game/weapons/ShotTuning.h"
+#include "game/weapons/WeaponEffects.h"
+#include "game/weapons/WeaponFlags.h"
+#include "game/weapons/WeaponLinks.h"
+#include "game/weapons/WeaponPose.h"
+#include "game/weapons/WeaponSounds.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+struct WeaponProfile;
+
+class machinegun : public engine::Component {
+    ZED_COMPONENT(machinegun)
+public:
+    /// Cartridges of the visible belt, listed as bullet1 … bullet8.
+    static constexpr int kBeltLength = 8;
+
+    std::string weaponName;
+    WeaponProfile* profile = nullptr;
+    WeaponPose pose;
+    WeaponSounds sounds;
+    engine::Handle<engine::AudioSource> fireAudioSource;
+    engine::ClipRef reloadSound;
+    /// The short reload's sound.
+    engine::ClipRef reload2Sound;
+    ShotTuning tuning;
+    engine::AnimationClipRef fireAnim;
+    float fireAnimSpeed = 1.1f;
+    engine::AnimationClipRef reloadAnim;
+    /// The short reload (a partly full magazine or a small reserve).
+    engine::AnimationClipRef reload2Anim;
+    engine::AnimationClipRef readyAnim;
+    engine::AnimationClipRef hideAnim;
+    SpentCases cases;
+    engine::Handle<engine::GameObject> shellPos;
+    Magazine magazine;
+    MuzzleFlash muzzleFlash;
+    std::array<engine::Handle<engine::GameObject>, kBeltLength> belt;
+    /// The cartridge that leaves the belt on the next shot; none while eight or more remain.
+    engine::Handle<engine::GameObject> nextbullet;
+    /// Not read.
+    float smoothdamping = 2;
+    WeaponFlags flags;
+    WeaponLinks links;
+
+    void InitStats();
+    void onstart();
+    void doNormal();
+    void doRetract();
+    void pickAmmo(int inventoryAmmo);
+    void fire();
+    void reload();
+    engine::Routine setreload(float waitTime);
+    engine::Routine ejectshell(float waitTime);
+    engine::Routine flashthemuzzle();
+    engine::Routine setThrowGrenade();
+    engine::Routine setMelee();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    /// Shows the last rounds of the magazine on the belt and picks `nextbullet`.
+    void ShowBelt();
+};
+
+}  // namespace game
