@@ -1,7 +1,8 @@
 #pragma once
 // Draws a world into the window: every camera by ascending depth (each clearing as its clear
 // flags say, so a depth-clearing weapon camera draws over the main view), the visible mesh
-// renderers lit by the scene's lights with fog, then the UI canvas over everything.
+// renderers lit by the scene's lights with fog, the live particles as billboards, then the UI
+// canvas over everything.
 //
 // Created and used while the window's GL context is current (after Window::Open, before the
 // window closes); the renderer must be destroyed before its window.
@@ -18,8 +19,8 @@ class World;
 
 struct RendererSettings {
     /// Fraction of the window's resolution the 3D view is drawn at before it is stretched to
-    /// fill the window (the UI always draws at full resolution). Software GL keeps 60 frames
-    /// per second at 1280x720 only below 1. Clamped to [0.25, 1].
+    /// fill the window (the UI always draws at full resolution). On two cores of software GL a
+    /// full wave at 1280x720 needs about 0.75 for 60 frames per second. Clamped to [0.25, 1].
     float renderScale = 1;
     /// Stretch the smaller 3D view with bilinear filtering (softer edges) instead of repeating
     /// whole pixels; in software GL that stretch costs nearly a full-resolution pass.
@@ -34,7 +35,7 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     /// Draws one frame of `world` into the window's framebuffer of `width` x `height` pixels.
-    /// Reads the world only.
+    /// Reads the world; bad data (a broken custom mesh, a missing font) is logged once.
     void render(World& world, int width, int height);
     /// Writes the frame the last render() drew to a PNG file. Call it before the window swaps
     /// that frame away.
