@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 class ProfilesRegistry : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(ZEDLINE_TEST_BINARY_DIR) / "profiles_registry_test";
+        // ctest runs tests in parallel processes: each gets its own folder.
+        dir_ = fs::path(ZEDLINE_TEST_BINARY_DIR) / "profiles_registry_test" /
+               testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(dir_);
         write("zombies.json", test::ZombieAsset());
         write("weapons.json", test::WeaponAsset());
