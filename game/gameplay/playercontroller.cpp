@@ -17,8 +17,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
-#include "game/gameplay/NamedField.h"
 #include "game/gameplay/ZombieUIManager.h"
+#include "game/weapons/playerrotate.h"
+#include "game/weapons/weaponselector.h"
 
 namespace game {
 
@@ -50,8 +51,8 @@ void playercontroller::Awake() {
     if (weaponroot) weaponanimator = weaponroot->GetComponent<engine::Animator>();
     if (head) headanimator = head->GetComponent<engine::Animator>();
     controller = GetComponent<engine::CharacterController>();
-    rotatescript = gameObject().GetComponentByTypeName("playerrotate");
-    inventory = gameObject().GetComponentByTypeName("weaponselector");
+    rotatescript = GetComponent<playerrotate>();
+    inventory = GetComponent<weaponselector>();
 }
 
 void playercontroller::Start() {
@@ -118,8 +119,10 @@ void playercontroller::Climb() {
     const engine::Vector3 toLadder = ladderposition - transform().position();
     addVector = toLadder.magnitude() > 0.05f ? toLadder.normalized() : engine::Vector3::zero();
 
-    SetLookField("climbing", true);
-    SetLookField("ladderforward", ladderforward);
+    if (rotatescript) {
+        rotatescript->climbing = true;
+        rotatescript->ladderforward = ladderforward;
+    }
 
     targetDirection = (climbdirection * v).normalized() + addVector;
     moveDirection = targetDirection * climbspeed;
@@ -129,7 +132,7 @@ void playercontroller::WalkOrFall(bool grounded) {
     const float h = input().GetAxisRaw("Horizontal");
     const float v = input().GetAxisRaw("Vertical");
     SetWeaponsHidden(false);
-    SetLookField("climbing", false);
+    if (rotatescript) rotatescript->climbing = false;
 
     // Any deflection of the stick walks at full speed, and diagonals are no faster.
     targetDirection = (right * h + forward * v).normalized();
@@ -264,11 +267,9 @@ void playercontroller::ApplyDamage1(float damage, bool boss) {
     }
 }
 
-void playercontroller::SetLookField(std::string_view name, const engine::Value& value) {
-    SetNamedField(rotatescript.get(), name, value);
+void playercontroller::SetWeaponsHidden(bool hidden) {
+    if (inventory) inventory->hideweapons = hidden;
 }
-
-void playercontroller::SetWeaponsHidden(bool hidden) { SetNamedField(inventory.get(), "hideweapons", hidden); }
 
 void playercontroller::Fields(engine::FieldVisitor& v) {
     v.field("healthSlider", healthSlider);

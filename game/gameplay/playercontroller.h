@@ -5,11 +5,9 @@
 // screen when health runs out. It also carries the HUD drop counters and the points drops fly
 // to.
 //
-// The look component `playerrotate` and the weapon selector `weaponselector` arrive with the
-// weapons. Until then `rotatescript` and `inventory` are looked up at creation by type name
-// (GameObject::GetComponentByTypeName) and written only through their field tables ("climbing",
-// "ladderforward", "hideweapons"), so the body needs no header of theirs; a missing one is
-// skipped. A typed handle can replace these two once the weapons land.
+// The look component `playerrotate` and the weapon selector `weaponselector` on the same
+// object are taken at creation (`rotatescript`, `inventory`); the body writes their ladder
+// fields ("climbing", "ladderforward", "hideweapons") every frame. A missing one is skipped.
 #include <string>
 #include <vector>
 
@@ -28,6 +26,9 @@ class Text;
 }  // namespace engine
 
 namespace game {
+
+class playerrotate;
+class weaponselector;
 
 class playercontroller : public engine::Component {
     ZED_COMPONENT(playercontroller)
@@ -109,10 +110,10 @@ public:
     /// Layers that block standing up.
     int mask = ~0;
     engine::Handle<engine::CharacterController> controller;
-    /// The `playerrotate` on this object, by type name (see the note at the top).
-    engine::Handle<engine::Component> rotatescript;
-    /// The `weaponselector` on this object, by type name.
-    engine::Handle<engine::Component> inventory;
+    /// The `playerrotate` on this object.
+    engine::Handle<playerrotate> rotatescript;
+    /// The `weaponselector` on this object.
+    engine::Handle<weaponselector> inventory;
     float nextcheck = 0;
     float maxHP = 0;
     engine::Handle<engine::Text> shardsCounter;
@@ -147,7 +148,6 @@ private:
     void FeedAnimators(bool grounded);
     void GroundSounds(bool grounded);
     void ShowHealth();
-    void SetLookField(std::string_view name, const engine::Value& value);
     void SetWeaponsHidden(bool hidden);
 };
 
