@@ -1,0 +1,103 @@
+#include "content/scenes/WeaponRig.h"
+
+#include <string>
+
+#include "content/scenes/ImpactTemplates.h"
+#include "content/scenes/MenuWidgets.h"
+#include "content/scenes/weapons/WeaponTemplates.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/economy/Profiles.h"
+#include "game/economy/WeaponStoreKeys.h"
+#include "game/weapons/CameraShake.h"
+#include "game/weapons/camerarotate.h"
+#include "game/weapons/playerrotate.h"
+#include "game/weapons/raycastfire.h"
+#include "game/weapons/weaponselector.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::World;
+
+struct HudWidgets {
+    engine::Text* ammo = nullptr;
+    engine::Text* grenades = nullptr;
+    GameObject* crosshair = nullptr;
+};
+
+// A plus of four thin bars with a gap in the middle, catching no taps.
+GameObject& Crosshair(World& world, GameObject& canvas) {
+    GameObject& cross = MakeElement(world, "Crosshair", canvas, {{0.5f, 0.5f}, {0, 0}, {40, 40}});
+    const Vector2 bars[4][2] = {{{0, 12}, {3, 12}}, {{0, -12}, {3, 12}}, {{12, 0}, {12, 3}}, {{-12, 0}, {12, 3}}};
+    for (const auto& bar : bars)
+        MakeImage(world, "Bar", cross, {{0.5f, 0.5f}, bar[0], bar[1]}, engine::Color(1, 1, 1, 0.85f)).raycastTarget =
+            false;
+    cross.SetActive(false);
+    return cross;
+}
+
+HudWidgets HudFor(World& world) {
+    HudWidgets hud;
+    GameObject* canvas = world.FindWithTag("MainCanvas");
+    if (!canvas) return hud;
+    if (engine::Transform* grenades = canvas->transform().Find("GrenadeText"))
+        hud.grenades = grenades->gameObject().GetComponent<engine::Text>();
+    hud.ammo = &MakeText(world, "AmmoText", *canvas, {{1, 0}, {-90, 120}, {200, 40}}, "", 30,
+                         engine::TextAnchor::MiddleRight);
+    hud.crosshair = &Crosshair(world, *canvas);
+    return hud;
+}
+
+}  // namespace
+
+void AddWeaponRig(World& world, GameObject& player, GameObject& cameraRig, GameObject& weaponRoot) {
+    GameObject& hitScan = world.CreateObject("HitScan", &cameraRig);
+    hitScan.AddComponent<game::raycastfire>([](game::raycastfire& r) { AssignImpacts(r); });
+    cameraRig.AddComponent<game::camerarotate>();
+    player.AddComponent<game::playerrotate>();
+    // The shake moves the aim, not the camera the body eases between standing and crouching,
+    // so it stays small.
+    player.AddComponent<game::CameraShake>([](game::CameraShake& s) {
+        s.shakeDuration = 0.12f;
+        s.shakeAmount = 0.015f;
+    });
+
+    const WeaponRigLinks links{&player, &hitScan, &cameraRig, nullptr};
+    game::WeaponCatalogue& catalogue = game::Profiles::Get().weapons();
+    std::vector<engine::Handle<GameObject>> lists[3];
+    std::vector<engine::Handle<GameObject>> all;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < game::kWeaponLists.size(); ++i)
+        for (const game::WeaponProfile& profile : catalogue.list(game::kWeaponLists[i])) {
+            GameObject* model = world.Instantiate(WeaponModel(profile, links), &weaponRoot.transform(), false);
+            if (!model) continue;
+            lists[i].push_back(model);
+            all.push_back(model);
+            names.push_back(game::WeaponStoreKeys::Owned(profile.id));
+        }
+
+    const HudWidgets hud = HudFor(world);
+    auto& source = player.AddComponent<engine::AudioSource>([](engine::AudioSource& s) { s.playOnAwake = false; });
+    player.AddComponent<game::weaponselector>([&](game::weaponselector& s) {
+        s.weaponNames = names;
+        s.Weapons = all;
+        s.assaultWeapons = lists[0];
+        s.sniperWeapons = lists[1];
+        s.pistols = lists[2];
+        s.switchsound = engine::SoundLibrary::shared().find("switch");
+        s.myaudio = &source;
+        s.myaudioSource = &source;
+        s.ammotext = hud.ammo;
+        s.grenadetext = hud.grenades;
+        s.AIM = hud.crosshair;
+    });
+}
+
+}  // namespace content
