@@ -18,7 +18,8 @@ struct Magazine {
     void Refill();
     /// One shell from the reserve into the magazine (the shotgun's loading step).
     void LoadOne();
-    bool Full() const { return currentammo == clipSize; }
+    /// Also true past the size, so loading one at a time always ends.
+    bool Full() const { return currentammo >= clipSize; }
 
     void Fields(engine::FieldVisitor& v);
 };

@@ -2,6 +2,8 @@
 // The two visible side effects of a shot that all weapon controllers share: the muzzle flash
 // with its puff of smoke, and the spent case thrown out of the ejection port. Both run as
 // timed routines owned by the controller that starts them (deactivating it stops them).
+#include <string_view>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Prefab.h"
@@ -23,6 +25,9 @@ struct MuzzleFlash {
     /// One smoke particle; the flash turned to a random roll of [0, 360] degrees, shown for
     /// 0.05 s (scaled) and hidden again. Missing objects are skipped.
     engine::Routine Flash(engine::Random& random) const;
+
+    /// Lists "muzzle" and "muzzlesmoke", each followed by `suffix` (akimbo's "1" and "2").
+    void Fields(engine::FieldVisitor& v, std::string_view suffix = {});
 };
 
 struct SpentCases {
@@ -34,6 +39,8 @@ struct SpentCases {
     /// After `waitTime` scaled seconds: a case at `at`'s pose, pushed by the local force
     /// (30, 80, 0) and torque (500, 20, 800) on its rigid body. None at `at` is skipped.
     engine::Routine Eject(engine::World& world, engine::Handle<engine::GameObject> at, float waitTime) const;
+
+    void Fields(engine::FieldVisitor& v);
 };
 
 }  // namespace game

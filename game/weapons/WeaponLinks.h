@@ -54,9 +54,9 @@ struct WeaponLinks {
     void Find(engine::GameObject& weapon);
     /// `weaponfirer` again from `rayfirer` when it is none.
     raycastfire* HitScan();
-    /// The first draw only: takes the selector from `player` and returns true, so the caller
-    /// adds its reserve to the selector's table; false once it is set (or none is found).
-    bool TakeInventory();
+    /// The first draw only (while `inventory` is none): takes the selector from `player` and
+    /// adds the weapon's authored reserve to its ammo table.
+    void TakeInventory(int authoredReserve);
     /// Whether any clip of `myanimation` plays (false without one).
     bool ClipPlaying() const;
     /// Stops every clip.
@@ -68,8 +68,10 @@ struct WeaponLinks {
     void SetSpeed(const engine::AnimationClipRef& clip, float speed) const;
     /// Seconds of the clip at speed 1 (0 for none).
     float Length(const engine::AnimationClipRef& clip) const;
-    /// Pitches the view up by `recoil` × dt × 20.
+    /// Pitches the view up by `recoil` × dt × 20, directly or through camerarotate.dorecoil
+    /// (the same sum with the look's own frame time).
     void Kick(float recoil, float dt) const;
+    void DoRecoil(float recoil) const;
     /// The selector's crosshair shown or hidden.
     void ShowAim(bool show) const;
     /// The locks of a reload: switching weapons and climbing (false while reloading).
@@ -91,9 +93,13 @@ struct WeaponLinks {
     /// The grenade throw: lowered, the grenade arm on with "throwstuff" broadcast to it, for
     /// the length of the arm's default clip; then raised and the arm off.
     engine::Routine ThrowGrenade(WeaponFlags& ioFlags) const;
-    /// The melee swing, the same way with the melee arm and "melee"; ends at once while the
-    /// melee arm is already active (one swing at a time).
+    /// The melee swing, the same way with the melee arm and "melee". Either ends at once while
+    /// its arm is already active (one action per arm at a time).
     engine::Routine Swing(WeaponFlags& ioFlags) const;
+    /// A grenade or melee routine stopped by holstering the weapon would leave it lowered for
+    /// good (`retract` set, no routine left to clear it): the draw clears it and puts both
+    /// arms away.
+    void PutArmsAway(WeaponFlags& ioFlags) const;
 
     void Fields(engine::FieldVisitor& v);
 

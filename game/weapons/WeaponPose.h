@@ -9,6 +9,7 @@
 
 namespace engine {
 class Camera;
+class Random;
 class Transform;
 }  // namespace engine
 
@@ -17,8 +18,9 @@ namespace game {
 struct ShotTuning;
 struct WeaponFlags;
 
-/// Which pose the step chose.
-enum class PoseBranch { Lowered, Running, Ready };
+/// Which pose the step chose: lowered, running, or ready to fire with the aim held (and
+/// allowed) or not.
+enum class PoseBranch { Lowered, Running, Aimed, Held };
 
 /// The caller's part of one pose step.
 struct PoseStep {
@@ -72,5 +74,9 @@ struct WeaponPose {
 
     void Fields(engine::FieldVisitor& v);
 };
+
+/// A shot's kick: the model's local z moves by a uniform value of [minZ, maxZ]; the pose
+/// step pulls it back over the following frames.
+void KickModel(engine::Transform& model, engine::Random& random, float minZ, float maxZ);
 
 }  // namespace game

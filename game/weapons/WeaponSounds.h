@@ -22,6 +22,8 @@ struct WeaponSounds {
     engine::ClipRef fireSound;
     engine::ClipRef readySound;
 
+    /// Silences the handling source.
+    void Stop() const;
     /// Sets `clip` as the source's clip, no loop, volume 1, and plays it.
     void PlayHandling(const engine::ClipRef& clip) const;
     /// The empty-weapon rule with both counts at 0: firing and reloading are refused; while

@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/weapons/GunParts.h"
 #include "game/weapons/Magazine.h"
 #include "game/weapons/ShotTuning.h"
 #include "game/weapons/WeaponEffects.h"
@@ -16,10 +17,6 @@
 #include "game/weapons/WeaponLinks.h"
 #include "game/weapons/WeaponPose.h"
 #include "game/weapons/WeaponSounds.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
@@ -32,23 +29,17 @@ public:
     WeaponProfile* profile = nullptr;
     WeaponPose pose;
     WeaponSounds sounds;
-    engine::Handle<engine::AudioSource> fireAudioSource1;
-    engine::Handle<engine::AudioSource> fireAudioSource2;
     engine::ClipRef reloadSound;
     ShotTuning tuning;
-    engine::AnimationClipRef fireAnim1;
-    engine::AnimationClipRef fireAnim2;
     float fireAnimSpeed = 1.1f;
     engine::AnimationClipRef reloadAnim;
     engine::AnimationClipRef readyAnim;
     engine::AnimationClipRef hideAnim;
     SpentCases cases;
-    engine::Handle<engine::GameObject> shellPos1;
-    engine::Handle<engine::GameObject> shellPos2;
     Magazine magazine;
-    /// Listed as muzzle1/muzzlesmoke1 and muzzle2/muzzlesmoke2.
-    MuzzleFlash gun1;
-    MuzzleFlash gun2;
+    /// The two pistols, listed with the suffixes "1" and "2".
+    GunParts gun1;
+    GunParts gun2;
     /// Not read.
     float smoothdamping = 2;
     /// The next shot comes from gun 2.

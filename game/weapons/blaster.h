@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/weapons/GunParts.h"
 #include "game/weapons/Magazine.h"
 #include "game/weapons/ShotTuning.h"
 #include "game/weapons/WeaponEffects.h"
@@ -16,10 +17,6 @@
 #include "game/weapons/WeaponLinks.h"
 #include "game/weapons/WeaponPose.h"
 #include "game/weapons/WeaponSounds.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
@@ -30,20 +27,17 @@ public:
     std::string weaponName;
     WeaponPose pose;
     WeaponSounds sounds;
-    engine::Handle<engine::AudioSource> fireAudioSource;
     engine::ClipRef reloadSound;
     engine::ClipRef pumpSound;
     ShotTuning tuning{.recoil = 5};
-    engine::AnimationClipRef fireAnim;
+    GunParts gun;
     float fireAnimSpeed = 1.1f;
     engine::AnimationClipRef reloadAnim;
     engine::AnimationClipRef readyAnim;
     engine::AnimationClipRef hideAnim;
     engine::AnimationClipRef pumpAnim;
     SpentCases cases;
-    engine::Handle<engine::GameObject> shellPos;
     Magazine magazine;
-    MuzzleFlash muzzleFlash;
     engine::Handle<engine::GameObject> clipShell;
     /// Not read.
     float smoothdamping = 2;
@@ -69,6 +63,11 @@ public:
     void Start() override;
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;
+
+private:
+    // Set while `setfire` runs. Its routine resumes in the frame after the shot clip has
+    // ended, so the clip alone would let the next shot slip in before the action cycles.
+    bool cycling_ = false;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/weapons/GunParts.h"
 #include "game/weapons/Magazine.h"
 #include "game/weapons/ShotTuning.h"
 #include "game/weapons/WeaponEffects.h"
@@ -29,10 +30,6 @@
 #include "game/weapons/WeaponLinks.h"
 #include "game/weapons/WeaponPose.h"
 #include "game/weapons/WeaponSounds.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
@@ -48,19 +45,15 @@ public:
     float reloadSpeedBase = 0;
     WeaponPose pose;
     WeaponSounds sounds;
-    /// Plays the shot sound.
-    engine::Handle<engine::AudioSource> fireAudioSource;
     engine::ClipRef reloadSound;
     ShotTuning tuning;
-    engine::AnimationClipRef fireAnim;
+    GunParts gun;
     float fireAnimSpeed = 1.1f;
     engine::AnimationClipRef reloadAnim;
     engine::AnimationClipRef readyAnim;
     engine::AnimationClipRef hideAnim;
     SpentCases cases;
-    engine::Handle<engine::GameObject> shellPos;
     Magazine magazine{.ammo = 400};
-    MuzzleFlash muzzleFlash;
     /// The visible magazine, hidden for the first half of a reload.
     engine::Handle<engine::GameObject> clipShell;
     WeaponFlags flags;

@@ -12,6 +12,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/weapons/GunParts.h"
 #include "game/weapons/Magazine.h"
 #include "game/weapons/ShotTuning.h"
 #include "game/weapons/WeaponEffects.h"
@@ -19,10 +20,6 @@
 #include "game/weapons/WeaponLinks.h"
 #include "game/weapons/WeaponPose.h"
 #include "game/weapons/WeaponSounds.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
@@ -38,12 +35,11 @@ public:
     WeaponProfile* profile = nullptr;
     WeaponPose pose;
     WeaponSounds sounds;
-    engine::Handle<engine::AudioSource> fireAudioSource;
     engine::ClipRef reloadSound;
     /// The short reload's sound.
     engine::ClipRef reload2Sound;
     ShotTuning tuning;
-    engine::AnimationClipRef fireAnim;
+    GunParts gun;
     float fireAnimSpeed = 1.1f;
     engine::AnimationClipRef reloadAnim;
     /// The short reload (a partly full magazine or a small reserve).
@@ -51,9 +47,7 @@ public:
     engine::AnimationClipRef readyAnim;
     engine::AnimationClipRef hideAnim;
     SpentCases cases;
-    engine::Handle<engine::GameObject> shellPos;
     Magazine magazine;
-    MuzzleFlash muzzleFlash;
     std::array<engine::Handle<engine::GameObject>, kBeltLength> belt;
     /// The cartridge that leaves the belt on the next shot; none while eight or more remain.
     engine::Handle<engine::GameObject> nextbullet;

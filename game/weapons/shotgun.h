@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/weapons/GunParts.h"
 #include "game/weapons/Magazine.h"
 #include "game/weapons/ShotTuning.h"
 #include "game/weapons/WeaponEffects.h"
@@ -17,10 +18,6 @@
 #include "game/weapons/WeaponLinks.h"
 #include "game/weapons/WeaponPose.h"
 #include "game/weapons/WeaponSounds.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
@@ -33,13 +30,12 @@ public:
     WeaponProfile* profile = nullptr;
     WeaponPose pose;
     WeaponSounds sounds;
-    engine::Handle<engine::AudioSource> fireAudioSource;
     engine::ClipRef pumpSound;
     /// Each loaded shell, and the closing of the action.
     engine::ClipRef reloadonceSound;
     engine::ClipRef reloadlastSound;
     ShotTuning tuning{.recoil = 5};
-    engine::AnimationClipRef fireAnim;
+    GunParts gun;
     engine::AnimationClipRef readyAnim;
     engine::AnimationClipRef hideAnim;
     /// Opening the action, one shell, closing it, and the pump.
@@ -48,9 +44,7 @@ public:
     engine::AnimationClipRef reloadlastAnim;
     engine::AnimationClipRef pumpAnim;
     SpentCases cases;
-    engine::Handle<engine::GameObject> shellPos;
     Magazine magazine;
-    MuzzleFlash muzzleFlash;
     /// A shell shown in the hand while it is loaded.
     engine::Handle<engine::GameObject> handshell;
     WeaponFlags flags;
@@ -75,6 +69,11 @@ public:
     void Start() override;
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;
+
+private:
+    // Set while `setfire` runs. Its routine resumes in the frame after the shot clip has
+    // ended, so the clip alone would let the next shot slip in before the action cycles.
+    bool cycling_ = false;
 };
 
 }  // namespace game

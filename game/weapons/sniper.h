@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/weapons/GunParts.h"
 #include "game/weapons/Magazine.h"
 #include "game/weapons/ShotTuning.h"
 #include "game/weapons/WeaponEffects.h"
@@ -17,10 +18,6 @@
 #include "game/weapons/WeaponLinks.h"
 #include "game/weapons/WeaponPose.h"
 #include "game/weapons/WeaponSounds.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
@@ -33,10 +30,9 @@ public:
     WeaponProfile* profile = nullptr;
     WeaponPose pose{.speed = 0};
     WeaponSounds sounds;
-    engine::Handle<engine::AudioSource> fireAudioSource;
     engine::ClipRef reloadSound;
     ShotTuning tuning;
-    engine::AnimationClipRef fireAnim;
+    GunParts gun;
     /// Kept for the field table; the shot clip plays at its own speed.
     float fireAnimSpeed = 1.1f;
     engine::AnimationClipRef reloadAnim;
@@ -45,9 +41,7 @@ public:
     /// The bolt cycle.
     engine::AnimationClipRef ejectshellAnim;
     SpentCases cases;
-    engine::Handle<engine::GameObject> shellPos;
     Magazine magazine;
-    MuzzleFlash muzzleFlash;
     engine::Handle<engine::GameObject> clipShell;
     /// Not read.
     int ammoToReload = 20;
@@ -77,6 +71,11 @@ public:
     void Start() override;
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;
+
+private:
+    // Set while `setfire` runs. Its routine resumes in the frame after the shot clip has
+    // ended, so the clip alone would let the next shot slip in before the action cycles.
+    bool cycling_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,21 @@
+#include "game/weapons/ProfileStats.h"
+
+#include "game/economy/WeaponProfile.h"
+#include "game/weapons/Magazine.h"
+#include "game/weapons/ShotTuning.h"
+
+namespace game {
+
+void TakeBaseStats(const WeaponProfile& profile, ShotTuning& outTuning, Magazine& outMagazine) {
+    outTuning.damage = static_cast<float>(profile.damage);
+    outMagazine.currentammo = profile.ammo;
+    outTuning.range = static_cast<float>(profile.range);
+}
+
+void TakeUpgradedStats(WeaponProfile& profile, ShotTuning& outTuning, Magazine& outMagazine) {
+    outTuning.damage = profile.GetDamage();
+    outMagazine.currentammo = profile.GetAmmo();
+    outTuning.range = static_cast<float>(profile.range);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/weapons/ShotTuning.h"
+
+#include "game/weapons/raycastfire.h"
+
+namespace game {
+
+void ShotTuning::CopyTo(raycastfire& hitScan) const {
+    hitScan.inaccuracy = inaccuracy;
+    hitScan.damage = damage;
+    hitScan.range = range;
+    hitScan.force = force;
+    hitScan.projectilecount = projectilecount;
+}
+
+void ShotTuning::Fields(engine::FieldVisitor& v) {
+    v.field("projectilecount", projectilecount);
+    v.field("inaccuracy", inaccuracy);
+    v.field("spreadNormal", spreadNormal);
+    v.field("spreadAim", spreadAim);
+    v.field("force", force);
+    v.field("damage", damage);
+    v.field("range", range);
+    v.field("recoil", recoil);
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "game/weapons/genericShooter.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/economy/WeaponProfile.h"
+#include "game/weapons/CameraShake.h"
+#include "game/weapons/ProfileStats.h"
+#include "game/weapons/WeaponFrame.h"
+#include "game/weapons/WeaponProfileField.h"
+#include "game/weapons/WeaponReload.h"
+
+namespace game {
+
+namespace {
+
+// The reload-speed stat; a profile without it upgrades nothing.
+float ReloadSpeedUpgrade(const WeaponProfile* profile) {
+    if (!profile || static_cast<int>(profile->weaponStats.size()) <= WeaponProfile::kReloadSpeedStat) return 0;
+    return profile->weaponStats[WeaponProfile::kReloadSpeedStat].currentStatValue;
+}
+
+}  // namespace
+
+void genericShooter::Awake() { links.Find(gameObject()); }
+
+void genericShooter::Start() {
+    InitStats();
+    StartWeapon(*this);
+}
+
+void genericShooter::InitStats() {
+    if (profile) TakeUpgradedStats(*profile, tuning, magazine);
+}
+
+void genericShooter::onstart() {
+    sounds.Stop();
+    gun.StopSound();
+    if (!BeginWeaponDraw(*this)) return;
+    FinishWeaponDraw(*this, clipShell);
+    links.ShowAim(true);
+}
+
+void genericShooter::doNormal() { onstart(); }
+
+void genericShooter::doRetract() { links.Play(hideAnim); }
+
+void genericShooter::pickAmmo(int inventoryAmmo) { magazine.ammo = inventoryAmmo; }
+
+void genericShooter::Update() {
+    BeginWeaponFrame(*this);
+    PoseWeaponFrame(*this, 2 * pose.speed * time().deltaTime);
+    EmptyMagazineFrame(*this, FireHeld(input()), false);
+    FireWeaponFrame(*this, pose.CrosshairShown());
+}
+
+void genericShooter::fire() {
+    if (links.ClipPlaying()) return;
+    KickModel(transform(), random(), -0.05f, -0.01f);
+    links.Kick(tuning.recoil, time().deltaTime);
+    if (auto* shake = world().FindObjectOfType<CameraShake>()) shake->shake = true;
+    StartCoroutine(flashthemuzzle());
+    if (raycastfire* hitScan = links.weaponfirer.get()) hitScan->fire();
+    PlayShot(gun.fireAudioSource.get(), sounds.fireSound, random(), 0.9f, 0.1f);
+    links.SetSpeed(gun.fireAnim, fireAnimSpeed);
+    links.Play(gun.fireAnim);
+    magazine.currentammo -= 1;
+    StartCoroutine(ejectshell(cases.shellejectdelay));
+    if (magazine.currentammo <= 0) reload();
+}
+
+void genericShooter::reload() {
+    if (links.ClipPlaying() || !flags.canreload || flags.isreloading) return;
+    reloadSpeedBase = links.Speed(reloadAnim);
+    const float upgraded = reloadSpeedBase + ReloadSpeedUpgrade(profile);
+    links.SetSpeed(reloadAnim, upgraded);
+    log().info("reload 1: " + engine::Format::Float(upgraded));
+    const float length = links.Length(reloadAnim);
+    StartCoroutine(setreload(length));
+    StartCoroutine(deactivateShell(length * 0.5f));
+    sounds.PlayHandling(reloadSound);
+    links.Play(reloadAnim);
+    StartCoroutine(ResetReloadSpeed());
+}
+
+engine::Routine genericShooter::setreload(float waitTime) {
+    return MagazineReload(flags, magazine, links, waitTime, 0.5f);
+}
+
+engine::Routine genericShooter::deactivateShell(float waitTime) { return HideMagazine(clipShell, waitTime); }
+
+engine::Routine genericShooter::ResetReloadSpeed() {
+    co_await engine::Wait::Seconds(0.5f);
+    links.SetSpeed(reloadAnim, reloadSpeedBase);
+    log().info("reload 2: " + engine::Format::Float(reloadSpeedBase));
+}
+
+engine::Routine genericShooter::ejectshell(float waitTime) { return cases.Eject(world(), gun.shellPos, waitTime); }
+
+engine::Routine genericShooter::flashthemuzzle() { return gun.flash.Flash(random()); }
+
+engine::Routine genericShooter::setThrowGrenade() { return links.ThrowGrenade(flags); }
+
+engine::Routine genericShooter::setMelee() { return links.Swing(flags); }
+
+void genericShooter::Fields(engine::FieldVisitor& v) {
+    ListWeaponFields(v, this);
+    v.field("profile", profile);
+    v.field("reloadSpeedBase", reloadSpeedBase);
+    gun.Fields(v);
+    v.field("fireAnimSpeed", fireAnimSpeed);
+    v.field("reloadSound", reloadSound);
+    v.field("reloadAnim", reloadAnim);
+    v.field("clipShell", clipShell);
+}
+
+}  // namespace game
