@@ -20,29 +20,53 @@ constexpr float kMeleeSpread = 0.1f;
 constexpr float kMeleeForce = 500;
 constexpr float kMeleeDamage = 50;
 
+struct Axes {
+    engine::Vector3 forward, up, right;
+};
+
+// The rotated unit axes, read straight off the rotation matrix of a unit quaternion.
+Axes AxesOf(const engine::Quaternion& q) {
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    return {{2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)},
+            {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)},
+            {1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)}};
+}
+
 }  // namespace
 
 void raycastfire::fire() {
     for (int i = 0; i < projectilecount; ++i) firebullet();
 }
 
-engine::Vector3 raycastfire::SpreadDirection(float spread) {
+raycastfire::Aim raycastfire::TakeAim(float spread) {
+    // One walk up the hierarchy for the rotation, and all three axes from it.
     const engine::Transform& t = transform();
+    const Axes axes = AxesOf(t.rotation());
     const float a = random().range(-spread, spread);
     const float b = random().range(-spread, spread);
-    return (t.forward() + t.up() * a + t.right() * b).normalized();
+    const engine::Vector3 direction = axes.forward + axes.up * a + axes.right * b;
+    return {t.position(), axes.forward, direction.normalized()};
 }
 
-void raycastfire::Strike(const engine::RaycastHit& hit, float push, float amount) {
-    if (hit.rigidbody) hit.rigidbody->AddForceAtPosition(transform().forward() * push, hit.point);
+std::optional<engine::RaycastHit> raycastfire::Cast(const Aim& aim, float length) {
+    if (!physics_) physics_ = &world().system<engine::PhysicsWorld>();
+    auto hit = physics_->Raycast(aim.origin, aim.direction, length);
+    if (hit && !hit->gameObject) hit.reset();
+    return hit;
+}
+
+void raycastfire::Strike(const engine::RaycastHit& hit, const engine::Vector3& forward, float push, float amount) {
+    if (hit.rigidbody) hit.rigidbody->AddForceAtPosition(forward * push, hit.point);
     hit.gameObject->SendMessageUpwards("Damage", amount, engine::SendOptions::DontRequireReceiver);
 }
 
 void raycastfire::firebullet() {
-    const engine::Vector3 direction = SpreadDirection(inaccuracy);
-    auto hit = world().system<engine::PhysicsWorld>().Raycast(transform().position(), direction, range);
-    if (!hit || !hit->gameObject) return;
-    Strike(*hit, force, damage);
+    const Aim aim = TakeAim(inaccuracy);
+    const auto hit = Cast(aim, range);
+    if (!hit) return;
+    Strike(*hit, aim.forward, force, damage);
 
     const std::string_view tag = hit->gameObject->tag();
     const auto trunc = static_cast<int>(damage);
@@ -58,10 +82,10 @@ void raycastfire::firebullet() {
 }
 
 void raycastfire::fireMelee() {
-    const engine::Vector3 direction = SpreadDirection(kMeleeSpread);
-    auto hit = world().system<engine::PhysicsWorld>().Raycast(transform().position(), direction, kMeleeRange);
-    if (!hit || !hit->gameObject) return;
-    Strike(*hit, kMeleeForce, kMeleeDamage);
+    const Aim aim = TakeAim(kMeleeSpread);
+    const auto hit = Cast(aim, kMeleeRange);
+    if (!hit) return;
+    Strike(*hit, aim.forward, kMeleeForce, kMeleeDamage);
     if (hit->gameObject->CompareTag("flesh"))
         PlaceImpact(impactblood, *hit);
     else

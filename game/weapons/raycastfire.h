@@ -15,12 +15,14 @@
 //
 // Random draws use the world's generator, two per ray (spread) and one per surface impact
 // (its yaw). Created effects are never destroyed here; their templates own their lifetimes.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace engine {
-struct RaycastHit;
-class Transform;
+class PhysicsWorld;
 }  // namespace engine
 
 namespace game {
@@ -62,14 +64,26 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
-    /// D = F + a·U + b·R with a, b uniform in [-spread, spread], drawn in that order.
-    engine::Vector3 SpreadDirection(float spread);
+    struct Aim {
+        engine::Vector3 origin;
+        /// The unspread forward axis F (the push direction).
+        engine::Vector3 forward;
+        /// D = F + a·U + b·R normalised, a and b uniform in [-spread, spread], drawn in that order.
+        engine::Vector3 direction;
+    };
+    Aim TakeAim(float spread);
+    /// The nearest hit within `length` against the default ray-cast layers, triggers as the
+    /// physics default.
+    std::optional<engine::RaycastHit> Cast(const Aim& aim, float length);
     /// The impact of `impact` at the hit: up along the normal, a random yaw of -90..89 degrees.
     engine::GameObject* PlaceImpact(const engine::Prefab& impact, const engine::RaycastHit& hit);
     void SurfaceImpact(const engine::Prefab& impact, const engine::RaycastHit& hit);
     void BodyHit(const engine::RaycastHit& hit, int amount, bool headshot);
-    /// Push, then "Damage" to the hit object and its ancestors.
-    void Strike(const engine::RaycastHit& hit, float push, float amount);
+    /// Push along `forward`, then "Damage" to the hit object and its ancestors.
+    void Strike(const engine::RaycastHit& hit, const engine::Vector3& forward, float push, float amount);
+
+    /// The world's physics, which lives as long as the world that owns this component.
+    engine::PhysicsWorld* physics_ = nullptr;
 };
 
 }  // namespace game
