@@ -77,14 +77,19 @@ engine::Prefab Rocket();
 engine::Prefab RocketExplosion();
 
 /// Ammo and grenade pickups (trigger volumes for the selector's TriggerClip and
-/// grenadepickup), `ammo` cartridges for slot `weaponNumber`.
+/// grenadepickup, on the layer shots pass through), `ammo` cartridges for slot
+/// `weaponNumber` (the selector's weapons all use slot 0).
 engine::Prefab AmmoPickup(int weaponNumber, int ammo);
 engine::Prefab GrenadePickup();
 
-/// Makes the zone's barrel object `barrel` (the arena's "ExplosiveBarrel") a live barrel: a
-/// rigid body and the `explosive` component, so the wave system can turn it into the grenade
+/// Cartridges in each ammo pickup a zone places.
+inline constexpr int kZoneAmmoPickup = 60;
+
+/// Makes the zone's barrel object `barrel` (the arena's "ExplosiveBarrel") a live barrel (the
+/// `explosive` component, unless it has one), so the wave system can turn it into the grenade
 /// barrel; then places two ordinary barrels, two ammo pickups and a grenade pickup under
-/// `zoneRoot` at the zone's own spots (`zone` 0 … 4).
+/// `zoneRoot` at the zone's own spots, clear of its geometry (`zone` 0 … 4; another zone only
+/// logs an error). Call it while building the scene, before the navigation mesh is built.
 void PlaceZoneExplosives(engine::World& world, engine::GameObject& zoneRoot, engine::GameObject& barrel, int zone);
 
 }  // namespace content
