@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     if (!window) {
         std::fprintf(stderr, "zedline: no window (%s); running the headless autoplay demo instead.\n",
                      window.error().c_str());
-        return app::RunHeadless(session, options);
+        return app::RunHeadlessDemo(session, options);
     }
     return RunWindow(session, options, **window);
 }

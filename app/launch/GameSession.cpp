@@ -15,6 +15,7 @@ GameSession StartGameSession(const LaunchOptions& options) {
     engine::OpenedStore opened = engine::OpenKeyStore(save, world.log());
     session.saveNotice = opened.notice;
     world.replaceStore(std::move(opened.store));
+    session.storeAtOpen = world.store().values();
     if (options.mute) world.system<engine::AudioSystem>().setMasterVolume(0);
     content::RegisterAllScenes(world);
     world.LoadScene(0);

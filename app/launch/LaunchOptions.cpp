@@ -4,6 +4,21 @@
 
 namespace app {
 
+const char* AutoplayLevelName(AutoplayLevel level) {
+    switch (level) {
+        case AutoplayLevel::Stage: return "stage";
+        case AutoplayLevel::Bonus: return "bonus";
+        case AutoplayLevel::Survival: return "survival";
+    }
+    return "stage";
+}
+
+std::optional<AutoplayLevel> AutoplayLevelFromName(std::string_view name) {
+    for (auto level : {AutoplayLevel::Stage, AutoplayLevel::Bonus, AutoplayLevel::Survival})
+        if (name == AutoplayLevelName(level)) return level;
+    return std::nullopt;
+}
+
 ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     ParsedLaunch parsed;
     LaunchOptions& o = parsed.options;
@@ -11,10 +26,16 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     std::string autoplay;
     int port = 0;
     cli.add_flag("--headless", o.headless, "Run without a window or sound device");
-    cli.add_option("--autoplay", autoplay, "Let the bot play a level and print the outcome")
+    auto* autoplayOption = cli.add_option("--autoplay", autoplay, "Let the bot play a level and print the outcome")
         ->check(CLI::IsMember({"stage", "bonus", "survival"}));
     cli.add_option("--zone", o.zone, "Zone of the autoplayed stage level (0-4)")->check(CLI::Range(0, 4));
     cli.add_option("--seed", o.seed, "Seed of the world's random generator");
+    cli.add_option("--time-limit", o.timeLimit, "Seconds of play before an autoplayed level stops unfinished")
+        ->check(CLI::Range(1.0f, 36000.0f));
+    auto* record = cli.add_option("--record", o.recordPath, "Autoplay: record the run's input and world hashes to FILE");
+    cli.add_option("--replay", o.replayPath, "Play a recorded run back headless and check it frame by frame")
+        ->excludes(record)
+        ->excludes(autoplayOption);
     cli.add_option("--save", o.savePath, "Save file (default: the user's data folder)");
     cli.add_option("--screenshot", o.screenshotPath, "Write a PNG screenshot, then quit");
     cli.add_option("--after", o.screenshotAfter, "Seconds of play before the screenshot")->check(CLI::Range(0.0f, 3600.0f));
@@ -38,14 +59,17 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
         parsed.exitCode = 2;
         return parsed;
     }
-    if (autoplay == "stage") o.autoplay = AutoplayLevel::Stage;
-    else if (autoplay == "bonus") o.autoplay = AutoplayLevel::Bonus;
-    else if (autoplay == "survival") o.autoplay = AutoplayLevel::Survival;
+    o.autoplay = AutoplayLevelFromName(autoplay);
+    if (!o.recordPath.empty() && !o.autoplay) {
+        parsed.message = std::string("--record needs --autoplay: it records a level the bot plays.\nRun with --help for the options.");
+        parsed.exitCode = 2;
+        return parsed;
+    }
     if (port > 0) {
         o.automationPort = port;
         o.automation = true;
     }
-    if (o.autoplay) o.headless = true;
+    if (o.autoplay || !o.replayPath.empty()) o.headless = true;
     return parsed;
 }
 

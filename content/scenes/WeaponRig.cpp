@@ -43,15 +43,20 @@ GameObject& Crosshair(World& world, GameObject& canvas) {
     return cross;
 }
 
+// The ammo text and the crosshair join the grenade count, drawn just after it, so the screens
+// drawn later (pause, results, loading) cover them.
 HudWidgets HudFor(World& world) {
     HudWidgets hud;
     GameObject* canvas = world.FindWithTag("MainCanvas");
-    if (!canvas) return hud;
-    if (engine::Transform* grenades = canvas->transform().Find("GrenadeText"))
-        hud.grenades = grenades->gameObject().GetComponent<engine::Text>();
-    hud.ammo = &MakeText(world, "AmmoText", *canvas, {{1, 0}, {-90, 120}, {200, 40}}, "", 30,
+    engine::Transform* grenades = canvas ? canvas->transform().FindDeep("GrenadeText") : nullptr;
+    if (!grenades) return hud;
+    hud.grenades = grenades->gameObject().GetComponent<engine::Text>();
+    GameObject& group = grenades->parent() ? grenades->parent()->gameObject() : *canvas;
+    hud.ammo = &MakeText(world, "AmmoText", group, {{1, 0}, {-90, 120}, {200, 40}}, "", 30,
                          engine::TextAnchor::MiddleRight);
-    hud.crosshair = &Crosshair(world, *canvas);
+    hud.crosshair = &Crosshair(world, group);
+    hud.ammo->transform().SetSiblingIndex(grenades->GetSiblingIndex() + 1);
+    hud.crosshair->transform().SetSiblingIndex(grenades->GetSiblingIndex() + 2);
     return hud;
 }
 

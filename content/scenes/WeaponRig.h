@@ -9,12 +9,12 @@
 //       WeaponRoot     one first-person model per weapon profile (WeaponTemplates.h), the
 //                      assault list, then the sniper list, then the pistols, all inactive
 //                      until the selector shows the carried ones
-//   HUD (tag "MainCanvas")  + AmmoText beside GrenadeText, Crosshair in the middle (hidden
-//                        until a weapon shows it)
+//   HUD (tag "MainCanvas")  + AmmoText and Crosshair (in the middle, hidden until a weapon
+//                        shows it) drawn right after GrenadeText, beside it
 //
 // Call it inside the gameplay scene's build, after BuildPlayerRig and BuildGameplayHud, so the
 // components wake together with the body (which finds its look and selector at its Awake).
-// Without the HUD the selector runs without texts or crosshair.
+// Without the HUD's GrenadeText the selector runs without texts or crosshair.
 namespace engine {
 class GameObject;
 class World;
