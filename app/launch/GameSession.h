@@ -1,6 +1,7 @@
 #pragma once
 // A world set up to play the game: the seed, the player's save (or a given file), every scene
 // registered and the start-up scene loaded.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ struct GameSession {
     std::unique_ptr<engine::World> world;
     /// One line for the player when the save could not be used as it was.
     std::optional<std::string> saveNotice;
+    /// The save's keys as opened, before the start-up scene ran (what a recorded run starts from).
+    std::map<std::string, engine::StoreValue, std::less<>> storeAtOpen;
 };
 
 /// Opens the save named by the options (the default save file when none) and builds the world.

@@ -1,74 +1,91 @@
 #include "app/launch/HeadlessRun.h"
 
 #include <cstdio>
+#include <string>
 
-#include "game/core/GameConfiguration.h"
-#include "game/gameplay/WaveSystem.h"
-#include "game/gameplay/ZombieUIManager.h"
+#include "app/bot/AutoplayBot.h"
+#include "app/bot/LevelRun.h"
+#include "app/replay/ReplayCheck.h"
+#include "app/replay/ReplayRecorder.h"
 
 namespace app {
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
 
-bool StepUntilScene(engine::World& world, int scene, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (world.activeScene() == scene && !world.loadingScene()) return true;
-        world.Step(kFrame);
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMenuScene = 1;
+
+int ShowMenu(engine::World& world) {
+    for (int i = 0; i < 1200 && (world.activeScene() != kMenuScene || world.loadingScene()); ++i) world.Step(kFrame);
+    if (world.activeScene() != kMenuScene) {
+        std::fprintf(stderr, "zedline: the menu did not load\n");
+        return 1;
     }
-    return world.activeScene() == scene;
+    std::printf("Zedline (headless): the menu is up. Use --autoplay stage|bonus|survival to play a level.\n");
+    return 0;
 }
 
-int LevelTypeOf(AutoplayLevel level) {
-    switch (level) {
-        case AutoplayLevel::Stage: return 0;
-        case AutoplayLevel::Bonus: return 1;
-        case AutoplayLevel::Survival: return 2;
+int PlayReplay(GameSession& session, const LaunchOptions& options) {
+    // The replay plays on a world of its own; the session's must not linger as the current one.
+    session.world->Quit();
+    session.world.reset();
+    engine::Result<Replay> replay = LoadReplay(options.replayPath);
+    if (!replay) {
+        std::fprintf(stderr, "zedline: %s\n", replay.error().c_str());
+        return 2;
+    }
+    const ReplayCheck check = PlayBack(*replay, true);
+    std::printf("%s\n", DescribeCheck(check).c_str());
+    return check.matches() ? 0 : 1;
+}
+
+int Autoplay(GameSession& session, const LaunchOptions& options) {
+    engine::World& world = *session.world;
+    LevelRunOptions run{.level = *options.autoplay, .zone = options.zone, .timeLimit = options.timeLimit,
+                        .frameTime = kFrame};
+    AutoplayBot bot(world);
+    Replay replay;
+    replay.seed = options.seed;
+    replay.level = run.level;
+    replay.zone = run.zone;
+    replay.timeLimit = run.timeLimit;
+    replay.store = session.storeAtOpen;
+    ReplayRecorder recorder(bot, bot.writer(), replay, kFrame);
+    const bool recording = !options.recordPath.empty();
+    engine::Result<LevelOutcome> outcome = RunLevel(world, run, recording ? static_cast<FramePilot&>(recorder) : bot);
+    world.Quit();
+    if (!outcome) {
+        std::fprintf(stderr, "zedline: %s\n", outcome.error().c_str());
+        return 1;
+    }
+    const std::string level = run.level == AutoplayLevel::Stage ? "stage, zone " + std::to_string(run.zone)
+                                                                : std::string(AutoplayLevelName(run.level));
+    std::printf("%s: %s\n", level.c_str(), DescribeOutcome(*outcome).c_str());
+    if (recording) {
+        if (auto error = SaveReplay(replay, options.recordPath)) {
+            std::fprintf(stderr, "zedline: %s\n", error->c_str());
+            return 1;
+        }
+        std::printf("recorded %zu frames to %s\n", replay.frames.size(), options.recordPath.c_str());
     }
     return 0;
 }
+
 }  // namespace
 
+int RunHeadlessDemo(GameSession& session, const LaunchOptions& options) {
+    LaunchOptions demo = options;
+    if (!demo.autoplay) demo.autoplay = AutoplayLevel::Stage;
+    std::printf("Zedline (headless demo): the bot plays a stage level of zone %d.\n", demo.zone);
+    return RunHeadless(session, demo);
+}
+
 int RunHeadless(GameSession& session, const LaunchOptions& options) {
-    engine::World& world = *session.world;
-    if (!StepUntilScene(world, 1, 600)) {
-        std::fprintf(stderr, "zedline: the menu did not load\n");
-        world.Quit();
-        return 1;
-    }
-    if (!options.autoplay) {
-        std::printf("Zedline (headless): the menu is up. Use --autoplay stage|bonus|survival to play a level.\n");
-        world.Quit();
-        return 0;
-    }
-    game::GameConfiguration::SetIntegerGameKeyValue("LevelType", LevelTypeOf(*options.autoplay));
-    game::GameConfiguration::SetIntegerGameKeyValue("current_zone", options.zone);
-    world.LoadScene(2);
-    if (!StepUntilScene(world, 2, 600)) {
-        std::fprintf(stderr, "zedline: the gameplay scene did not load\n");
-        world.Quit();
-        return 1;
-    }
-    // Real seconds: a result panel may freeze game time.
-    const float limit = 240.0f;
-    const float start = world.time().unscaledTime;
-    std::string result = "unfinished";
-    while (world.time().unscaledTime - start < limit && !world.quitRequested()) {
-        world.Step(kFrame);
-        auto* hud = game::ZombieUIManager::instance.get();
-        if (!hud) continue;
-        if (hud->gameFailPnl && hud->gameFailPnl->activeInHierarchy()) result = "lost";
-        else if ((hud->gameCmpltPnl && hud->gameCmpltPnl->activeInHierarchy()) ||
-                 (hud->bonusGameCmpltPnl && hud->bonusGameCmpltPnl->activeInHierarchy()))
-            result = "won";
-        if (result != "unfinished") break;
-    }
-    auto* waves = game::WaveSystem::instance.get();
-    std::printf("result: %s (no player input yet), kills %d, wave %d/%d, game time %.1f s\n", result.c_str(),
-                waves ? waves->zombiesKilled : 0, waves ? waves->curr_wave : 0, waves ? waves->num_Waves : 0,
-                world.time().timeSinceLevelLoad);
-    world.Quit();
-    return 0;
+    if (!options.replayPath.empty()) return PlayReplay(session, options);
+    if (options.autoplay) return Autoplay(session, options);
+    const int status = ShowMenu(*session.world);
+    session.world->Quit();
+    return status;
 }
 
 }  // namespace app

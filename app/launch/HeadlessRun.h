@@ -1,11 +1,17 @@
 #pragma once
 // A run without a window: the start-up scene to the menu, then, with --autoplay, the chosen
-// level played until it ends or a time limit, with its outcome printed.
+// level played by the bot until its result is collected or a time limit, with its outcome
+// printed (and, with --record, the run written as a replay); with --replay, a recorded run
+// played back and checked frame by frame.
 #include "app/launch/GameSession.h"
 #include "app/launch/LaunchOptions.h"
 
 namespace app {
 
+/// The process's exit status. The session's world is quit (and, for a replay, released).
 int RunHeadless(GameSession& session, const LaunchOptions& options);
+/// What runs when no window can be opened: the autoplay of a stage level (the options' zone
+/// and seed), said so on standard output.
+int RunHeadlessDemo(GameSession& session, const LaunchOptions& options);
 
 }  // namespace app

@@ -4,16 +4,26 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
 
 enum class AutoplayLevel { Stage, Bonus, Survival };
+/// "stage", "bonus", "survival".
+const char* AutoplayLevelName(AutoplayLevel level);
+std::optional<AutoplayLevel> AutoplayLevelFromName(std::string_view name);
 
 struct LaunchOptions {
     bool headless = false;
     std::optional<AutoplayLevel> autoplay;
     int zone = 0;
+    /// Seconds of frames after an autoplayed level starts before it stops unfinished.
+    float timeLimit = 240;
+    /// Autoplay: write the seed and the run's input stream with per-frame world hashes here.
+    std::string recordPath;
+    /// Play a recorded run back and check its hashes (headless; the level comes from the file).
+    std::string replayPath;
     uint64_t seed = 1;
     /// Empty: the default save file in the user's data folder.
     std::string savePath;

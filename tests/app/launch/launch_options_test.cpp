@@ -28,6 +28,28 @@ TEST(LaunchOptions, AutoplayIsHeadlessWithItsLevelZoneAndSeed) {
     EXPECT_EQ(p.options.seed, 42u);
 }
 
+TEST(LaunchOptions, RecordingTakesAnAutoplayRunAndItsTimeLimit) {
+    auto p = Parse({"--autoplay", "bonus", "--record", "run.jsonl", "--time-limit", "45"});
+    ASSERT_FALSE(p.message) << *p.message;
+    EXPECT_EQ(p.options.recordPath, "run.jsonl");
+    EXPECT_EQ(p.options.timeLimit, 45.0f);
+    EXPECT_EQ(p.options.autoplay, AutoplayLevel::Bonus);
+}
+
+TEST(LaunchOptions, AReplayRunsHeadlessWithoutAnAutoplayOfItsOwn) {
+    auto p = Parse({"--replay", "tests/e2e/golden/bonus.jsonl"});
+    ASSERT_FALSE(p.message) << *p.message;
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.replayPath, "tests/e2e/golden/bonus.jsonl");
+    EXPECT_FALSE(p.options.autoplay);
+}
+
+TEST(LaunchOptions, LevelNamesReadBackToTheirLevels) {
+    for (auto level : {AutoplayLevel::Stage, AutoplayLevel::Bonus, AutoplayLevel::Survival})
+        EXPECT_EQ(AutoplayLevelFromName(AutoplayLevelName(level)), level);
+    EXPECT_FALSE(AutoplayLevelFromName("Stage"));
+}
+
 TEST(LaunchOptions, APortTurnsOnAutomation) {
     auto p = Parse({"--headless", "--automation-port", "5555"});
     EXPECT_TRUE(p.options.automation);
@@ -40,7 +62,11 @@ TEST(LaunchOptions, BadValuesAreUsageErrorsNotCrashes) {
                                          {"--width", "-4"},
                                          {"--seed", "x"},
                                          {"--no-such-flag"},
-                                         {"--automation-port", "70000"}}) {
+                                         {"--automation-port", "70000"},
+                                         {"--record", "run.jsonl"},
+                                         {"--replay", "a.jsonl", "--autoplay", "stage"},
+                                         {"--autoplay", "stage", "--record", "a", "--replay", "b"},
+                                         {"--time-limit", "0"}}) {
         auto p = Parse(bad);
         ASSERT_TRUE(p.message) << bad[0];
         EXPECT_EQ(p.exitCode, 2) << bad[0];
@@ -51,7 +77,8 @@ TEST(LaunchOptions, HelpListsTheOptions) {
     auto p = Parse({"--help"});
     ASSERT_TRUE(p.message);
     EXPECT_EQ(p.exitCode, 0);
-    for (const char* option : {"--headless", "--autoplay", "--save", "--screenshot", "--automation-port"})
+    for (const char* option :
+         {"--headless", "--autoplay", "--save", "--screenshot", "--automation-port", "--record", "--replay", "--time-limit"})
         EXPECT_NE(p.message->find(option), std::string::npos) << option;
 }
 

@@ -1,0 +1,149 @@
+#include "app/bot/LevelRun.h"
+
+#include <cstdio>
+
+#include "engine/core/World.h"
+#include "game/core/Achievements.h"
+#include "game/core/GameConfiguration.h"
+#include "game/gameplay/WaveSystem.h"
+#include "game/gameplay/ZombieUIManager.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kMenuScene = 1;
+constexpr int kGameplayScene = 2;
+// Frames the start-up scene and the level's load may take before the run gives up.
+constexpr int kMaxLoadFrames = 1200;
+
+bool Visible(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+bool SceneUp(engine::World& world, int scene) { return world.activeScene() == scene && !world.loadingScene(); }
+
+int LevelTypeOf(AutoplayLevel level) {
+    switch (level) {
+        case AutoplayLevel::Stage: return 0;
+        case AutoplayLevel::Bonus: return 1;
+        case AutoplayLevel::Survival: return 2;
+    }
+    return 0;
+}
+
+// Balances at the level's start, for what the run paid.
+struct Balances {
+    int dollars = 0, gold = 0, headshots = 0;
+    static Balances Read(engine::World& world) {
+        return {world.store().getInt("dollars"), world.store().getInt("goldBar"),
+                world.store().getInt(game::Achievements::headshotCountKey)};
+    }
+};
+
+class Run {
+public:
+    Run(engine::World& world, const LevelRunOptions& options, FramePilot& pilot)
+        : world_(world), options_(options), pilot_(pilot) {}
+
+    void frame() {
+        pilot_.beforeFrame(world_);
+        world_.Step(options_.frameTime);
+        ++outcome_.frames;
+        pilot_.afterFrame(world_);
+    }
+
+    bool stepUntilScene(int scene) {
+        for (int i = 0; i < kMaxLoadFrames && !SceneUp(world_, scene); ++i) frame();
+        return SceneUp(world_, scene);
+    }
+
+    // Reads what the level shows after each frame; the result is latched once decided.
+    void observe() {
+        if (world_.activeScene() != kGameplayScene) return;
+        if (const game::WaveSystem* waves = game::WaveSystem::instance.get()) {
+            outcome_.kills = waves->zombiesKilled;
+            outcome_.wave = waves->curr_wave;
+            outcome_.waves = waves->num_Waves;
+            outcome_.totalZombies = waves->total_zombies;
+        }
+        const game::ZombieUIManager* hud = game::ZombieUIManager::instance.get();
+        if (!hud) return;
+        outcome_.lootBoxShown |= hud->IsComplete;
+        outcome_.completePanelShown |= Visible(hud->gameCmpltPnl);
+        outcome_.bonusPanelShown |= Visible(hud->bonusGameCmpltPnl);
+        outcome_.failPanelShown |= Visible(hud->gameFailPnl);
+        if (outcome_.result != LevelResult::Unfinished) return;
+        if (outcome_.failPanelShown) outcome_.result = LevelResult::Lost;
+        else if (outcome_.lootBoxShown || outcome_.completePanelShown || outcome_.bonusPanelShown)
+            outcome_.result = LevelResult::Won;
+        outcome_.gameTime = world_.time().timeSinceLevelLoad;
+        if (outcome_.result != LevelResult::Unfinished) resultAt_ = world_.time().unscaledTime;
+    }
+
+    engine::Result<LevelOutcome> play() {
+        if (!stepUntilScene(kMenuScene)) return engine::Result<LevelOutcome>::Error("the menu did not come up");
+        const Balances start = Balances::Read(world_);
+        pilot_.levelStarting(world_);
+        StartLevel(world_, options_.level, options_.zone);
+        if (!stepUntilScene(kGameplayScene))
+            return engine::Result<LevelOutcome>::Error("the gameplay scene did not come up");
+
+        const float begin = world_.time().unscaledTime;
+        while (!world_.quitRequested()) {
+            const float now = world_.time().unscaledTime;
+            if (outcome_.result == LevelResult::Unfinished ? now - begin >= options_.timeLimit
+                                                           : now - resultAt_ >= options_.afterResult)
+                break;
+            frame();
+            observe();
+            if (outcome_.result != LevelResult::Unfinished && SceneUp(world_, kMenuScene)) {
+                outcome_.backAtMenu = true;
+                break;
+            }
+        }
+        const Balances end = Balances::Read(world_);
+        outcome_.cashPaid = end.dollars - start.dollars;
+        outcome_.goldPaid = end.gold - start.gold;
+        outcome_.headshots = end.headshots - start.headshots;
+        return outcome_;
+    }
+
+private:
+    engine::World& world_;
+    const LevelRunOptions& options_;
+    FramePilot& pilot_;
+    LevelOutcome outcome_;
+    float resultAt_ = 0;
+};
+
+}  // namespace
+
+const char* LevelResultName(LevelResult result) {
+    switch (result) {
+        case LevelResult::Unfinished: return "unfinished";
+        case LevelResult::Won: return "won";
+        case LevelResult::Lost: return "lost";
+    }
+    return "unfinished";
+}
+
+std::string DescribeOutcome(const LevelOutcome& o) {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "result: %s, kills %d, headshots %d, waves %d/%d, zombies %d, game time %.1f s, cash paid %d, "
+                  "gold paid %d",
+                  LevelResultName(o.result), o.kills, o.headshots, o.wave, o.waves, o.totalZombies, o.gameTime,
+                  o.cashPaid, o.goldPaid);
+    return line;
+}
+
+void StartLevel(engine::World& world, AutoplayLevel level, int zone) {
+    game::GameConfiguration::SetIntegerGameKeyValue("LevelType", LevelTypeOf(level));
+    game::GameConfiguration::SetIntegerGameKeyValue("current_zone", zone);
+    world.LoadScene(kGameplayScene);
+}
+
+engine::Result<LevelOutcome> RunLevel(engine::World& world, const LevelRunOptions& options, FramePilot& pilot) {
+    return Run(world, options, pilot).play();
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+// One autoplayed level from a fresh game session: the start-up scene to the menu, the level
+// started the way the menu starts it, then frames until the level's result has been collected
+// (the menu is back), a while after the result, or the time limit. A pilot plays every frame.
+#include <string>
+
+#include "app/bot/FramePilot.h"
+#include "app/launch/LaunchOptions.h"
+#include "engine/core/Result.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+enum class LevelResult { Unfinished, Won, Lost };
+const char* LevelResultName(LevelResult result);
+
+struct LevelOutcome {
+    LevelResult result = LevelResult::Unfinished;
+    int kills = 0;
+    int headshots = 0;
+    int wave = 0;
+    int waves = 0;
+    /// The wave system's total_zombies: spawned (stage, survival) or killed (bonus).
+    int totalZombies = 0;
+    /// Seconds since the gameplay scene loaded when the result was decided (or the run ended).
+    float gameTime = 0;
+    /// Changes of "dollars" and "goldBar" from the level's start to the end of the run.
+    int cashPaid = 0;
+    int goldPaid = 0;
+    bool lootBoxShown = false;
+    bool completePanelShown = false;
+    bool bonusPanelShown = false;
+    bool failPanelShown = false;
+    bool backAtMenu = false;
+    /// Frames stepped, from the first frame of the start-up scene.
+    long frames = 0;
+    bool operator==(const LevelOutcome&) const = default;
+};
+
+/// "result: won, kills 5, headshots 2, waves 1/1, game time 31.4 s, cash paid 380, gold paid 6".
+std::string DescribeOutcome(const LevelOutcome& outcome);
+
+struct LevelRunOptions {
+    AutoplayLevel level = AutoplayLevel::Stage;
+    int zone = 0;
+    /// Seconds of play after the level starts before the run stops unfinished (frame time
+    /// fed to the world, so a frozen game clock still runs out).
+    float timeLimit = 240;
+    /// Seconds after the result for the pilot to collect it and go home.
+    float afterResult = 30;
+    float frameTime = 1.0f / 60.0f;
+};
+
+/// Writes the keys the gameplay scene reads ("LevelType", and "current_zone" for a stage
+/// level) and loads it; between frames the load happens at once.
+void StartLevel(engine::World& world, AutoplayLevel level, int zone);
+
+/// `world` is a game session that has just loaded its start-up scene. An error when the menu
+/// or the gameplay scene does not come up.
+engine::Result<LevelOutcome> RunLevel(engine::World& world, const LevelRunOptions& options, FramePilot& pilot);
+
+}  // namespace app
