@@ -106,10 +106,15 @@ void AutoplayBot::fight(engine::World& world) {
     else if (engine::GameObject* coming = sight_.nearest(eye.position()))
         lookAt = coming->transform().position() + engine::Vector3(0, 1.2f, 0);
 
+    // Aiming down the sights narrows the spread for far heads; it also slows the turn, so only
+    // once the view is nearly there.
+    const bool aim = target && target->distance > settings_.aimBeyond && lastLookError_ < 4;
     LookAxes axes;
-    if (lookAt) axes = SteerLook(player->gameObject(), camera->gameObject(), *lookAt, false, settings_.maxTurnDegrees);
+    if (lookAt) axes = SteerLook(player->gameObject(), camera->gameObject(), *lookAt, aim, settings_.maxTurnDegrees);
+    lastLookError_ = lookAt ? axes.error : 180;
     writer_.setAxis("Mouse X", axes.mouseX);
     writer_.setAxis("Mouse Y", axes.mouseY);
+    writer_.setButton("Aim", aim);
 
     const bool onTarget = target && sight_.rayHitsZombie(eye.position(), eye.forward(), kShotRange);
     writer_.setButton("Fire1", onTarget);
@@ -179,13 +184,13 @@ bool AutoplayBot::tapButton(engine::World& world, engine::Button& button) {
 }
 
 bool AutoplayBot::tapPanelButton(engine::World& world, const engine::GameObject& panel,
-                                 std::string_view preferredName) {
+                                 std::initializer_list<std::string_view> names) {
     std::vector<engine::Button*> buttons = panel.GetComponentsInChildren<engine::Button>();
     std::erase_if(buttons, [](engine::Button* b) { return !b->IsInteractable(); });
-    if (buttons.empty()) return false;
-    auto named = std::find_if(buttons.begin(), buttons.end(),
-                              [&](engine::Button* b) { return ContainsNoCase(b->gameObject().name(), preferredName); });
-    return tapButton(world, named != buttons.end() ? **named : *buttons.front());
+    for (std::string_view name : names)
+        for (engine::Button* b : buttons)
+            if (ContainsNoCase(b->gameObject().name(), name)) return tapButton(world, *b);
+    return false;
 }
 
 void AutoplayBot::touchAwayFromButtons(engine::World& world) {
@@ -219,11 +224,13 @@ bool AutoplayBot::collect(engine::World& world) {
         return true;
     }
     if (now_ - lastTap_ < settings_.tapPause) return true;
-    if (Visible(hud->LevelUpScreen) && tapPanelButton(world, *hud->LevelUpScreen, "close")) return true;
-    if (Visible(hud->ClaimBtnImg) && tapPanelButton(world, *hud->ClaimBtnImg, "claim")) return true;
-    if (Visible(hud->CollectBtnImg) && tapPanelButton(world, *hud->CollectBtnImg, "collect")) return true;
+    if (Visible(hud->LevelUpScreen) && tapPanelButton(world, *hud->LevelUpScreen, {"ok", "close", "continue"}))
+        return true;
+    if (Visible(hud->ClaimBtnImg) && tapPanelButton(world, *hud->ClaimBtnImg, {"claim"})) return true;
+    if (Visible(hud->CollectBtnImg) && tapPanelButton(world, *hud->CollectBtnImg, {"collect"})) return true;
+    // Continue saves the level's progress on the way home; a plain home saves nothing.
     for (const auto* result : {&hud->gameCmpltPnl, &hud->bonusGameCmpltPnl, &hud->gameFailPnl})
-        if (Visible(*result) && tapPanelButton(world, **result, "home")) return true;
+        if (Visible(*result) && tapPanelButton(world, **result, {"continue", "home"})) return true;
     return true;
 }
 

@@ -14,7 +14,9 @@
 // Results: it opens the loot box with a touch that begins (away from any button), taps the
 // collect and claim buttons when they show, and then the panel's home button (or any button
 // of a rank-up screen in the way).
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/bot/BotSight.h"
@@ -30,6 +32,8 @@ namespace app {
 struct BotSettings {
     /// Most degrees the look is asked to turn per frame on each axis.
     float maxTurnDegrees = 10;
+    /// Targets farther than this (metres) are shot aiming down the sights.
+    float aimBeyond = 6;
     /// Health fraction below which the shield is used.
     float shieldBelow = 0.35f;
     /// Zombies near the grenade barrel that make it worth a grenade.
@@ -60,7 +64,10 @@ private:
     void releasePulses();
     /// Taps the button's middle; false when it is not on screen.
     bool tapButton(engine::World& world, engine::Button& button);
-    bool tapPanelButton(engine::World& world, const engine::GameObject& panel, std::string_view preferredName);
+    /// Taps the first interactable button under `panel` whose name holds one of `names`, tried
+    /// in order; false when there is none.
+    bool tapPanelButton(engine::World& world, const engine::GameObject& panel,
+                        std::initializer_list<std::string_view> names);
     void touchAwayFromButtons(engine::World& world);
     bool cooledDown(float& lastAt, float pause) const;
 
@@ -72,6 +79,8 @@ private:
     /// Real time (unscaled) of the current frame and of the last actions.
     float now_ = 0;
     float lastTap_ = -100, lastShield_ = -100, lastSwitch_ = -100, lastReload_ = -100, lastGrenade_ = -100;
+    /// Degrees between the look and its target after the last steering.
+    float lastLookError_ = 180;
     /// The loot box touch: 0 none, 1 began written, 2 ended written.
     int touchStage_ = 0;
     /// Largest magazine seen per weapon object name, to tell a low magazine.

@@ -1,6 +1,7 @@
 #include "app/replay/ReplayWorld.h"
 
 #include "content/scenes/AllScenes.h"
+#include "game/economy/Profiles.h"
 
 namespace app {
 
@@ -13,6 +14,8 @@ std::unique_ptr<engine::World> MakeReplayWorld(uint64_t seed,
     (void)save->commitFrame();
     auto world = std::make_unique<engine::World>(
         engine::WorldConfig{.seed = seed, .store = std::move(save), .logToStderr = logToStderr});
+    // The profiles are process-wide and a run changes them; a fresh process would load them anew.
+    if (auto profiles = game::Profiles::LoadContent(); !profiles) world->log().error(profiles.error());
     content::RegisterAllScenes(*world);
     world->LoadScene(0);
     return world;

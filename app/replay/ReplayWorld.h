@@ -1,7 +1,8 @@
 #pragma once
 // A game world as a session builds it (every scene registered, the start-up scene loaded), on
-// an in-memory save holding the given keys: where replays and end-to-end runs play, leaving
-// the player's save alone.
+// an in-memory save holding the given keys, with the weapon and zombie profiles loaded anew from
+// the content as a fresh process has them: where replays and end-to-end runs play, leaving the
+// player's save alone. Profiles handed out before the call are invalid after it.
 #include <cstdint>
 #include <map>
 #include <memory>
