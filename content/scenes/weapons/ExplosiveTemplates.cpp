@@ -108,8 +108,8 @@ constexpr ZoneSpots kZoneSpots[] = {
     {{Vector3(-12, 0, -1), Vector3(13, 0, 13)}, {Vector3(-3, 0, -12), Vector3(7, 0, -15)}, Vector3(-8, 0, -16)},
     {{Vector3(-14, 0, 2), Vector3(14, 0, -3)}, {Vector3(3, 0, -15), Vector3(-6, 0, -14)}, Vector3(9, 0, -16)},
     {{Vector3(-15, 0, -8), Vector3(15, 0, 5)}, {Vector3(-3, 0, -16), Vector3(5, 0, -13)}, Vector3(0, 0, -10)},
-    {{Vector3(-13, 0, 8), Vector3(12, 0, -12)}, {Vector3(3, 0, -16), Vector3(-4, 0, -17)}, Vector3(8, 0, -14)},
-    {{Vector3(-14, 0, -6), Vector3(13, 0, 7)}, {Vector3(-3, 0, -12), Vector3(5, 0, -15)}, Vector3(-7, 0, -17)},
+    {{Vector3(-13, 0, 8), Vector3(12, 0, -12)}, {Vector3(3, 0, -16), Vector3(-4, 0, -17)}, Vector3(13, 0, -17)},
+    {{Vector3(-14, 0, -6), Vector3(13, 0, 7)}, {Vector3(2, 0, -17), Vector3(5, 0, -15)}, Vector3(-7, 0, -17)},
 };
 
 }  // namespace

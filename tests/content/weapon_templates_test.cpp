@@ -1,0 +1,185 @@
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/GameplayScene.h"
+#include "content/scenes/WeaponRig.h"
+#include "content/scenes/ZombieTemplates.h"
+#include "content/scenes/ZoneArenas.h"
+#include "content/scenes/weapons/WeaponTemplates.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/GameConfiguration.h"
+#include "game/economy/Profiles.h"
+#include "game/gameplay/DamageManager.h"
+#include "game/gameplay/explosive.h"
+#include "game/weapons/akimboShooter.h"
+#include "game/weapons/genericShooter.h"
+#include "game/weapons/machinegun.h"
+#include "game/weapons/weaponselector.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using engine::World;
+
+constexpr float kFrame = 1.0f / 60;
+
+class WeaponModels : public ::testing::Test {
+protected:
+    World world{engine::WorldConfig{.seed = 8}};
+    void SetUp() override { ASSERT_TRUE(game::Profiles::LoadContent()); }
+    GameObject& Build(const game::WeaponProfile& profile) {
+        GameObject* model = world.Instantiate(WeaponModel(profile, {}));
+        EXPECT_NE(model, nullptr) << profile.id;
+        return *model;
+    }
+};
+
+TEST_F(WeaponModels, EveryProfileGetsAModelWithItsControllerClipsSoundsAndArms) {
+    std::set<std::string> classes;
+    for (game::WeaponList list : game::kWeaponLists)
+        for (const game::WeaponProfile& profile : game::Profiles::Get().weapons().list(list)) {
+            GameObject& model = Build(profile);
+            ASSERT_NE(model.GetComponentByTypeName(profile.controllerClass), nullptr) << profile.id;
+            classes.insert(profile.controllerClass);
+            auto& clips = *model.GetComponent<engine::LegacyAnimation>();
+            for (const char* clip : {"ready", "hide"}) EXPECT_NE(clips.state(clip), nullptr) << profile.id << " " << clip;
+            const bool akimbo = profile.controllerClass == "akimboShooter";
+            EXPECT_NE(clips.state(akimbo ? "fire1" : "fire"), nullptr) << profile.id;
+            for (const char* arm : {"GrenadeArm", "MeleeArm"}) {
+                engine::Transform* found = model.transform().Find(arm);
+                ASSERT_NE(found, nullptr) << profile.id << " " << arm;
+                EXPECT_FALSE(found->gameObject().activeSelf());
+            }
+            EXPECT_NE(engine::SoundLibrary::shared().find(ShotClipName(profile.fireSound)), nullptr) << profile.id;
+        }
+    EXPECT_EQ(classes.size(), game::kWeaponControllerClasses.size()) << "the lists use all six classes";
+}
+
+TEST_F(WeaponModels, TheClassSpecificClipsAreThere) {
+    struct Case {
+        const char* id;
+        std::vector<const char*> clips;
+    };
+    for (const Case& c : {Case{"shotgun", {"pump", "toreload", "reloadonce", "reloadlast"}},
+                          Case{"sniper", {"bolt", "reload"}}, Case{"m64C", {"reload", "reload2"}},
+                          Case{"slugger", {"pump", "reload"}}, Case{"akimbo", {"fire1", "fire2", "reload"}}}) {
+        const game::WeaponProfile* profile = game::Profiles::Get().weapon(c.id);
+        ASSERT_NE(profile, nullptr) << c.id;
+        auto& clips = *Build(*profile).GetComponent<engine::LegacyAnimation>();
+        for (const char* clip : c.clips) {
+            ASSERT_NE(clips.state(clip), nullptr) << c.id << " " << clip;
+            EXPECT_GT(clips.GetClipLength(clip), 0) << c.id << " " << clip;
+        }
+    }
+}
+
+TEST_F(WeaponModels, TheMachineGunCarriesEightBeltCartridgesAndTheAkimboTwoPistols) {
+    GameObject& belt = Build(*game::Profiles::Get().weapon("m64C"));
+    const auto& mg = *belt.GetComponent<game::machinegun>();
+    std::set<GameObject*> rounds;
+    for (const auto& round : mg.belt) rounds.insert(round.get());
+    EXPECT_EQ(rounds.size(), 8u);
+    EXPECT_EQ(rounds.count(nullptr), 0u);
+
+    const auto& akimbo = *Build(*game::Profiles::Get().weapon("akimbo")).GetComponent<game::akimboShooter>();
+    EXPECT_NE(akimbo.gun1.fireAudioSource.get(), akimbo.gun2.fireAudioSource.get());
+    EXPECT_NE(akimbo.gun1.flash.muzzle.get(), akimbo.gun2.flash.muzzle.get());
+    ASSERT_TRUE(akimbo.gun1.shellPos && akimbo.gun2.shellPos);
+    EXPECT_NE(akimbo.gun1.shellPos->transform().position(), akimbo.gun2.shellPos->transform().position());
+}
+
+TEST_F(WeaponModels, AShotVisiblyMovesTheModelShowsTheFlashAndEjectsACase) {
+    GameObject& model = Build(*game::Profiles::Get().weapon("pistol"));
+    world.StepSeconds(1);
+    auto& pistol = *model.GetComponent<game::genericShooter>();
+    GameObject& body = model.transform().Find("model")->gameObject();
+    const engine::Quaternion rest = body.transform().localRotation();
+    pistol.fire();
+    EXPECT_TRUE(pistol.gun.flash.muzzle->activeSelf());
+    world.Step(kFrame);
+    EXPECT_GT(engine::Quaternion::Angle(body.transform().localRotation(), rest), 1) << "the shot pose";
+    world.StepSeconds(0.2f);
+    EXPECT_FALSE(pistol.gun.flash.muzzle->activeSelf());
+    EXPECT_NE(world.Find("SpentCase"), nullptr);
+}
+
+TEST(ZonePlacements, EveryZoneGetsALiveBarrelTwoBarrelsAndPickupsClearOfItsGeometry) {
+    World world{engine::WorldConfig{.seed = 4}};
+    const std::vector<ZoneArena> arenas = BuildZoneArenas(world);
+    for (int zone = 0; zone < static_cast<int>(arenas.size()); ++zone)
+        PlaceZoneExplosives(world, *arenas[zone].root, *arenas[zone].barrel, zone);
+    world.Step(kFrame);
+    auto& physics = world.system<engine::PhysicsWorld>();
+    for (int zone = 0; zone < static_cast<int>(arenas.size()); ++zone) {
+        EXPECT_NE(arenas[zone].barrel->GetComponent<game::explosive>(), nullptr) << zone;
+        int placed = 0;
+        for (engine::Transform* child : arenas[zone].root->transform().children()) {
+            const std::string& name = child->gameObject().name();
+            if (name != "Barrel" && name != "AmmoPickup" && name != "GrenadePickup") continue;
+            ++placed;
+            for (engine::Collider* touched : physics.OverlapSphere(child->position() + Vector3(0, 0.6f, 0), 0.45f))
+                EXPECT_TRUE(touched->transform().IsChildOf(*child) || &touched->transform() == child)
+                    << "zone " << zone << ": " << name << " at " << child->localPosition().x << ","
+                    << child->localPosition().z << " overlaps " << touched->gameObject().path();
+        }
+        EXPECT_EQ(placed, 5) << zone;
+    }
+}
+
+// The gameplay scene with the weapon rig, the way the scene builder adds it.
+void LoadGameplayWithWeapons(World& world) {
+    world.RegisterScene(2, "Gameplay", [](World& w) {
+        BuildGameplayScene(w);
+        GameObject* body = w.Find("playerController");
+        GameObject* camera = w.FindWithTag("MainCamera");
+        engine::Transform* root = body ? body->transform().FindDeep("WeaponRoot") : nullptr;
+        if (body && camera && root) AddWeaponRig(w, *body, *camera, root->gameObject());
+    });
+    world.LoadScene(2);
+}
+
+TEST(RealPistol, HoldingFireWithThePistolKillsARealZombieInFrontOfThePlayer) {
+    ASSERT_TRUE(game::Profiles::LoadContent());
+    World world{engine::WorldConfig{.seed = 30}};
+    game::GameConfiguration::SetIntegerGameKeyValue("LevelType", 0);
+    LoadGameplayWithWeapons(world);
+    world.StepSeconds(2.5f);
+    GameObject* player = world.Find("playerController");
+    ASSERT_NE(player, nullptr);
+    auto* selector = player->GetComponent<game::weaponselector>();
+    ASSERT_NE(selector, nullptr);
+    world.input().SetKey(engine::KeyCode::LeftBracket, true);
+    world.Step(kFrame);
+    world.input().SetKey(engine::KeyCode::LeftBracket, false);
+    world.StepSeconds(1.5f);
+    ASSERT_TRUE(selector->currentWeapons[1]);
+    auto* pistol = selector->currentWeapons[1]->GetComponent<game::genericShooter>();
+    ASSERT_NE(pistol, nullptr);
+    ASSERT_TRUE(selector->currentWeapons[1]->activeInHierarchy());
+    EXPECT_EQ(pistol->profile, game::Profiles::Get().weapon("pistol"));
+
+    const Vector3 facing = player->transform().forward();
+    const Vector3 ahead = Vector3(facing.x, 0, facing.z).normalized();
+    GameObject& zombie = *world.Instantiate(OrdinaryZombies()[0], player->transform().position() + ahead * 5,
+                                            engine::Quaternion::LookRotation(ahead * -1.0f));
+    world.Step(kFrame);
+    auto& damage = *zombie.GetComponent<game::DamageManager>();
+    ASSERT_GT(damage.hp, 0);
+    world.input().SetButton("Fire1", true);
+    for (int frame = 0; frame < 600 && damage.hp > 0; ++frame) world.Step(kFrame);
+    world.input().SetButton("Fire1", false);
+    EXPECT_LE(damage.hp, 0) << "the pistol's shots killed it";
+    EXPECT_FALSE(zombie.activeSelf()) << "replaced by its ragdoll";
+}
+
+}  // namespace
+}  // namespace content
