@@ -5,6 +5,7 @@
 #include "content/scenes/GameplayHud.h"
 #include "content/scenes/LevelBlocks.h"
 #include "content/scenes/PlayerRig.h"
+#include "content/scenes/WeaponRig.h"
 #include "content/scenes/ZombieTemplates.h"
 #include "content/scenes/ZoneArenas.h"
 #include "engine/audio/AudioSource.h"
@@ -137,6 +138,7 @@ void BuildGameplayScene(World& world) {
     std::vector<ZoneArena> arenas = BuildZoneArenas(world);
     GameplayHud hud = BuildGameplayHud(world);
     PlayerRig rig = BuildPlayerRig(world, hud, arenas[0].playerStart->transform().position());
+    AddWeaponRig(world, *rig.player, *rig.camera, *rig.weaponRoot);
     BuildSoundManager(world);
     world.CreateObject("PoolingManager").AddComponent<game::PoolingManager>([](game::PoolingManager& p) {
         p.Pools = DropPools();
