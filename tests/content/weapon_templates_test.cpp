@@ -97,6 +97,15 @@ TEST_F(WeaponModels, TheMachineGunCarriesEightBeltCartridgesAndTheAkimboTwoPisto
     EXPECT_NE(akimbo.gun1.shellPos->transform().position(), akimbo.gun2.shellPos->transform().position());
 }
 
+TEST_F(WeaponModels, TheBlasterModelSeedsItsStatKeysOnlyWhenTheStoreHasNone) {
+    const game::WeaponProfile& slugger = *game::Profiles::Get().weapon("slugger");
+    world.store().setInt(slugger.weaponName + "damage", 300);
+    Build(slugger);
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.weaponName + "damage"), 300) << "kept";
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.weaponName + "clip"), slugger.ammo);
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.weaponName + "range"), slugger.range);
+}
+
 TEST_F(WeaponModels, AShotVisiblyMovesTheModelShowsTheFlashAndEjectsACase) {
     GameObject& model = Build(*game::Profiles::Get().weapon("pistol"));
     world.StepSeconds(1);

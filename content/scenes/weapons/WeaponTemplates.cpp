@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/Light.h"
 #include "engine/fx/ParticleSystem.h"
+#include "game/core/GameConfiguration.h"
 #include "game/economy/WeaponCatalogue.h"
 #include "game/economy/WeaponProfile.h"
 #include "game/weapons/akimboShooter.h"
@@ -227,6 +228,8 @@ void BuildAkimbo(World& world, Built& b, const ModelStyle& s, const game::Weapon
     });
 }
 
+void SeedBlasterKeys(const game::WeaponProfile& profile);
+
 void BuildSingle(World& world, Built& b, const ModelStyle& s, const game::WeaponProfile& profile,
                  const WeaponRigLinks& rig) {
     const std::string_view kind = profile.controllerClass;
@@ -276,6 +279,7 @@ void BuildSingle(World& world, Built& b, const ModelStyle& s, const game::Weapon
             w.handshell = &hand;
         });
     } else if (kind == "blaster") {
+        SeedBlasterKeys(profile);
         b.root->AddComponent<game::blaster>([&](game::blaster& w) {
             WireCommon(w, b, s, profile, rig, clips, *b.handling);
             Gun(w.gun, b.gun, *b.fire, fireClip());
@@ -297,6 +301,15 @@ void BuildSingle(World& world, Built& b, const ModelStyle& s, const game::Weapon
             w.clipShell = b.gun.magazine;
         });
     }
+}
+
+// The blaster reads its stats from the key store only; a store that has none of them yet (a
+// new installation) gets the profile's base values, so the weapon is not drawn empty.
+void SeedBlasterKeys(const game::WeaponProfile& profile) {
+    const std::pair<const char*, int> stats[] = {{"damage", profile.damage}, {"clip", profile.ammo}, {"range", profile.range}};
+    for (const auto& [suffix, value] : stats)
+        if (!game::GameConfiguration::HasKey(profile.weaponName + suffix))
+            game::GameConfiguration::SetIntegerGameKeyValue(profile.weaponName + suffix, value);
 }
 
 bool KnownClass(std::string_view kind) {
