@@ -6,6 +6,7 @@
 #include "content/scenes/LevelBlocks.h"
 #include "content/scenes/PlayerRig.h"
 #include "content/scenes/WeaponRig.h"
+#include "content/scenes/weapons/WeaponTemplates.h"
 #include "content/scenes/ZombieTemplates.h"
 #include "content/scenes/ZoneArenas.h"
 #include "engine/audio/AudioSource.h"
@@ -136,6 +137,8 @@ void BuildSoundManager(World& world) {
 void BuildGameplayScene(World& world) {
     SetUpLighting(world);
     std::vector<ZoneArena> arenas = BuildZoneArenas(world);
+    for (std::size_t z = 0; z < arenas.size(); ++z)
+        PlaceZoneExplosives(world, *arenas[z].root, *arenas[z].barrel, static_cast<int>(z));
     GameplayHud hud = BuildGameplayHud(world);
     PlayerRig rig = BuildPlayerRig(world, hud, arenas[0].playerStart->transform().position());
     AddWeaponRig(world, *rig.player, *rig.camera, *rig.weaponRoot);
