@@ -1,17 +1,24 @@
 #pragma once
-// The gameplay HUD: a canvas tagged "MainCanvas" named "HUD" carrying ZombieUIManager, with
+// The gameplay HUD: a canvas tagged "MainCanvas" named "HUD" carrying ZombieUIManager and
+// GetLootBoxReward, with, in drawing order:
 //
-//   ZombieCount  KillCount  EnemyHealth            wave and kill counters (top)
-//   HealthText   HealthBar (slider, "Fill")        player health (bottom left)
-//   GrenadeText  ShieldCount                       owned grenades and shields (bottom right)
-//   Drops/ShardsCounter TravelCounter FragmentsCounter BlueprintsCounter   drop counters
-//   StartText                                      bonus countdown (hidden)
-//   PainFlash    (raw image over the screen, hidden)
-//   HeadshotBadge (hides itself after 1.5 s)       Warning/LevelText (hides itself after 3 s)
-//   GameCompletePanel  BonusCompletePanel/Kills  GameFailPanel   result panels (hidden)
-//   LoadingCover (the cover screen shown while the level starts)
+//   PlayHud       ShieldOverlay (shown while the shield is up),
+//                 ZombieCount KillCount EnemyHealth (top), HealthText HealthBar (bottom left),
+//                 Drops/ShardsCounter TravelCounter FragmentsCounter BlueprintsCounter,
+//                 StartText (bonus countdown, hidden), HeadshotBadge (hides itself after
+//                 1.5 s), Warning/LevelText (hides itself after 3 s)      hidden by the loot box
+//   Controls      PauseButton (top left), ShieldButton with ShieldCount (top right)
+//                                                                         hidden by the loot box
+//   GrenadeText   owned grenades (bottom right)
+//   PainFlash     raw image over the screen with DamageTexture: shown by a blow, its clip
+//                 "PainFlash" ends by hiding it
+//   LoadingCover  the cover screen while the level starts and when going home
+//   PausePanel    Resume, the sound toggle, the sensitivity slider and its value, Restart, Home
+//   the result screens (HudResultPanels.h) and, last, LoadingOverlay (UILoading)
 //
-// The result panels carry only their titles for now; the HUD and results work fills them.
+// Beside the canvas, the hidden root object RewardBox is the loot box (LootBoxStage.h).
+#include <vector>
+
 namespace engine {
 class GameObject;
 class RawImage;
@@ -36,6 +43,10 @@ struct GameplayHud {
     engine::RawImage* painFlash = nullptr;
     /// Shards, travel points, fragments, blueprints.
     engine::Text* dropCounters[4] = {};
+    /// Shown in stage and bonus levels only / in survival levels only (the completion panel's
+    /// way home: with or without saving zone progress).
+    std::vector<engine::GameObject*> notForSurvival;
+    std::vector<engine::GameObject*> survivalOnly;
 };
 
 GameplayHud BuildGameplayHud(engine::World& world);

@@ -159,6 +159,9 @@ void BuildGameplayScene(World& world) {
         w.activeForBonus = ObjectList{&bonus};
         w.deactiveForSurvival = ObjectList{&hud.zombieCount->gameObject()};
         w.activeForSurvival = ObjectList{&survival};
+        // Survival is no zone level: its completion panel goes home without saving zone progress.
+        for (GameObject* go : hud.notForSurvival) w.deactiveForSurvival.emplace_back(go);
+        for (GameObject* go : hud.survivalOnly) w.activeForSurvival.emplace_back(go);
         w.startText = hud.startText;
         w.zombies = ordinary;
         w.zombieBoss = BossZombies();

@@ -1,8 +1,11 @@
+// ZombieUIManager while a level runs: start, warning, pause, sound, sensitivity and shield.
 #include "game/gameplay/ZombieUIManager.h"
 
 #include <string>
 
 #include "engine/anim/LegacyAnimation.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Format.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,94 +13,183 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/SoundManager.h"
-#include "game/gameplay/NamedField.h"
 #include "game/gameplay/WaveSystem.h"
+#include "game/gameplay/playercontroller.h"
 #include "game/services/AdsManager.h"
+#include "game/weapons/camerarotate.h"
+#include "game/weapons/playerrotate.h"
 
 namespace game {
 
+namespace {
+constexpr float kWaveSystemDelay = 0.5f;
+constexpr float kCoverLingers = 2;
+constexpr float kFirstWarning = 5;
+constexpr float kWarningVolume = 0.4f;
+constexpr float kMinSensitivity = 1, kMaxSensitivity = 6, kDefaultSensitivity = 2;
+constexpr float kShieldHitpoints = 10000;
+constexpr float kShieldSeconds = 10;
+const std::string kSoundKey = "Sound";
+const std::string kSensitivityKey = "Sensitivity";
+}  // namespace
+
 void ZombieUIManager::Awake() {
     if (auto* ads = AdsManager::Instance.get()) ads->CanvasObj = &gameObject();
-    if (shieldNum_txt)
-        shieldNum_txt->text = "x" + std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::shieldKey));
+    SetText(shieldNum_txt, "x" + std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::shieldKey)));
     world().setTimeScale(1);
     if (!instance) instance = this;
-    player = FindSceneComponentByTypeName(world(), "playerrotate");
-    Invoke("WarningShow", 5);
+    player = world().FindObjectOfType<playerrotate>(true);
+    Invoke("WarningShow", kFirstWarning);
 }
 
 void ZombieUIManager::Start() {
     if (auto* ads = AdsManager::Instance.get()) ads->HideBanner();
     world().setTimeScale(1);
-    if (zombiesKilled_txt) zombiesKilled_txt->text = "0";
-    if (grenadeText)
-        grenadeText->text = std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameGrenadeKey));
+    SetText(zombiesKilled_txt, "0");
+    SetText(grenadeText, std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameGrenadeKey)));
     InitScene();
+
+    const float stored = GameConfiguration::HasKey(kSensitivityKey)
+                             ? GameConfiguration::GetFloatGameKeyValue(kSensitivityKey)
+                             : kDefaultSensitivity;
+    float value = stored;
+    if (sens_sldr) {
+        // Setting the slider up is no change by the player: a range change that moves the
+        // value would otherwise store it.
+        showingStored_ = true;
+        sens_sldr->setMaxValue(kMaxSensitivity);
+        sens_sldr->setMinValue(kMinSensitivity);
+        sens_sldr->SetValueWithoutNotify(stored);
+        showingStored_ = false;
+        value = sens_sldr->value();
+    }
+    ApplySensitivity(value);
+    SetText(sens_val, engine::Format::Float(value));
+    SetUpSound();
 }
+
+// ---- start and warning ----------------------------------------------------------------------
 
 void ZombieUIManager::InitScene() { StartCoroutine(InitSceneRoutine()); }
 
 engine::Routine ZombieUIManager::InitSceneRoutine() {
     Show(loadingSampleScrn, true);
-    co_await engine::Wait::Seconds(0.5f);
+    co_await engine::Wait::Seconds(kWaveSystemDelay);
     if (!wave_system) wave_system = world().FindObjectOfType<WaveSystem>(true);
     if (wave_system) wave_system->gameObject().SetActive(true);
-    co_await engine::Wait::Seconds(2);
+    co_await engine::Wait::Seconds(kCoverLingers);
     Show(loadingSampleScrn, false);
 }
 
 void ZombieUIManager::WarningShow() {
-    WaveSystem* waves = wave_system ? wave_system.get() : WaveSystem::instance.get();
-    if (LevelText && waves)
-        LevelText->text = "WAVE  " + std::to_string(waves->curr_wave) + "/" + std::to_string(waves->num_Waves);
+    if (WaveSystem* w = waves(); LevelText && w)
+        LevelText->text = "WAVE  " + std::to_string(w->curr_wave) + "/" + std::to_string(w->num_Waves);
     Show(warningImg, true);
     if (LevelText) LevelText->gameObject().SetActive(true);
-    if (auto* sound = SoundManager::instance.get()) sound->PlaySound(sound->warning_snd, true, 0.4f);
+    if (SoundManager* s = sound()) s->PlaySound(s->warning_snd, true, kWarningVolume);
 }
 
-void ZombieUIManager::MissionComplete() {
-    if (resultStarted_) return;
-    resultStarted_ = true;
-    log().info("MissionComplete");
-    StartCoroutine(MissionCompleteRoutine());
-}
+// ---- pause ----------------------------------------------------------------------------------
 
-engine::Routine ZombieUIManager::MissionCompleteRoutine() {
-    co_await engine::Wait::Seconds(1);
-    Show(gameCmpltPnl, true);
-}
-
-void ZombieUIManager::BonusMissionComplete() {
-    if (resultStarted_) return;
-    resultStarted_ = true;
-    log().info("BonusMissionComplete");
-    StartCoroutine(BonusMissionCompleteRoutine());
-}
-
-engine::Routine ZombieUIManager::BonusMissionCompleteRoutine() {
-    co_await engine::Wait::Seconds(2);
-    Show(bonusGameCmpltPnl, true);
-    WaveSystem* waves = wave_system ? wave_system.get() : WaveSystem::instance.get();
-    if (bonusZombieKilled && waves) bonusZombieKilled->text = std::to_string(waves->total_zombies);
-}
-
-void ZombieUIManager::MissionFailed() {
-    if (resultStarted_) return;
-    resultStarted_ = true;
-    log().info("MissionFailed");
-    StartCoroutine(MissionFailedRoutine());
-}
-
-engine::Routine ZombieUIManager::MissionFailedRoutine() {
-    co_await engine::Wait::Seconds(0.5f);
-    Show(gameFailPnl, true);
-    co_await engine::Wait::Seconds(2);
+void ZombieUIManager::Pause() {
+    if (AdsManager::Instance) {
+        RequestInterstitial();
+        SendEvent("Pause");
+        SendEvent("game_paused");
+    }
+    Show(pausePnl, true);
     world().setTimeScale(0);
 }
+
+void ZombieUIManager::Resume() {
+    world().setTimeScale(1);
+    Show(pausePnl, false);
+    SendEvent("game_resume");
+}
+
+// ---- sensitivity and sound --------------------------------------------------------------------
+
+void ZombieUIManager::SensitivityChange() {
+    if (!sens_sldr || showingStored_) return;
+    ApplySensitivity(sens_sldr->value());
+    GameConfiguration::SetFloatGameKeyValue(kSensitivityKey, sens_sldr->value());
+    SetText(sens_val, engine::Format::Float(GameConfiguration::GetFloatGameKeyValue(kSensitivityKey)));
+}
+
+void ZombieUIManager::ApplySensitivity(float value) {
+    if (player) player->normalSens = value;
+    if (auto* vertical = world().FindObjectOfType<camerarotate>(true)) vertical->normalSens = value;
+}
+
+void ZombieUIManager::soundsBtnOnClick() {
+    const bool wasOn = GameConfiguration::GetIntegerGameKeyValue(kSoundKey) == 0;
+    GameConfiguration::SetIntegerGameKeyValue(kSoundKey, wasOn ? 1 : 0);
+    log().info("sound Called");
+    SetUpSound();
+}
+
+void ZombieUIManager::SetUpSound() {
+    const bool muted = GameConfiguration::GetIntegerGameKeyValue(kSoundKey) != 0;
+    if (soundsImg) soundsImg->sprite = muted ? soundOff : soundOn;
+    world().system<engine::AudioSystem>().setMasterVolume(muted ? 0 : 1);
+}
+
+// ---- shield ---------------------------------------------------------------------------------
+
+void ZombieUIManager::onClickShield() {
+    if (shieldUp_ || GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::shieldKey) <= 0) return;
+    StartCoroutine(ShieldRoutine());
+}
+
+engine::Routine ZombieUIManager::ShieldRoutine() {
+    shieldUp_ = true;
+    GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::shieldKey, -1);
+    SetText(shieldNum_txt, "x" + std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::shieldKey)));
+    if (shield) shield->interactable = false;
+
+    shielded_ = playercontroller::instance;
+    if (playercontroller* p = shielded_.get()) {
+        healthBeforeShield_ = p->hitpoints;
+        p->hitpoints = kShieldHitpoints;
+        if (p->healthtext) p->healthtext->gameObject().SetActive(false);
+    }
+    Show(shieldImage, true);
+
+    co_await engine::Wait::Seconds(kShieldSeconds);
+
+    Show(shieldImage, false);
+    // Blows taken meanwhile are forgotten.
+    if (playercontroller* p = shielded_.get()) {
+        p->hitpoints = healthBeforeShield_;
+        if (p->healthtext) p->healthtext->gameObject().SetActive(true);
+    }
+    if (shield) shield->interactable = true;
+    shieldUp_ = false;
+}
+
+// ---- helpers --------------------------------------------------------------------------------
+
+WaveSystem* ZombieUIManager::waves() const { return wave_system ? wave_system.get() : WaveSystem::instance.get(); }
+
+SoundManager* ZombieUIManager::sound() { return SoundManager::instance.get(); }
 
 void ZombieUIManager::Show(const ObjectRef& object, bool visible) {
     if (object) object->SetActive(visible);
 }
+
+void ZombieUIManager::SetText(const TextRef& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void ZombieUIManager::SendEvent(const std::string& name) {
+    if (auto* ads = AdsManager::Instance.get()) ads->SetEvent(name);
+}
+
+void ZombieUIManager::RequestInterstitial() {
+    if (auto* ads = AdsManager::Instance.get()) ads->ShowInterstitial("", false);
+}
+
+// ---- inspection -----------------------------------------------------------------------------
 
 void ZombieUIManager::Fields(engine::FieldVisitor& v) {
     v.field("Anim", Anim);
@@ -164,9 +256,25 @@ void ZombieUIManager::Fields(engine::FieldVisitor& v) {
     v.field("gold", gold);
     v.op("WarningShow", this, &ZombieUIManager::WarningShow);
     v.op("InitScene", this, &ZombieUIManager::InitScene);
+    v.op("Pause", this, &ZombieUIManager::Pause);
+    v.op("Resume", this, &ZombieUIManager::Resume);
+    v.op("SensitivityChange", this, &ZombieUIManager::SensitivityChange);
+    v.op("soundsBtnOnClick", this, &ZombieUIManager::soundsBtnOnClick);
+    v.op("onClickShield", this, &ZombieUIManager::onClickShield);
     v.op("MissionComplete", this, &ZombieUIManager::MissionComplete);
     v.op("BonusMissionComplete", this, &ZombieUIManager::BonusMissionComplete);
     v.op("MissionFailed", this, &ZombieUIManager::MissionFailed);
+    v.op("OpenLootBox_Btn", this, &ZombieUIManager::OpenLootBox_Btn);
+    v.op("LotBoxReward", this, &ZombieUIManager::LotBoxReward);
+    v.op("Collect_BtnClicked", this, &ZombieUIManager::Collect_BtnClicked);
+    v.op("onSkip_BtnClicked", this, &ZombieUIManager::onSkip_BtnClicked);
+    v.op("OnClaimBtmCkicked", this, &ZombieUIManager::OnClaimBtmCkicked);
+    v.op("simpleGameCompleteHome", this, &ZombieUIManager::simpleGameCompleteHome);
+    v.op("Home", this, &ZombieUIManager::Home);
+    v.op("Retry", this, &ZombieUIManager::Retry);
+    v.op("OnClickWatchVidToContinue", this, &ZombieUIManager::OnClickWatchVidToContinue);
+    v.op("OnClickWatchDoubleRewardAd", this, &ZombieUIManager::OnClickWatchDoubleRewardAd);
+    v.op("DoubleReward", this, &ZombieUIManager::DoubleReward);
 }
 
 }  // namespace game

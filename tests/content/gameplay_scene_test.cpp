@@ -142,7 +142,7 @@ TEST_F(GameplayScene, AStageLevelIsWonByKillingItsWaveThroughTheDamageEntry) {
     EXPECT_EQ(game::Achievements::GetIntegerGameKeyValue("zmbiekilled"), killsBefore + 5);
     EXPECT_EQ(world.log().count("MissionComplete"), 1u);
     world.StepSeconds(1.1f);
-    EXPECT_TRUE(Hud().gameCmpltPnl->activeSelf());
+    EXPECT_TRUE(Hud().IsComplete) << "the loot box waits for the tap that opens it";
     EXPECT_EQ(Problems(), "");
 }
 
