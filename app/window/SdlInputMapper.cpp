@@ -34,18 +34,17 @@ std::optional<KeyCode> keyCodeOf(int sdl) {
     }
 }
 
-const char* buttonOfKey(int sdl) {
-    switch (sdl) {
-        case SDLK_r: return "Reload";
-        case SDLK_g: return "ThrowGrenade";
-        case SDLK_v: return "Melee";
-        case SDLK_c: return "Crouch";
-        case SDLK_SPACE: return "Jump";
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return "Fire2";
-        default: return nullptr;
-    }
+// The arrows move whatever the bindings say: bit 1 of the direction's state.
+constexpr unsigned kBound = 1, kArrow = 2;
+
+/// The game's key codes that only their actions' bound keys set.
+bool IsActionGameKey(KeyCode code) {
+    for (const game::ControlAction& a : game::kControlActions)
+        if (a.kind == game::ControlActionKind::GameKey && a.gameKey == code) return true;
+    return false;
 }
+
+void Hold(unsigned& state, unsigned bit, bool down) { state = down ? (state | bit) : (state & ~bit); }
 
 const char* buttonOfController(int button) {
     switch (button) {
@@ -95,20 +94,50 @@ void SdlInputMapper::writeMoveAxes(Input& input) const {
 
 void SdlInputMapper::key(int sdl, bool down, bool repeat, Input& input) {
     if (repeat) return;
-    if (auto code = keyCodeOf(sdl)) input.SetKey(*code, down);
-    if (const char* button = buttonOfKey(sdl)) input.SetButton(button, down);
     switch (sdl) {
-        case SDLK_w:
-        case SDLK_UP: forward_ = down; break;
-        case SDLK_s:
-        case SDLK_DOWN: back_ = down; break;
-        case SDLK_a:
-        case SDLK_LEFT: left_ = down; break;
-        case SDLK_d:
-        case SDLK_RIGHT: right_ = down; break;
-        default: return;
+        case SDLK_UP: Hold(forward_, kArrow, down); break;
+        case SDLK_DOWN: Hold(back_, kArrow, down); break;
+        case SDLK_LEFT: Hold(left_, kArrow, down); break;
+        case SDLK_RIGHT: Hold(right_, kArrow, down); break;
+        case SDLK_RSHIFT:
+            fire2Shift_ = down;
+            input.SetButton("Fire2", fire2Shift_ || fire2Bound_);
+            break;
+        default: break;
     }
-    writeMoveAxes(input);
+    if (auto code = keyCodeOf(sdl)) press(*code, down, input);
+}
+
+void SdlInputMapper::press(KeyCode code, bool down, Input& input) {
+    if (!IsActionGameKey(code)) input.SetKey(code, down);
+    // The arrows' own state was set by key().
+    bool moved = code == KeyCode::UpArrow || code == KeyCode::DownArrow || code == KeyCode::LeftArrow ||
+                 code == KeyCode::RightArrow;
+    for (std::size_t i = 0; i < game::kControlActions.size(); ++i) {
+        if (bindings_.keys[i] != code) continue;
+        const game::ControlAction& action = game::kControlActions[i];
+        unsigned* direction = nullptr;
+        switch (action.kind) {
+            case game::ControlActionKind::Button:
+                if (action.id == "Fire2") {
+                    fire2Bound_ = down;
+                    input.SetButton("Fire2", fire2Shift_ || fire2Bound_);
+                } else {
+                    input.SetButton(action.id, down);
+                }
+                break;
+            case game::ControlActionKind::MoveForward: direction = &forward_; break;
+            case game::ControlActionKind::MoveBack: direction = &back_; break;
+            case game::ControlActionKind::MoveLeft: direction = &left_; break;
+            case game::ControlActionKind::MoveRight: direction = &right_; break;
+            case game::ControlActionKind::GameKey: input.SetKey(action.gameKey, down); break;
+        }
+        if (direction) {
+            Hold(*direction, kBound, down);
+            moved = true;
+        }
+    }
+    if (moved) writeMoveAxes(input);
 }
 
 void SdlInputMapper::fingerDown(std::int64_t finger, Vector2 position) {
@@ -145,15 +174,9 @@ void SdlInputMapper::handle(const SDL_Event& e, Input& input) {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             input.SetMousePosition(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                input.SetButton("Fire1", down);
-                input.SetKey(KeyCode::Mouse0, down);
-            } else if (e.button.button == SDL_BUTTON_RIGHT) {
-                input.SetButton("Aim", down);
-                input.SetKey(KeyCode::Mouse1, down);
-            } else if (e.button.button == SDL_BUTTON_MIDDLE) {
-                input.SetKey(KeyCode::Mouse2, down);
-            }
+            if (e.button.button == SDL_BUTTON_LEFT) press(KeyCode::Mouse0, down, input);
+            else if (e.button.button == SDL_BUTTON_RIGHT) press(KeyCode::Mouse1, down, input);
+            else if (e.button.button == SDL_BUTTON_MIDDLE) press(KeyCode::Mouse2, down, input);
             break;
         }
         case SDL_MOUSEWHEEL: wheel_ += e.wheel.preciseY; break;
@@ -191,10 +214,17 @@ void SdlInputMapper::handle(const SDL_Event& e, Input& input) {
     }
 }
 
+void SdlInputMapper::writeLook(Input& input, const char* axis, float value, float& ioLast) const {
+    if (value == 0 && ioLast == 0) return;
+    input.SetAxis(axis, value);
+    ioLast = value;
+}
+
 void SdlInputMapper::endEvents(Input& input, float frameSeconds) {
     const float look = bindings_.stickLookSpeed * std::max(frameSeconds, 0.0f);
-    input.SetAxis("Mouse X", mouseDx_ * bindings_.mouseSensitivity + stickLookX_ * look);
-    input.SetAxis("Mouse Y", mouseDy_ * bindings_.mouseSensitivity + stickLookY_ * look);
+    const float up = bindings_.invertY ? -1.0f : 1.0f;
+    writeLook(input, "Mouse X", mouseDx_ * bindings_.mouseSensitivity + stickLookX_ * look, lookX_);
+    writeLook(input, "Mouse Y", up * (mouseDy_ * bindings_.mouseSensitivity + stickLookY_ * look), lookY_);
     input.SetAxis("Mouse ScrollWheel", wheel_);
     mouseDx_ = mouseDy_ = wheel_ = 0;
 
@@ -219,7 +249,9 @@ void SdlInputMapper::endEvents(Input& input, float frameSeconds) {
 }
 
 void SdlInputMapper::releaseAll(Input& input) {
-    forward_ = back_ = left_ = right_ = false;
+    forward_ = back_ = left_ = right_ = 0;
+    fire2Shift_ = fire2Bound_ = false;
+    lookX_ = lookY_ = 0;
     stickMoveX_ = stickMoveY_ = stickLookX_ = stickLookY_ = 0;
     mouseDx_ = mouseDy_ = wheel_ = 0;
     fingers_.clear();

@@ -14,7 +14,13 @@ using engine::Result;
 
 WindowLoop::WindowLoop(engine::World& world, engine::Window& window, engine::Renderer& renderer,
                        WindowLoopOptions options)
-    : world_(world), window_(window), renderer_(renderer), options_(std::move(options)), mapper_(options_.bindings) {
+    : world_(world),
+      window_(window),
+      renderer_(renderer),
+      options_(std::move(options)),
+      mapper_(options_.bindings),
+      settings_(options_.bindings, renderer.settings.renderScale) {
+    settings_.apply(world_, mapper_, renderer_.settings);
     syncScreen();
     focused_ = window_.hasFocus();
 }
@@ -108,6 +114,7 @@ bool WindowLoop::frame() {
     mapper_.endEvents(input, dt);
     world_.Step(dt);
     if (options_.onFrame) options_.onFrame();
+    settings_.apply(world_, mapper_, renderer_.settings);
     if (focused_) window_.setCursor(input.cursorLocked, input.cursorVisible);
     syncScreen();
     renderer_.render(world_, window_.width(), window_.height());

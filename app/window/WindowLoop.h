@@ -10,11 +10,16 @@
 //                             pauses); the cursor is given back to the desktop
 //   F11 or Alt+Enter          fullscreen on and off; resizing keeps world.screen() current
 //   cursor                    follows the input layer's cursorLocked / cursorVisible
+//   control settings          the key store's (ControlSettingsApplier.h), applied before the
+//                             first frame and after every step: bindings over
+//                             `options.bindings`, the renderer's render scale (the one it had
+//                             when the loop was made is the automatic choice), field of view
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/window/ControlSettingsApplier.h"
 #include "app/window/SdlInputMapper.h"
 #include "engine/core/Result.h"
 #include "engine/render/Renderer.h"
@@ -38,6 +43,7 @@ struct WindowLoopOptions {
     float screenshotAfter = 0;
     /// Ends the loop after this many frames; 0 for no limit.
     int maxFrames = 0;
+    /// The bindings the stored control settings are applied over.
     InputBindings bindings;
     /// After the window lost focus and the input was released.
     std::function<void()> onFocusLost;
@@ -83,6 +89,7 @@ private:
     engine::Renderer& renderer_;
     WindowLoopOptions options_;
     SdlInputMapper mapper_;
+    ControlSettingsApplier settings_;
     std::vector<_SDL_GameController*> controllers_;
     struct Request {
         std::string path;
