@@ -13,34 +13,13 @@
 #include "engine/render/Renderer.h"
 #include "game/menu/ControlSettings.h"
 #include "tests/app/window/RealGameWorld.h"
+#include "tests/app/window/SdlEvents.h"
 
 namespace zedtest {
 namespace {
 
 using engine::KeyCode;
 using game::ControlSettings;
-
-SDL_Event Key(SDL_Keycode key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = key;
-    return e;
-}
-
-SDL_Event MouseButton(Uint8 button, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = button;
-    return e;
-}
-
-SDL_Event MouseMotion(int dx, int dy) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.xrel = dx;
-    e.motion.yrel = dy;
-    return e;
-}
 
 /// A component with a weapon's two fields of view.
 class FakeWeapon : public engine::Component {
@@ -89,9 +68,9 @@ TEST_F(ControlSettingsApplied, AReboundActionFollowsItsNewKeyAndLeavesTheOld) {
     ControlSettings s;
     s.Rebind(*game::ControlActionIndex("Reload"), KeyCode::Q);
     Save(s);
-    frame({Key(SDLK_q, true)});
+    frame({keyEvent(SDLK_q, true)});
     EXPECT_TRUE(input().GetButtonDown("Reload"));
-    frame({Key(SDLK_q, false), Key(SDLK_r, true)});
+    frame({keyEvent(SDLK_q, false), keyEvent(SDLK_r, true)});
     EXPECT_FALSE(input().GetButtonDown("Reload"));
     EXPECT_TRUE(input().GetKeyDown(KeyCode::R)) << "R is still a key";
 }
@@ -100,10 +79,10 @@ TEST_F(ControlSettingsApplied, FireOnAKeyLeavesTheLeftButtonToTheUi) {
     ControlSettings s;
     s.Rebind(*game::ControlActionIndex("Fire1"), KeyCode::F);
     Save(s);
-    frame({MouseButton(SDL_BUTTON_LEFT, true)});
+    frame({mouseButton(SDL_BUTTON_LEFT, true)});
     EXPECT_FALSE(input().GetButton("Fire1"));
     EXPECT_TRUE(input().GetKeyDown(KeyCode::Mouse0));
-    frame({Key(SDLK_f, true)});
+    frame({keyEvent(SDLK_f, true)});
     EXPECT_TRUE(input().GetButtonDown("Fire1"));
 }
 
@@ -111,13 +90,13 @@ TEST_F(ControlSettingsApplied, MovingMovementKeysKeepsTheArrows) {
     ControlSettings s;
     s.Rebind(*game::ControlActionIndex("Forward"), KeyCode::I);
     Save(s);
-    frame({Key(SDLK_w, true)});
+    frame({keyEvent(SDLK_w, true)});
     EXPECT_EQ(input().GetAxisRaw("Vertical"), 0);
-    frame({Key(SDLK_w, false), Key(SDLK_i, true)});
+    frame({keyEvent(SDLK_w, false), keyEvent(SDLK_i, true)});
     EXPECT_EQ(input().GetAxisRaw("Vertical"), 1);
-    frame({Key(SDLK_UP, true), Key(SDLK_i, false)});
+    frame({keyEvent(SDLK_UP, true), keyEvent(SDLK_i, false)});
     EXPECT_EQ(input().GetAxisRaw("Vertical"), 1) << "the arrow still holds it";
-    frame({Key(SDLK_UP, false)});
+    frame({keyEvent(SDLK_UP, false)});
     EXPECT_EQ(input().GetAxisRaw("Vertical"), 0);
 }
 
@@ -125,9 +104,9 @@ TEST_F(ControlSettingsApplied, AReboundWeaponSwitchTakesTheKeyCodeGameCodeReads)
     ControlSettings s;
     s.Rebind(*game::ControlActionIndex("SwitchWeapon"), KeyCode::E);
     Save(s);
-    frame({Key(SDLK_e, true)});
+    frame({keyEvent(SDLK_e, true)});
     EXPECT_TRUE(input().GetKeyDown(KeyCode::LeftBracket));
-    frame({Key(SDLK_e, false), Key(SDLK_LEFTBRACKET, true)});
+    frame({keyEvent(SDLK_e, false), keyEvent(SDLK_LEFTBRACKET, true)});
     EXPECT_FALSE(input().GetKey(KeyCode::LeftBracket)) << "the bracket no longer switches";
 }
 
@@ -136,7 +115,7 @@ TEST_F(ControlSettingsApplied, InvertAndSensitivityShapeTheMouseLook) {
     s.invertY = true;
     s.mouseSensitivity = 2;
     Save(s);
-    frame({MouseMotion(10, 5)});  // right and down
+    frame({mouseMotion(0, 0, 10, 5)});  // right and down
     EXPECT_FLOAT_EQ(input().GetAxisRaw("Mouse X"), 10 * base.mouseSensitivity * 2);
     EXPECT_FLOAT_EQ(input().GetAxisRaw("Mouse Y"), 5 * base.mouseSensitivity * 2) << "down looks up";
 }
