@@ -7,6 +7,7 @@
 //   Moonlight         directional light; ambient light and fog in LightingSettings
 //   playerController  the player rig (PlayerRig.h), standing at zone 0's start
 //   HUD               the canvas tagged "MainCanvas" with ZombieUIManager (GameplayHud.h)
+//   RewardBox         the loot box of a won level, hidden (LootBoxStage.h)
 //   SoundManager      music and effect channels with their clips
 //   PoolingManager    the four drop pools
 //   WaveSystem        inactive; the HUD switches it on 0.5 s after the scene starts
