@@ -8,6 +8,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/gameplay/WaveSystem.h"
@@ -31,11 +32,15 @@ bool ContainsNoCase(std::string_view text, std::string_view part) {
                        [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
 }
 
-// The reserve of "magazine / reserve"; none when the text shows no reserve.
-std::optional<int> ReserveShown(const engine::Text* text) {
-    int magazine = 0, reserve = 0;
-    if (!text || std::sscanf(text->text.c_str(), "%d / %d", &magazine, &reserve) != 2) return std::nullopt;
-    return reserve;
+struct AmmoShown {
+    int magazine = 0;
+    int reserve = 0;
+};
+// The HUD's "magazine / reserve"; none while it shows no reserve.
+std::optional<AmmoShown> ReadAmmoText(const engine::Text* text) {
+    AmmoShown shown;
+    if (!text || std::sscanf(text->text.c_str(), "%d / %d", &shown.magazine, &shown.reserve) != 2) return std::nullopt;
+    return shown;
 }
 
 // The first point of a coarse grid that no tappable graphic covers (else the middle).
@@ -128,9 +133,10 @@ void AutoplayBot::handleAmmo(engine::World& world, bool targetInSight) {
     auto* player = game::playercontroller::instance.get();
     auto* selector = player ? player->GetComponent<game::weaponselector>() : nullptr;
     if (!selector) return;
-    const int magazine = selector->currentammo;
-    const std::optional<int> reserve = ReserveShown(selector->ammotext.get());
-
+    // What the HUD shows, as a player reads it.
+    const std::optional<AmmoShown> shown = ReadAmmoText(selector->ammotext.get());
+    if (!shown) return;
+    const int magazine = shown->magazine;
     std::string weapon;
     const auto& carried = selector->currentWeapons;
     if (selector->weaponIndex >= 0 && selector->weaponIndex < static_cast<int>(carried.size()) &&
@@ -140,12 +146,12 @@ void AutoplayBot::handleAmmo(engine::World& world, bool targetInSight) {
     if (full == fullMagazines_.end()) full = fullMagazines_.insert(fullMagazines_.end(), {weapon, magazine});
     full->second = std::max(full->second, magazine);
 
-    if (reserve && *reserve <= 0 && magazine <= 0) {
+    if (shown->reserve <= 0 && magazine <= 0) {
         if (cooledDown(lastSwitch_, 1.5f)) pulseKey(engine::KeyCode::LeftBracket);
         return;
     }
     const bool low = magazine * 2 < full->second;
-    if (reserve && *reserve > 0 && (magazine <= 0 || (low && !targetInSight)) && cooledDown(lastReload_, 1.0f))
+    if (shown->reserve > 0 && (magazine <= 0 || (low && !targetInSight)) && cooledDown(lastReload_, 1.0f))
         pulseButton("Reload");
 }
 
@@ -156,7 +162,7 @@ void AutoplayBot::handleShield(engine::World& world) {
     const float full = player->maxHP > 0 ? player->maxHP : player->hitpoints;
     if (player->hitpoints >= full * settings_.shieldBelow) return;
     if (world.store().getInt("shield") <= 0 || !hud->shield->IsInteractable()) return;
-    if (cooledDown(lastShield_, 1.0f)) tapButton(world, *hud->shield);
+    if (now_ - lastShield_ >= 1.0f && tapButton(world, *hud->shield)) lastShield_ = now_;
 }
 
 void AutoplayBot::handleBarrel(engine::World& world) {
@@ -177,8 +183,12 @@ void AutoplayBot::handleBarrel(engine::World& world) {
 // ---- results ----------------------------------------------------------------------------
 
 bool AutoplayBot::tapButton(engine::World& world, engine::Button& button) {
-    auto rect = world.system<engine::UISystem>().screenRect(button.gameObject());
+    auto& ui = world.system<engine::UISystem>();
+    auto rect = ui.screenRect(button.gameObject());
     if (!rect) return false;
+    // A player does not press what a cover or another panel hides.
+    const engine::Graphic* top = ui.Raycast(rect->center());
+    if (!top || !top->gameObject().transform().IsChildOf(button.gameObject().transform())) return false;
     lastTap_ = now_;
     return writer_.tap(rect->center());
 }

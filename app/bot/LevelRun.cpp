@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/replay/QuerySync.h"
 #include "engine/core/World.h"
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
@@ -45,6 +46,7 @@ public:
         : world_(world), options_(options), pilot_(pilot) {}
 
     void frame() {
+        SyncPhysicsQueries(world_);
         pilot_.beforeFrame(world_);
         world_.Step(options_.frameTime);
         ++outcome_.frames;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/bot/LevelRun.h"
+#include "app/replay/QuerySync.h"
 #include "app/replay/ReplayWorld.h"
 #include "app/replay/WorldHash.h"
 
@@ -24,6 +25,7 @@ ReplayCheck PlayBack(const Replay& replay, bool logToStderr) {
     ReplayCheck check;
     for (const ReplayFrame& frame : replay.frames) {
         if (check.framesPlayed == replay.levelStartFrame) StartLevel(*world, replay.level, replay.zone);
+        SyncPhysicsQueries(*world);
         for (const InputEvent& event : frame.input) ApplyInputEvent(*world, event);
         world->Step(frame.dt);
         const uint64_t hash = HashWorld(*world);

@@ -1,0 +1,42 @@
+#include "E2eLevel.h"
+
+namespace app::e2e {
+namespace {
+
+TEST(StageLevel, TheBotWinsZoneZerosFirstLevelClaimsItsRewardsAndSavesTheProgress) {
+    Played run = Play({.level = AutoplayLevel::Stage, .zone = 0, .seed = 1});
+    const LevelOutcome& o = run.outcome;
+    SCOPED_TRACE(DescribeOutcome(o));
+    EXPECT_EQ(o.result, LevelResult::Won);
+    EXPECT_TRUE(o.lootBoxShown);
+    EXPECT_TRUE(o.completePanelShown);
+    EXPECT_FALSE(o.failPanelShown);
+    EXPECT_TRUE(o.backAtMenu);
+    EXPECT_EQ(o.wave, o.waves);
+    EXPECT_EQ(o.kills, o.totalZombies);
+    EXPECT_LE(o.headshots, o.kills);
+    // The claim pays at least level × 50 + 25 + 10 cash and 1 + 1 gold (the loot box's coin).
+    EXPECT_GE(o.cashPaid, 85);
+    EXPECT_GE(o.goldPaid, 2);
+    // Going home from the completion panel keeps the level done and the next one chosen.
+    EXPECT_EQ(run.world->store().getInt("zone0"), 1);
+    EXPECT_EQ(run.world->store().getInt("0current_level0"), 1);
+}
+
+TEST(StageLevel, APlayerWhoStandsStillLosesAndGetsTheFailurePanel) {
+    Played run = Play({.level = AutoplayLevel::Stage, .zone = 0, .seed = 2, .player = Player::Idle});
+    const LevelOutcome& o = run.outcome;
+    SCOPED_TRACE(DescribeOutcome(o));
+    EXPECT_EQ(o.result, LevelResult::Lost);
+    EXPECT_TRUE(o.failPanelShown);
+    EXPECT_FALSE(o.lootBoxShown);
+    EXPECT_FALSE(o.completePanelShown);
+    EXPECT_EQ(o.kills, 0);
+    // The failure panel's consolation: 50 … 199 plus 50 … 149.
+    EXPECT_GE(o.cashPaid, 100);
+    EXPECT_LE(o.cashPaid, 348);
+    EXPECT_EQ(run.world->store().getInt("zone0"), 0);
+}
+
+}  // namespace
+}  // namespace app::e2e
