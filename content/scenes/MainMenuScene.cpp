@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/MenuWidgets.h"
+#include "content/scenes/SettingsPanel.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -99,6 +100,7 @@ void BuildMainMenuScene(World& world) {
     StartButton(world, panel, canvas, "PlaySurvival", 200, "Survival", "30 zombies, no second chances",
                 palette::Survival, "PlaySurvival");
 
+    AddSettingsPanel(world, canvas);
     GameObject& overlay = LoadingOverlay(world, canvas);
 
     canvas.AddComponent<game::LevelLauncher>([&](game::LevelLauncher& l) {

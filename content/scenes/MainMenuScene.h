@@ -12,6 +12,7 @@
 //       PlayStage       Button → LevelLauncher.PlayStage
 //       PlayBonus       Button → LevelLauncher.PlayBonus, with its caption
 //       PlaySurvival    Button → LevelLauncher.PlaySurvival, with its caption
+//     Settings          the settings button and panel (SettingsPanel.h)
 //     LoadingOverlay    inactive; full-screen Image, UILoading (LevelLauncher.loadingPnl)
 //       Label           Text "Loading..."
 //       Progress        Slider: UILoading.slider_Loading
