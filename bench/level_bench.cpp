@@ -4,10 +4,13 @@
 //                       `of_bar` counter is the frame's cost over the 0.5 ms bar.
 //   LevelSimulation     zone 0's first level played through by the autoplay bot, from the
 //                       start-up scene to the menu after the claim; `x_realtime` is simulated
-//                       seconds over the wall-clock seconds they took (bar: at least 100).
+//                       seconds over the wall-clock seconds they took (bar: at least 100), and
+//                       `play_x_realtime` the same for the level's own frames, without the
+//                       start-up and the scene's build.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 
 #include "app/bot/AutoplayBot.h"
 #include "app/bot/LevelRun.h"
@@ -58,23 +61,49 @@ void BusiestLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BusiestLevelFrame)->Unit(benchmark::kMicrosecond);
 
+// The bot, with the wall clock read when the gameplay scene's first frame is done.
+class TimedBot : public app::FramePilot {
+public:
+    explicit TimedBot(engine::World& world) : bot_(world) {}
+    void beforeFrame(engine::World& world) override { bot_.beforeFrame(world); }
+    void afterFrame(engine::World& world) override {
+        if (!playStart_ && world.activeScene() == 2) {
+            playStart_ = std::chrono::steady_clock::now();
+            playFrame_ = frames_;
+        }
+        ++frames_;
+    }
+    std::optional<std::chrono::steady_clock::time_point> playStart_;
+    long playFrame_ = 0;
+
+private:
+    app::AutoplayBot bot_;
+    long frames_ = 0;
+};
+
 void LevelSimulation(benchmark::State& state) {
-    double simulated = 0, wall = 0;
+    double simulated = 0, wall = 0, played = 0, playWall = 0;
     for (auto _ : state) {
         auto world = app::MakeReplayWorld(1);
-        app::AutoplayBot bot(*world);
+        TimedBot bot(*world);
         const auto start = std::chrono::steady_clock::now();
         engine::Result<app::LevelOutcome> outcome = app::RunLevel(*world, {.level = app::AutoplayLevel::Stage}, bot);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!outcome) {
-            state.SkipWithError(outcome.error().c_str());
+        const auto end = std::chrono::steady_clock::now();
+        if (!outcome || !bot.playStart_) {
+            state.SkipWithError(outcome ? "the level never started" : outcome.error().c_str());
             return;
         }
+        wall += std::chrono::duration<double>(end - start).count();
+        playWall += std::chrono::duration<double>(end - *bot.playStart_).count();
         simulated += outcome->frames * static_cast<double>(kFrame);
+        played += (outcome->frames - bot.playFrame_) * static_cast<double>(kFrame);
         state.counters["won"] = outcome->result == app::LevelResult::Won;
     }
     state.counters["game_s"] = simulated / static_cast<double>(state.iterations());
+    // Start-up, menu, the level's load (arenas, navigation mesh) and its play.
     state.counters["x_realtime"] = simulated / wall;
+    // The level's frames alone, from its first frame to the menu after the claim.
+    state.counters["play_x_realtime"] = played / playWall;
 }
 BENCHMARK(LevelSimulation)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -24,11 +24,13 @@ bool BotSight::Alive(const engine::GameObject& zombie) {
     return damage && damage->hp > 0;
 }
 
-std::vector<engine::GameObject*> BotSight::livingZombies() const {
-    std::vector<engine::GameObject*> out;
+const std::vector<engine::GameObject*>& BotSight::livingZombies() const {
+    if (livingFrame_ == world_.time().frameCount) return living_;
+    livingFrame_ = world_.time().frameCount;
+    living_.clear();
     for (engine::GameObject* z : world_.FindGameObjectsWithTag("Enemy"))
-        if (Alive(*z)) out.push_back(z);
-    return out;
+        if (Alive(*z)) living_.push_back(z);
+    return living_;
 }
 
 bool BotSight::sees(engine::Vector3 eye, engine::Vector3 point, const engine::GameObject& zombie) const {

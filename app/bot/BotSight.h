@@ -27,8 +27,9 @@ class BotSight {
 public:
     explicit BotSight(engine::World& world) : world_(world) {}
 
-    /// Living zombies (tagged "Enemy", active, health above 0), in scene order.
-    std::vector<engine::GameObject*> livingZombies() const;
+    /// Living zombies (tagged "Enemy", active, health above 0), in scene order. Looked up once
+    /// per frame: the pointers are good until the world steps again.
+    const std::vector<engine::GameObject*>& livingZombies() const;
     /// The nearest living zombie whose head or body the eye sees, head first.
     std::optional<ZombieInView> nearestInSight(engine::Vector3 eye) const;
     /// The nearest living zombie, seen or not (to turn toward what is coming).
@@ -44,6 +45,8 @@ private:
     static bool Alive(const engine::GameObject& zombie);
 
     engine::World& world_;
+    mutable std::vector<engine::GameObject*> living_;
+    mutable int livingFrame_ = -1;
 };
 
 }  // namespace app
