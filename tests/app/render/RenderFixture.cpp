@@ -72,14 +72,13 @@ GameObject& RenderTest::addShape(const std::string& name, PrimitiveShape shape, 
     return go;
 }
 
-Shot RenderTest::shoot(const std::string& suffix) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+Shot DrawAndRead(World& world, Window& window, Renderer& renderer, const std::string& fileStem) {
     std::filesystem::path dir = std::filesystem::path(ZEDLINE_TEST_BINARY_DIR) / "render-shots";
     std::filesystem::create_directories(dir);
-    std::string path = (dir / (std::string(info->test_suite_name()) + "." + info->name() + suffix + ".png")).string();
-    renderer->render(world, window->width(), window->height());
-    auto written = renderer->screenshot(path);
-    window->swap();
+    std::string path = (dir / (fileStem + ".png")).string();
+    renderer.render(world, window.width(), window.height());
+    auto written = renderer.screenshot(path);
+    window.swap();
     Shot shot;
     EXPECT_TRUE(written.ok()) << written.error();
     if (!written) return shot;
@@ -90,6 +89,12 @@ Shot RenderTest::shoot(const std::string& suffix) {
     shot.rgba.assign(data, data + static_cast<std::size_t>(shot.width) * shot.height * 4);
     stbi_image_free(data);
     return shot;
+}
+
+Shot RenderTest::shoot(const std::string& suffix) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return DrawAndRead(world, *window, *renderer,
+                       std::string(info->test_suite_name()) + "." + info->name() + suffix);
 }
 
 }  // namespace zedtest
