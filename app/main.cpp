@@ -12,7 +12,10 @@
 #include "app/launch/HeadlessRun.h"
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/SessionHost.h"
+#include "app/window/AudioOut.h"
+#include "app/window/FocusPause.h"
 #include "app/window/WindowLoop.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -45,6 +48,12 @@ int RunWindow(app::GameSession& session, const app::LaunchOptions& options, engi
         std::fprintf(stderr, "zedline: %s\n", renderer.error().c_str());
         return 1;
     }
+    std::unique_ptr<app::AudioOut> sound;
+    if (!options.mute) {
+        auto opened = app::AudioOut::Open(world.system<engine::AudioSystem>());
+        if (opened) sound = std::move(*opened);
+        else world.log().warning("No sound: " + opened.error());
+    }
     app::WindowLoop* loop = nullptr;  // set below; the automation host steps through it
     std::unique_ptr<app::SessionHost> host;
     std::unique_ptr<app::AutomationServer> server;
@@ -63,6 +72,7 @@ int RunWindow(app::GameSession& session, const app::LaunchOptions& options, engi
     }
 
     app::WindowLoopOptions loopOptions;
+    loopOptions.onFocusLost = [&] { app::PauseRunningLevel(world); };
     loopOptions.screenshotPath = options.screenshotPath;
     loopOptions.screenshotAfter = options.screenshotAfter;
     if (channel) {

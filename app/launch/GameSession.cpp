@@ -1,7 +1,6 @@
 #include "app/launch/GameSession.h"
 
 #include "content/scenes/AllScenes.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/store/OpenKeyStore.h"
 #include "engine/store/SavePath.h"
 
@@ -16,7 +15,6 @@ GameSession StartGameSession(const LaunchOptions& options) {
     session.saveNotice = opened.notice;
     world.replaceStore(std::move(opened.store));
     session.storeAtOpen = world.store().values();
-    if (options.mute) world.system<engine::AudioSystem>().setMasterVolume(0);
     content::RegisterAllScenes(world);
     world.LoadScene(0);
     return session;
