@@ -1,0 +1,176 @@
+// Frames per second of the real game at 1280x720 with a full wave on screen: the bonus level
+// (up to 17 zombies alive at once) reached through the launcher, stepped until its crowd is up
+// and chasing, the view turned to face it and backed off until all of it is on screen. Needs a display (run it under xvfb-run); without one
+// it skips. "Render" draws the same frame again (the renderer alone); "Frame" steps the world
+// and draws, as the window loop does; "Step" only steps (a fixed count of frames, so the level
+// is still running when it ends). For the two-core figure pin the process
+// (taskset -c 0,1) and give llvmpipe two threads (LP_NUM_THREADS=2).
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+
+#include "content/scenes/AllScenes.h"
+#include "engine/core/Camera.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UISystem.h"
+#include "game/economy/Profiles.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFullWave = 17;
+
+struct Game {
+    /// Where the player's view starts once the wave is up.
+    Vector3 eyes;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    World world;
+    std::string error;
+};
+
+std::vector<GameObject*> Zombies(World& world) { return world.FindGameObjectsWithTag("Enemy"); }
+
+bool StepUntil(World& world, int maxFrames, const std::function<bool()>& done) {
+    for (int i = 0; i < maxFrames && !done(); ++i) world.Step(kFrame);
+    return done();
+}
+
+int ZombiesInView(World& world);
+
+/// Turns the main camera to the middle of the crowd and, with `wholeCrowd`, backs it off and up
+/// from the player's eyes while some of the crowd is out of view; the weapon camera rides along.
+void FaceTheCrowd(World& world, const Vector3& eyes, bool wholeCrowd) {
+    Camera* camera = Camera::main();
+    std::vector<GameObject*> zombies = Zombies(world);
+    if (!camera || zombies.empty()) return;
+    Vector3 centre;
+    for (GameObject* z : zombies) centre += z->transform().position();
+    centre = centre / static_cast<float>(zombies.size()) + Vector3(0, 1.2f, 0);
+    Vector3 back = eyes - centre;
+    back.y = 0;
+    back = back.normalized();
+    for (int step = 0; step <= 30; ++step) {
+        camera->transform().setPosition(eyes + back * static_cast<float>(step) + Vector3(0, 0.5f * step, 0));
+        camera->transform().LookAt(centre);
+        if (!wholeCrowd || ZombiesInView(world) == static_cast<int>(zombies.size())) return;
+    }
+}
+
+/// Zombies whose torso centre projects inside the view.
+int ZombiesInView(World& world) {
+    Camera* camera = Camera::main();
+    if (!camera) return 0;
+    int seen = 0;
+    for (GameObject* z : Zombies(world)) {
+        Transform* torso = z->transform().Find("hips/torso");
+        if (!torso) continue;
+        Vector3 v = camera->WorldToViewportPoint(torso->position());
+        if (v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1) ++seen;
+    }
+    return seen;
+}
+
+Game& game() {
+    static std::unique_ptr<Game> g = [] {
+        auto made = std::make_unique<Game>();
+        auto window = Window::Open({.width = 1280, .height = 720, .vsync = false, .resizable = false});
+        if (!window) {
+            made->error = window.error();
+            return made;
+        }
+        auto renderer = Renderer::Create();
+        if (!renderer) {
+            made->error = renderer.error();
+            return made;
+        }
+        made->window = std::move(*window);
+        made->renderer = std::move(*renderer);
+        World& world = made->world;
+        world.screen().width = made->window->width();
+        world.screen().height = made->window->height();
+        if (auto profiles = game::Profiles::LoadContent(); !profiles) made->error = profiles.error();
+        content::RegisterAllScenes(world);
+        world.LoadScene(0);
+        if (!StepUntil(world, 1200, [&] { return world.activeScene() == 1; })) made->error = "the menu never came up";
+        else if (!world.system<UISystem>().TapObject("PlayBonus").delivered()) made->error = "PlayBonus took no tap";
+        else if (!StepUntil(world, 1200, [&] { return world.activeScene() == 2 && !world.loadingScene(); }))
+            made->error = "the bonus level never came up";
+        else if (!StepUntil(world, 60 * 40, [&] { return static_cast<int>(Zombies(world).size()) >= kFullWave; }))
+            made->error = "the wave never filled up";
+        if (Camera* camera = Camera::main()) made->eyes = camera->transform().position();
+        FaceTheCrowd(world, made->eyes, true);
+        return made;
+    }();
+    return *g;
+}
+
+void Report(benchmark::State& state, Game& g) {
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["zombies"] = static_cast<double>(Zombies(g.world).size());
+    state.counters["inView"] = ZombiesInView(g.world);
+    state.counters["triangles"] = g.renderer->stats().triangles;
+    state.SetLabel("render scale " + std::to_string(state.range(0)) + "%" +
+                   (state.range(1) ? ", the whole crowd" : ", from the player's eyes"));
+}
+
+void BM_GameplayRender(benchmark::State& state) {
+    Game& g = game();
+    if (!g.error.empty() || !g.window) {
+        state.SkipWithError(g.error.c_str());
+        return;
+    }
+    g.renderer->settings.renderScale = static_cast<float>(state.range(0)) / 100.0f;
+    FaceTheCrowd(g.world, g.eyes, state.range(1) != 0);
+    for (auto _ : state) {
+        g.renderer->render(g.world, g.window->width(), g.window->height());
+        g.window->swap();
+        glFinish();
+    }
+    Report(state, g);
+}
+// Arguments: render scale in percent; 1 backs the view off until the whole crowd shows.
+BENCHMARK(BM_GameplayRender)
+    ->ArgsProduct({{100, 75, 50}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+void BM_GameplayFrame(benchmark::State& state) {
+    Game& g = game();
+    if (!g.error.empty() || !g.window) {
+        state.SkipWithError(g.error.c_str());
+        return;
+    }
+    g.renderer->settings.renderScale = static_cast<float>(state.range(0)) / 100.0f;
+    for (auto _ : state) {
+        g.world.Step(kFrame);
+        FaceTheCrowd(g.world, g.eyes, state.range(1) != 0);
+        g.renderer->render(g.world, g.window->width(), g.window->height());
+        g.window->swap();
+        glFinish();
+    }
+    Report(state, g);
+}
+BENCHMARK(BM_GameplayFrame)->ArgsProduct({{100, 75}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+void BM_GameplayStep(benchmark::State& state) {
+    Game& g = game();
+    if (!g.error.empty() || !g.window) {
+        state.SkipWithError(g.error.c_str());
+        return;
+    }
+    for (auto _ : state) g.world.Step(kFrame);
+    state.counters["zombies"] = static_cast<double>(Zombies(g.world).size());
+}
+BENCHMARK(BM_GameplayStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+
+}  // namespace
