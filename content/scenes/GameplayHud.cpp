@@ -6,6 +6,7 @@
 #include "content/scenes/HudResultPanels.h"
 #include "content/scenes/HudWidgets.h"
 #include "content/scenes/LootBoxStage.h"
+#include "content/scenes/TouchControls.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -174,6 +175,7 @@ GameplayHud BuildGameplayHud(World& world) {
 
     const PlayWidgets play = BuildPlayHud(world, canvas, hud);
     const ControlWidgets controls = BuildControls(world, canvas);
+    AddTouchControls(world, *controls.group);
     engine::Text& grenades = MakeText(world, "GrenadeText", canvas, {{1, 0}, {-90, 40}, {140, 36}}, "0", 26,
                                       TextAnchor::MiddleRight);
     hud.painFlash = &BuildPainFlash(world, canvas);

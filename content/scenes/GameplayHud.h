@@ -7,7 +7,8 @@
 //                 Drops/ShardsCounter TravelCounter FragmentsCounter BlueprintsCounter,
 //                 StartText (bonus countdown, hidden), HeadshotBadge (hides itself after
 //                 1.5 s), Warning/LevelText (hides itself after 3 s)      hidden by the loot box
-//   Controls      PauseButton (top left), ShieldButton with ShieldCount (top right)
+//   Controls      TouchControls under the rest (the on-screen controls, TouchControls.h),
+//                 PauseButton (top left), ShieldButton with ShieldCount (top right)
 //                                                                         hidden by the loot box
 //   GrenadeText   owned grenades (bottom right)
 //   PainFlash     raw image over the screen with DamageTexture: shown by a blow, its clip

@@ -73,14 +73,13 @@ void AddButton(World& world, GameObject& parent, const ButtonDef& def) {
 
 }  // namespace
 
-void AddTouchControls(World& world, GameObject& canvas) {
+void AddTouchControls(World& world, GameObject& parent) {
     RegisterMenuSprites(world);
     RegisterTouchSprites(world);
     const game::ControlSettings settings = game::ControlSettings::Load(world.store());
 
-    GameObject& root = MakeFullScreen(world, "TouchControls", canvas);
-    root.transform().SetAsFirstSibling();
-    GameObject& controls = MakeFullScreen(world, "Controls", root);
+    GameObject& controls = MakeFullScreen(world, "TouchControls", parent);
+    controls.transform().SetAsFirstSibling();
 
     GameObject& look = MakeFullScreen(world, "LookArea", controls);
     look.GetComponent<engine::RectTransform>()->anchorMin = {0.5f, 0};
@@ -111,7 +110,7 @@ void AddTouchControls(World& world, GameObject& canvas) {
     for (const ButtonDef& def : buttons) AddButton(world, controls, def);
 
     controls.SetActive(false);
-    root.AddComponent<engine::TouchOverlay>([&](engine::TouchOverlay& o) {
+    parent.AddComponent<engine::TouchOverlay>([&](engine::TouchOverlay& o) {
         o.controls = &controls;
         o.alwaysShown = settings.touchControlsAlways;
     });

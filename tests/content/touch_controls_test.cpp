@@ -36,7 +36,7 @@ protected:
         world.Step(kFrame);
     }
     GameObject& Control(const std::string& name) const {
-        GameObject* go = world.FindByPath("/HUD/TouchControls/Controls/" + name, true);
+        GameObject* go = world.FindByPath("/HUD/TouchControls/" + name, true);
         EXPECT_NE(go, nullptr) << name;
         return *go;
     }
@@ -60,11 +60,20 @@ protected:
     GameObject* canvas = nullptr;
 };
 
-TEST_F(TouchOverlayContent, SitsUnderTheRestOfTheCanvasAndWaitsForATouch) {
-    Build();
+TEST_F(TouchOverlayContent, SitsUnderTheRestOfTheCanvasAndAddsNothingActiveUntilATouch) {
+    auto active = [&] {
+        int n = 0;
+        for (const auto& o : world.objects()) n += o->activeInHierarchy() ? 1 : 0;
+        return n;
+    };
+    canvas = &MakeCanvas(world, "HUD", "MainCanvas");
+    MakeText(world, "Counter", *canvas, {{0.5f, 1}, {0, -30}, {200, 40}}, "0/0", 30);
+    const int before = active();
+    AddTouchControls(world, *canvas);
+    world.StepFrames(3);
+    EXPECT_EQ(active(), before) << "a level nobody touches keeps its objects (and its replays)";
     EXPECT_EQ(canvas->transform().children().front()->gameObject().name(), "TouchControls");
-    GameObject& controls = *world.FindByPath("/HUD/TouchControls/Controls", true);
-    EXPECT_FALSE(controls.activeSelf());
+    GameObject& controls = *world.FindByPath("/HUD/TouchControls", true);
     world.input().SetTouches({{0, {20, 700}, {}, TouchPhase::Began}});
     world.Step(kFrame);
     EXPECT_TRUE(controls.activeSelf());
@@ -138,7 +147,7 @@ TEST_F(TouchOverlayContent, TheInvertSettingReachesTheLookArea) {
     s.Save(world.store());
     Build();
     EXPECT_TRUE(Control("LookArea").GetComponent<engine::TouchLookArea>()->invertY);
-    EXPECT_FALSE(world.FindByPath("/HUD/TouchControls", true)->GetComponent<engine::TouchOverlay>()->alwaysShown);
+    EXPECT_FALSE(world.FindByPath("/HUD")->GetComponent<engine::TouchOverlay>()->alwaysShown);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
         world.Step(1.0f / 60.0f);
     }
     Image& control(const char* name) {
-        return *world.FindByPath(std::string("/HUD/TouchControls/Controls/") + name, true)->GetComponent<Image>();
+        return *world.FindByPath(std::string("/HUD/TouchControls/") + name, true)->GetComponent<Image>();
     }
     Rect rectOf(const char* name) { return *world.system<UISystem>().screenRect(control(name).gameObject()); }
     static Color pixel(const Shot& shot, Vector2 p) { return shot.at(Vector3(p.x, p.y, 0)); }

@@ -7,6 +7,7 @@
 #include "content/scenes/TouchControls.h"
 #include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
+#include "tests/app/window/RealGameWorld.h"
 #include "tests/app/window/SdlEvents.h"
 
 namespace zedtest {
@@ -43,7 +44,7 @@ protected:
         world.Step(1.0f / 60.0f);
     }
     Vector2 centreOf(const char* name) {
-        auto* go = world.FindByPath(std::string("/HUD/TouchControls/Controls/") + name, true);
+        auto* go = world.FindByPath(std::string("/HUD/TouchControls/") + name, true);
         return world.system<engine::UISystem>().screenRect(*go)->center();
     }
     engine::Input& input() { return world.input(); }
@@ -87,6 +88,32 @@ TEST_F(TouchOverlayInput, DraggingOnTheRightHalfLooksWhileTheMouseIsStill) {
     EXPECT_LT(reader->look.y, 0);
     frame({});
     EXPECT_EQ(reader->look.x, 0) << "a still finger does not look";
+}
+
+TEST(TouchOnTheRealLevel, HoldingTheStickForwardWalksThePlayer) {
+    RealGameWorld game;
+    engine::World& world = game.world;
+    ASSERT_TRUE(game.PlayFirstStage());
+    world.StepSeconds(3);  // past the cover screen
+    auto* stick = world.FindByPath("/HUD/Controls/TouchControls/Stick", true);
+    ASSERT_NE(stick, nullptr) << "the HUD carries the touch controls";
+    engine::GameObject* player = world.Find("playerController");
+    ASSERT_NE(player, nullptr);
+
+    app::SdlInputMapper mapper;
+    mapper.setScreenSize(world.screen().width, world.screen().height);
+    const Vector2 at = world.system<engine::UISystem>().screenRect(*stick)->center() + Vector2(0, 60);
+    const SDL_Event down = finger(SDL_FINGERDOWN, 1, at.x / static_cast<float>(world.screen().width),
+                                  1 - at.y / static_cast<float>(world.screen().height));
+    const engine::Vector3 start = player->transform().position();
+    mapper.handle(down, world.input());
+    for (int i = 0; i < 60; ++i) {
+        mapper.endEvents(world.input(), RealGameWorld::kFrame);
+        world.Step(RealGameWorld::kFrame);
+    }
+    EXPECT_TRUE(stick->activeInHierarchy()) << "the first touch showed the controls";
+    const engine::Vector3 moved = player->transform().position() - start;
+    EXPECT_GT(engine::Vector3::Dot(moved, player->transform().forward()), 1) << "a second of walking forward";
 }
 
 }  // namespace
