@@ -160,7 +160,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
     Report(state, g);
 }
-BENCHMARK(BM_GameplayFrame)->ArgsProduct({{100, 75}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_GameplayFrame)->ArgsProduct({{100, 75, 50}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_GameplayStep(benchmark::State& state) {
     Game& g = game();
