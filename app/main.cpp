@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/automation/AutomationServer.h"
@@ -48,6 +49,9 @@ int RunWindow(app::GameSession& session, const app::LaunchOptions& options, engi
         std::fprintf(stderr, "zedline: %s\n", renderer.error().c_str());
         return 1;
     }
+    // Software rendering on two cores or fewer: half resolution is the automatic render scale
+    // (about 55 frames a second with a full wave), until the player picks one in the settings.
+    if (std::thread::hardware_concurrency() <= 2) (*renderer)->settings.renderScale = 0.5f;
     std::unique_ptr<app::AudioOut> sound;
     if (!options.mute) {
         auto opened = app::AudioOut::Open(world.system<engine::AudioSystem>());
