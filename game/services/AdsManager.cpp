@@ -132,13 +132,9 @@ void AdsManager::LoadScene(std::string sceneName) { LoadThroughScreen(sceneName)
 void AdsManager::LoadScene(int sceneIndex) { LoadThroughScreen(sceneIndex); }
 
 void AdsManager::LoadSceneByValue(engine::Value scene) {
-    int index = 0;
-    if (auto name = scene.as<std::string>())
-        LoadScene(*name);
-    else if (scene.toInt(index))
-        LoadScene(index);
-    else
-        log().error("AdsManager.LoadScene: " + scene.describe() + " is neither a scene name nor a build index");
+    const bool known = ForSceneNameOrIndex(
+        scene, [this](std::string name) { LoadScene(std::move(name)); }, [this](int index) { LoadScene(index); });
+    if (!known) log().error("AdsManager.LoadScene: " + scene.describe() + " is neither a scene name nor a build index");
 }
 
 // ---- analytics ----------------------------------------------------------------------------
