@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -50,9 +51,8 @@ Vector2 Step(MenuFocus::Direction d) {
 
 bool MenuFocus::KeysBelongElsewhere() const {
     if (world().system<engine::UISystem>().focusedField()) return true;
-    if (wasRebinding_) return true;
     for (ControlSettingsPanel* panel : world().FindObjectsOfType<ControlSettingsPanel>())
-        if (panel->rebinding() >= 0) return true;
+        if (panel->rebinding() >= 0 || panel->rebindEndedIn(time().frameCount)) return true;
     return false;
 }
 
@@ -106,6 +106,8 @@ void MenuFocus::Move(Direction direction) {
         const float along = d.x * way.x + d.y * way.y;
         if (along <= 1) continue;
         const float across = std::abs(d.x * way.y - d.y * way.x);
+        // Only what lies within about 60 degrees of the way pressed.
+        if (across > 2 * along) continue;
         // Straight ahead wins over nearer but off to the side.
         const float score = along + 2.5f * across;
         if (score < bestScore) {
@@ -144,12 +146,7 @@ void MenuFocus::Update() {
     else if (Pressed(KeyCode::Escape, "Cancel")) Back();
 }
 
-void MenuFocus::LateUpdate() {
-    wasRebinding_ = false;
-    for (ControlSettingsPanel* panel : world().FindObjectsOfType<ControlSettingsPanel>())
-        wasRebinding_ |= panel->rebinding() >= 0;
-    PlaceFrame();
-}
+void MenuFocus::LateUpdate() { PlaceFrame(); }
 
 void MenuFocus::PlaceFrame() {
     if (!frame) return;

@@ -48,8 +48,6 @@ private:
     /// Keeps the focus on a candidate, or takes the first one.
     engine::Selectable* Current(const std::vector<engine::Selectable*>& candidates);
     void PlaceFrame();
-
-    bool wasRebinding_ = false;
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@ using engine::World;
 
 namespace {
 
+constexpr float kScreenFade = 0.08f;
+
 /// Stretched over the parent but `top` canvas units short of its top edge.
 GameObject& BelowTop(World& world, const std::string& name, GameObject& parent, float top, float bottom) {
     GameObject& go = world.CreateObject(name, &parent);
@@ -61,6 +63,8 @@ ScreenParts MakeScreen(World& world, GameObject& root, game::UIScreenType type, 
     screen.AddComponent<game::UIScreen>([&](game::UIScreen& s) {
         s.screenID = type;
         s.visibility = isMain;
+        // Brisk: the next screen fades in only once this one has faded out.
+        s.timeToFade = kScreenFade;
         if (back) s.backButton = back;
     });
     return {&screen, &body};
