@@ -15,6 +15,7 @@ void EnemyLocator::Awake() { canvas = world().FindWithTag("MainCanvas"); }
 void EnemyLocator::OnEnable() {
     if (engine::Camera* main = engine::Camera::main()) View = main;
     // Made once: a soldier switched off and on keeps its bar.
+    if (HP) HP->SetActive(true);
     if (!canvas || HP || !healthPanel) return;
     engine::GameObject* panel = world().Instantiate(healthPanel, &canvas->transform(), false);
     if (!panel) return;
@@ -24,6 +25,10 @@ void EnemyLocator::OnEnable() {
     if (Bar) Bar->setFillAmount(1);
     CG = panel->GetComponent<engine::CanvasGroup>();
     if (CG) CG->alpha = isPlayer ? 1 : 0;
+}
+
+void EnemyLocator::OnDisable() {
+    if (HP) HP->SetActive(false);
 }
 
 void EnemyLocator::updateBarValue(float v) {

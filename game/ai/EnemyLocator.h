@@ -40,6 +40,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    /// The bar of a soldier switched off goes with it.
+    void OnDisable() override;
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;
 

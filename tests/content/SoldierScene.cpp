@@ -1,6 +1,9 @@
 #include "SoldierScene.h"
 
 #include "content/scenes/GameplayScene.h"
+#include "content/scenes/SoldierTemplates.h"
+#include "content/scenes/ZoneArenas.h"
+#include "game/weapons/bulletNormal.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
@@ -14,6 +17,7 @@
 namespace content::test {
 
 void SoldierScene::Load(int zone, bool zombies) {
+    zone_ = zone;
     game::GameConfiguration::SetIntegerGameKeyValue("LevelType", 0);
     game::GameConfiguration::SetIntegerGameKeyValue("current_zone", zone);
     game::GameConfiguration::SetIntegerGameKeyValue("zone" + std::to_string(zone), 0);
@@ -27,7 +31,7 @@ void SoldierScene::Load(int zone, bool zombies) {
 std::vector<game::AIController*> SoldierScene::Soldiers(const std::string& tag) {
     std::vector<game::AIController*> out;
     for (game::AIController* s : world.FindObjectsOfType<game::AIController>(true))
-        if (s->gameObject().CompareTag(tag)) out.push_back(s);
+        if (s->gameObject().CompareTag(tag) && s->gameObject().activeInHierarchy()) out.push_back(s);
     return out;
 }
 
@@ -51,6 +55,29 @@ void SoldierScene::PlaceSoldier(game::AIController& soldier, const engine::Vecto
     along.y = 0;
     if (auto* agent = soldier.GetComponent<engine::NavMeshAgent>()) agent->Warp(position);
     soldier.transform().setPositionAndRotation(position, engine::Quaternion::LookRotation(along.normalized()));
+}
+
+engine::Vector3 SoldierScene::Centre(const engine::GameObject& part) {
+    const auto* collider = part.GetComponent<engine::Collider>();
+    return collider ? collider->bounds().center : part.transform().position();
+}
+
+engine::GameObject* SoldierScene::FireBulletAt(int side, const engine::GameObject& part, const engine::Vector3& from,
+                                               float distance, float damage) {
+    const engine::Vector3 target = Centre(part);
+    const engine::Vector3 start = target + from * distance;
+    engine::GameObject* bullet =
+        world.Instantiate(content::SoldierBullet(side == 0 ? content::SoldierSide::Enemy : content::SoldierSide::Friend),
+                          start, engine::Quaternion::LookRotation(-from));
+    if (bullet) bullet->GetComponent<game::bulletNormal>()->Damage = damage;
+    return bullet;
+}
+
+engine::Vector3 SoldierScene::Arena() const { return content::ArenaCentre(zone_); }
+
+void SoldierScene::Alert(game::AIController& soldier) {
+    soldier.getAlert();
+    soldier.GetAlert = true;
 }
 
 engine::GameObject& SoldierScene::Part(game::AIController& soldier, const char* name) {

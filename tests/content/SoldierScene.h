@@ -27,8 +27,10 @@ protected:
     /// Loads a stage level of `zone` and steps until the wave system is on; with `zombies`
     /// false its spawning is cancelled.
     void Load(int zone = 2, bool zombies = false);
+    int zone_ = 2;
 
-    /// The zone's soldiers tagged `tag` ("NPC" or "PlayerFriend"), active or not.
+    /// The active soldiers tagged `tag` ("NPC" or "PlayerFriend"): the level's, until a test
+    /// switches some off.
     std::vector<game::AIController*> Soldiers(const std::string& tag);
     /// Switches off every soldier but `keep`.
     void KeepOnly(std::initializer_list<game::AIController*> keep);
@@ -43,8 +45,18 @@ protected:
     int Count(const std::string& name);
     int Key(const std::string& key);
     void Step(float seconds) { world.StepSeconds(seconds, kFrame); }
-    /// The middle of the soldier's chest collider.
+    /// The soldier's body part named `name` ("head", "mixamorig:Spine2", "armL", ...).
     static engine::GameObject& Part(game::AIController& soldier, const char* name);
+    /// The middle of a part's collider.
+    static engine::Vector3 Centre(const engine::GameObject& part);
+    /// A bullet of `side` (0 enemy, 1 friend) with `damage`, `distance` away from `part`'s middle
+    /// along `from` (a unit direction), flying at it.
+    engine::GameObject* FireBulletAt(int side, const engine::GameObject& part, const engine::Vector3& from,
+                                     float distance, float damage);
+    /// The zone's arena centre.
+    engine::Vector3 Arena() const;
+    /// Alerts `soldier` now, as a hit or a sighting would.
+    static void Alert(game::AIController& soldier);
 };
 
 }  // namespace content::test
