@@ -159,11 +159,14 @@ engine::Prefab SoldierBullet(SoldierSide side) {
                     c.radius = 0.04f;
                     c.navigationStatic = false;
                 });
-                // The tracer: a thin glowing streak behind the bullet.
-                go.AddComponent<engine::MeshRenderer>([](engine::MeshRenderer& m) {
+                // The tracer: a thin glowing streak behind the bullet (the capsule laid along the
+                // flight).
+                GameObject& tracer = w.CreateObject("Tracer", &go);
+                tracer.transform().setLocalEulerAngles(Vector3(90, 0, 0));
+                tracer.AddComponent<engine::MeshRenderer>([](engine::MeshRenderer& m) {
                     m.shape = PrimitiveShape::Capsule;
                     m.size = Vector3(0.03f, 0.35f, 0.03f);
-                    m.offset = Vector3(0, 0, -0.35f);
+                    m.offset = Vector3(0, -0.35f, 0);
                     m.color = Color(1, 0.9f, 0.5f);
                     m.emission = Color(1, 0.8f, 0.35f);
                     m.castShadows = false;

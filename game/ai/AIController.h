@@ -197,7 +197,8 @@ public:
     void aimingToPlayer();
     void StandingAimingToPlayer();
     void Standing_Roof_Aiming();
-    /// "Cover", "Alert" or "FollowPlayer"; any other name does nothing.
+    /// "Cover", "Alert" or "FollowPlayer" (closing in on a target more than 20 units away, up
+    /// to 10 units from it); any other name does nothing.
     void Running(const std::string& name);
     void SetAgentCoverPoint();
     void SetAgentAlertPoint();

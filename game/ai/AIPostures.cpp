@@ -15,6 +15,7 @@ namespace game {
 
 namespace {
 constexpr float kFollowBeyond = 20;
+constexpr float kFollowStopsAt = 10;
 constexpr int kReloadLayer = 3;
 constexpr const char* kReloadState = "Rifle_Reload_2";
 }  // namespace
@@ -234,7 +235,10 @@ void AIController::FollowPlayer() {
     engine::NavMeshAgent* agent = navAgent.get();
     if (!agent || !target || dead) return;
     const engine::Vector3 at = target->transform().position();
-    if (engine::Vector3::Distance(transform().position(), at) > kFollowBeyond) agent->SetDestination(at);
+    const engine::Vector3 away = transform().position() - at;
+    if (away.magnitude() <= kFollowBeyond) return;
+    // Closing in to fighting range, not onto the target's feet.
+    agent->SetDestination(at + away.normalized() * kFollowStopsAt);
 }
 
 void AIController::SetNavMoveWhileFire() {
