@@ -219,3 +219,22 @@ TEST_F(SoldierCombat, PauseFreezesSoldiersAndBullets) {
 
 }  // namespace
 }  // namespace content::test
+
+namespace content::test {
+namespace {
+
+TEST_F(SoldierCombat, AnEnemyBulletHurtsThePlayerByItsDamageUnrounded) {
+    KeepOnly({});
+    PlacePlayer(Arena() + Vector3(0, 0.05f, -15), Arena());
+    const float before = Player().hitpoints;
+    engine::GameObject& body = Player().gameObject();
+    FireBulletAt(0, body, Vector3(1, 0, 0), 8, 7.5f);
+    Step(0.3f);
+    EXPECT_FLOAT_EQ(before - Player().hitpoints, 7.5f);
+    FireBulletAt(1, body, Vector3(1, 0, 0), 8, 7.5f);
+    Step(0.3f);
+    EXPECT_FLOAT_EQ(before - Player().hitpoints, 7.5f) << "a friend bullet spares the player";
+}
+
+}  // namespace
+}  // namespace content::test
