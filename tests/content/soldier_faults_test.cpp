@@ -14,6 +14,7 @@
 namespace content::test {
 namespace {
 
+using engine::GameObject;
 using engine::Vector3;
 using game::AIController;
 using Behave = AIController::Behave;
@@ -76,6 +77,40 @@ TEST_F(SoldierFaults, ASoldierPickingAtRandomFromOneCoverAndOneAlertPointDoesNot
     EXPECT_TRUE(seen.count(Behave::TacticalMove)) << "it reached the cover part of its routine";
     EXPECT_EQ(tactical.CurrentCoverPoint, 0);
     EXPECT_EQ(tactical.runningIndex, 0);
+}
+
+TEST_F(SoldierFaults, ATacticalExpertWalksItsFiringPointsInTurnAndReloadsWhenItsMagazineIsOut) {
+    AIController& expert = Enemy(2);
+    KeepOnly({&expert});
+    PlacePlayer(Arena() + Vector3(0, 0.05f, -15), Arena());
+    PlaceSoldier(expert, Arena() + Vector3(-4, 0, -6), Arena() + Vector3(0, 0, -15));
+    expert.TypeOfEnemies = AIController::Enemies::TacticalExpert;
+    expert.AlertPoints.clear();
+    expert.FireTime = {2, 3};
+    expert.FireClipSize = 2;
+    expert.FireBurst = 2;
+    expert.fireRate = 0.5f;
+    GameObject& points = world.CreateObject("FiringPoints");
+    for (const Vector3& at : {Vector3(-4, 0, -6), Vector3(4, 0, -6)}) {
+        GameObject& p = world.CreateObject("FiringPoint", &points);
+        p.transform().setPosition(Arena() + at);
+        expert.MoveWhileFire.emplace_back(&p);
+    }
+    Step(1.2f);
+    Alert(expert);
+    bool reachedEast = false, backWest = false, emptied = false, refilled = false;
+    for (int i = 0; i < 40 * 60; ++i) {
+        world.Step(kFrame);
+        const float x = expert.transform().position().x - Arena().x;
+        reachedEast |= x > 3;
+        backWest |= reachedEast && x < -3;
+        emptied |= expert.FireBurst <= 0;
+        refilled |= emptied && expert.FireBurst == expert.FireClipSize;
+    }
+    EXPECT_TRUE(reachedEast);
+    EXPECT_TRUE(backWest);
+    EXPECT_TRUE(refilled) << "an empty magazine is reloaded";
+    EXPECT_LT(Player().hitpoints, Player().maxhitpoints) << "it fired at the player on the way";
 }
 
 TEST_F(SoldierFaults, ADeadSoldierWithoutARagdollStaysButNeverFiresAgain) {
