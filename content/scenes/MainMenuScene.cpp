@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/menu/LevelLauncher.h"
+#include "game/menu/UIManager.h"
 #include "game/menu/UILoading.h"
 
 namespace content {
@@ -61,11 +62,14 @@ void StartButton(World& world, GameObject& panel, GameObject& launcher, const ch
 
 GameObject& LoadingOverlay(World& world, GameObject& canvas) {
     GameObject& overlay = MakeFullScreen(world, "LoadingOverlay", canvas);
+    overlay.AddComponent<game::UIScreen>([](game::UIScreen& s) {
+        s.screenID = game::UIScreenType::Loading;
+        s.visibility = false;
+    });
     overlay.AddComponent<engine::Image>([](engine::Image& i) { i.color = engine::Color(0.02f, 0.02f, 0.03f, 0.92f); });
     MakeText(world, "Label", overlay, {kCentre, {0, 40}, {600, 50}}, "Loading...", 34);
     engine::Slider& progress = MakeProgressSlider(world, "Progress", overlay, {kCentre, {0, -20}, {560, 20}}, palette::Accent);
     overlay.AddComponent<game::UILoading>([&](game::UILoading& l) { l.slider_Loading = &progress; });
-    overlay.SetActive(false);
     return overlay;
 }
 
@@ -77,7 +81,9 @@ void BuildMainMenuScene(World& world) {
     MakeFullScreen(world, "Backdrop", canvas).AddComponent<engine::Image>([](engine::Image& i) {
         i.color = palette::Backdrop;
     });
-    GameObject& panel = MakeImage(world, "Panel", canvas, {kCentre, {}, {1000, 660}}, palette::Panel, sprites::Panel)
+    GameObject& main = MakeFullScreen(world, "Main", canvas);
+    main.AddComponent<game::UIScreen>([](game::UIScreen& s) { s.screenID = game::UIScreenType::Main; });
+    GameObject& panel = MakeImage(world, "Panel", main, {kCentre, {}, {1000, 660}}, palette::Panel, sprites::Panel)
                             .gameObject();
 
     MakeText(world, "Title", panel, {kTop, {0, -28}, {900, 72}}, "ZEDLINE", 60, TextAnchor::MiddleCenter, palette::Accent);
@@ -103,6 +109,9 @@ void BuildMainMenuScene(World& world) {
     AddSettingsPanel(world, canvas);
     GameObject& overlay = LoadingOverlay(world, canvas);
 
+    canvas.AddComponent<game::UIManager>([&](game::UIManager& m) {
+        m.loadingScrn = overlay.GetComponent<game::UILoading>();
+    });
     canvas.AddComponent<game::LevelLauncher>([&](game::LevelLauncher& l) {
         l.zoneNames.assign(kLauncherZoneNames.begin(), kLauncherZoneNames.end());
         l.levelsPerZone = kLauncherLevelsPerZone;
@@ -111,7 +120,6 @@ void BuildMainMenuScene(World& world) {
         l.idleColor = palette::Choice;
         l.selectedColor = palette::Chosen;
         l.txt_Selection = &selection;
-        l.loadingPnl = overlay.GetComponent<game::UILoading>();
     });
 }
 

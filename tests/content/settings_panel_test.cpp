@@ -58,7 +58,7 @@ TEST_F(SettingsPanel, OpensOverTheLauncherWithTheStoredSettingsAndCloses) {
     ASSERT_TRUE(panelObject()->activeInHierarchy());
     EXPECT_EQ(KeyText("Fire1"), "MOUSE 0");
     EXPECT_EQ(KeyText("Forward"), "W");
-    EXPECT_EQ(ui.TapObject("/MainCanvas/Panel/PlayStage").outcome, engine::TapOutcome::Covered);
+    EXPECT_EQ(ui.TapObject("/MainCanvas/Main/Panel/PlayStage").outcome, engine::TapOutcome::Covered);
     Tap(Path("Close"));
     EXPECT_FALSE(panelObject()->activeInHierarchy());
 
