@@ -6,7 +6,7 @@ namespace game {
 
 bool DevelopmentControls::Enabled() {
     engine::World* world = engine::World::current();
-    const DevelopmentControls* controls = world ? world->findSystem<DevelopmentControls>() : nullptr;
+    const DevelopmentControls* controls = world ? world->FindSystem<DevelopmentControls>() : nullptr;
     return controls && controls->enabled;
 }
 
