@@ -47,6 +47,7 @@ void UIPopup::Awake() {
     audioSource = GetComponent<engine::AudioSource>();
     canvasGroup->blocksRaycasts = false;
     canvasGroup->alpha = 0;
+    visibility = false;
     SetScale(0);
 }
 

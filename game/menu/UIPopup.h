@@ -22,7 +22,8 @@ namespace game {
 class UIPopup : public engine::Component {
     ZED_COMPONENT(UIPopup)
 public:
-    bool visibility = true;
+    /// Whether the popup is shown or on its way in; false from creation until the first Show.
+    bool visibility = false;
     bool isScaling = false;
     float targetScale = 0;
     float currentScale = 0;
