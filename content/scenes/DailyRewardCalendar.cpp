@@ -17,12 +17,12 @@ struct Day {
 // Values are what the claim message names; the payouts themselves are the Day operations.
 constexpr Day kDays[] = {
     {"rewards/cash", 100, "100 cash"},
-    {"rewards/cash", 200, "200 cash + 30 gold"},
-    {"rewards/weapon", 500, "500 cash + M64C rifle"},
+    {"rewards/cash", 200, "200 cash\n30 gold"},
+    {"rewards/weapon", 500, "500 cash\nM64C rifle"},
     {"rewards/gold", 50, "50 gold"},
-    {"rewards/weapon", 1000, "1000 cash + sniper"},
+    {"rewards/weapon", 1000, "1000 cash\nsniper"},
     {"rewards/gold", 100, "100 gold"},
-    {"rewards/weapon", 2000, "2000 cash + shotgun + slugger"},
+    {"rewards/weapon", 2000, "2000 cash\nshotgun\nslugger"},
 };
 }  // namespace
 

@@ -68,6 +68,7 @@ void UIChestBoxScreen::ResetScreen() {
     for (auto* image : {&img_Background, &img_Ribbon, &img_ChestBox, &img_gift, &img_Tittle, &img_StarBurst, &img_BgCount})
         SetDrawn(*image, false);
     if (txt_RewardCount) txt_RewardCount->setEnabled(false);
+    if (txt_Tittle) txt_Tittle->setEnabled(false);
     SetShown(btn_TapToOpenBox, false);
     SetShown(btn_CollectReward, false);
     if (chestBox) chestBox->transform().setLocalEulerAngles(engine::Vector3());
@@ -80,11 +81,13 @@ void UIChestBoxScreen::ResetScreen() {
 void UIChestBoxScreen::SetScreenAccordingSilverChest() {
     if (img_Tittle) img_Tittle->sprite = spr_SilverChestTittle;
     if (img_ChestBox) img_ChestBox->sprite = spr_SilverChest;
+    if (txt_Tittle) txt_Tittle->text = "SILVER CHEST";
 }
 
 void UIChestBoxScreen::SetScreenAccordingGoldenChest() {
     if (img_Tittle) img_Tittle->sprite = spr_GoldenChestTittle;
     if (img_ChestBox) img_ChestBox->sprite = spr_GoldenChest;
+    if (txt_Tittle) txt_Tittle->text = "GOLDEN CHEST";
 }
 
 void UIChestBoxScreen::Present(ChestType chest, bool fromStock) {
@@ -94,6 +97,7 @@ void UIChestBoxScreen::Present(ChestType chest, bool fromStock) {
     if (chest == ChestType::Silver) SetScreenAccordingSilverChest();
     else if (chest == ChestType::Golden) SetScreenAccordingGoldenChest();
     for (auto* image : {&img_Background, &img_Ribbon, &img_Tittle, &img_ChestBox}) SetDrawn(*image, true);
+    if (txt_Tittle) txt_Tittle->setEnabled(true);
     Invoke("Enable", kEnableDelay);
     SetShown(btn_TapToOpenBox, true);
 }

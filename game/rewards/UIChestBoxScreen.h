@@ -25,7 +25,7 @@ public:
     engine::Handle<engine::GameObject> chestBox;
     engine::Handle<engine::Image> img_ChestBox, img_Background, img_gift, img_Ribbon, img_Tittle, img_StarBurst,
         img_BgCount;
-    engine::Handle<engine::Text> txt_RewardCount;
+    engine::Handle<engine::Text> txt_RewardCount, txt_Tittle;
     engine::Handle<engine::Button> btn_TapToOpenBox, btn_CollectReward;
     /// The menu's controls that present an earned chest, and the counts beside them.
     engine::Handle<engine::Button> btn_SilverChest, btn_GoldenChest;
