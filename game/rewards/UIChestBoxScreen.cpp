@@ -33,6 +33,8 @@ void UIChestBoxScreen::Awake() {
     wire(btn_CollectReward, [](UIChestBoxScreen& s) { s.OnCollectReward(); });
     wire(btn_SilverChest, [](UIChestBoxScreen& s) { s.PresentEarnedChest(ChestType::Silver); });
     wire(btn_GoldenChest, [](UIChestBoxScreen& s) { s.PresentEarnedChest(ChestType::Golden); });
+    // Hidden from the first frame on, so the veil never covers the menu before Start.
+    ResetScreen();
 }
 
 void UIChestBoxScreen::Start() { ResetScreen(); }

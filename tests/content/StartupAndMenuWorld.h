@@ -40,8 +40,19 @@ protected:
         return -1;
     }
 
-    /// From a fresh installation, through the start-up scene, to the menu.
-    void StartGame() {
+    /// The answers of a player the menu has greeted before (consent asked, a rating given, the
+    /// daily bonus opened once), so that no greeting popup meets a test's taps.
+    void AnswerTheGreetings() {
+        world.store().setString("ConsentReceived", "true");
+        world.store().setString("UserConsent", "True");
+        world.store().setString("RateUsClicked", "true");
+        world.store().setInt("dailyShown", 1);
+    }
+
+    /// From a fresh installation, through the start-up scene, to the menu; `greeted`: with the
+    /// greetings answered beforehand.
+    void StartGame(bool greeted = true) {
+        if (greeted) AnswerTheGreetings();
         world.LoadScene(0);
         ASSERT_NE(StepUntilScene(1), -1) << "the start-up scene did not reach the menu";
     }
