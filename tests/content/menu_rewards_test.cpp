@@ -39,7 +39,11 @@ protected:
         Tap("/MainCanvas/Popup/Window/Buttons/Button" + std::to_string(n));
         Settle();
     }
-    std::string TextAt(const std::string& path) { return world.FindByPath(path, true)->GetComponent<engine::Text>()->text; }
+    std::string TextAt(const std::string& path) {
+        engine::GameObject* go = world.FindByPath(path, true);
+        EXPECT_NE(go, nullptr) << path;
+        return go ? go->GetComponent<engine::Text>()->text : "";
+    }
     std::vector<game::DailyRewardUI*> Tiles() { return world.FindObjectsOfType<game::DailyRewardUI>(); }
     void OpenCalendar() {
         Tap("NavDaily");
@@ -113,7 +117,7 @@ TEST_F(MenuRewards, AnEarnedSilverChestOpensOnTheMenuAndPaysItsGiftExactly) {
     world.store().setInt("silverChests", 1);
     StartGame();
     Settle();
-    EXPECT_EQ(TextAt("SilverChest/Label"), "x1");
+    EXPECT_EQ(TextAt("/MainCanvas/Main/Body/Actions/SilverChest/Label"), "x1");
     const int cash = Key("dollars"), gold = Key("goldBar");
     Tap("SilverChest");
     Tap("TapToOpen");
@@ -125,7 +129,7 @@ TEST_F(MenuRewards, AnEarnedSilverChestOpensOnTheMenuAndPaysItsGiftExactly) {
     EXPECT_EQ(std::to_string(paid), shown);
     EXPECT_TRUE((paid >= 100 && paid <= 199) || (paid >= 5 && paid <= 12)) << paid;
     EXPECT_EQ(Key("silverChests"), 0);
-    EXPECT_EQ(TextAt("SilverChest/Label"), "x0");
+    EXPECT_EQ(TextAt("/MainCanvas/Main/Body/Actions/SilverChest/Label"), "x0");
 }
 
 TEST_F(MenuRewards, ThePrivacyLinkOpensItsAddressAndExitQuitsAfterAYes) {
