@@ -137,13 +137,18 @@ void MenuFocus::Back() {
 void MenuFocus::Update() {
     const engine::Input& in = input();
     if (in.GetKeyDown(KeyCode::Mouse0) || in.touchCount() > 0) showing = false;
-    if (KeysBelongElsewhere()) return;
-    if (Pressed(KeyCode::UpArrow, "UIUp")) Move(Direction::Up);
-    else if (Pressed(KeyCode::DownArrow, "UIDown")) Move(Direction::Down);
-    else if (Pressed(KeyCode::LeftArrow, "UILeft")) Move(Direction::Left);
-    else if (Pressed(KeyCode::RightArrow, "UIRight")) Move(Direction::Right);
-    else if (Pressed(KeyCode::Return, "Submit")) Press();
-    else if (Pressed(KeyCode::Escape, "Cancel")) Back();
+    std::optional<Direction> move;
+    if (Pressed(KeyCode::UpArrow, "UIUp")) move = Direction::Up;
+    else if (Pressed(KeyCode::DownArrow, "UIDown")) move = Direction::Down;
+    else if (Pressed(KeyCode::LeftArrow, "UILeft")) move = Direction::Left;
+    else if (Pressed(KeyCode::RightArrow, "UIRight")) move = Direction::Right;
+    const bool press = !move && Pressed(KeyCode::Return, "Submit");
+    const bool back = !move && !press && Pressed(KeyCode::Escape, "Cancel");
+    // Looked at only when a key came: finding the settings panels walks the scene.
+    if ((!move && !press && !back) || KeysBelongElsewhere()) return;
+    if (move) Move(*move);
+    else if (press) Press();
+    else Back();
 }
 
 void MenuFocus::LateUpdate() { PlaceFrame(); }
