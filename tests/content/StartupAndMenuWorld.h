@@ -9,6 +9,7 @@
 #include "engine/services/OfflineAdNetwork.h"
 #include "engine/services/ServicesSystem.h"
 #include "engine/ui/UISystem.h"
+#include "tests/content/GreetingAnswers.h"
 
 namespace content::test {
 
@@ -40,19 +41,10 @@ protected:
         return -1;
     }
 
-    /// The answers of a player the menu has greeted before (consent asked, a rating given, the
-    /// daily bonus opened once), so that no greeting popup meets a test's taps.
-    void AnswerTheGreetings() {
-        world.store().setString("ConsentReceived", "true");
-        world.store().setString("UserConsent", "True");
-        world.store().setString("RateUsClicked", "true");
-        world.store().setInt("dailyShown", 1);
-    }
-
     /// From a fresh installation, through the start-up scene, to the menu; `greeted`: with the
     /// greetings answered beforehand.
     void StartGame(bool greeted = true) {
-        if (greeted) AnswerTheGreetings();
+        if (greeted) zedtest::AnswerTheGreetings(world.store());
         world.LoadScene(0);
         ASSERT_NE(StepUntilScene(1), -1) << "the start-up scene did not reach the menu";
     }
