@@ -1,9 +1,11 @@
 // The real menu's greeting, reward calendar, chests and main-screen links, on a set clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/services/OfflineAnalytics.h"
 #include "engine/services/PlatformService.h"
 #include "engine/services/WallClock.h"
 #include "engine/ui/Button.h"
@@ -158,6 +160,23 @@ TEST_F(MenuRewards, AfterALevelWithNoVideoReadyTheStarterPackSaysNotAvailable) {
     Tap("/MainCanvas/StarterPack/Card/Watch");
     EXPECT_EQ(PopupTitle(), "Not Availvable");
     EXPECT_EQ(Key("dollars"), cash);
+}
+
+TEST_F(MenuRewards, WithConsentTheMenusEventsReachTheAnalyticsWithTheirNames) {
+    StartGame();
+    Settle();
+    Tap("Zone1");
+    Tap("Level2");
+    Tap("/MainCanvas/Main/Body/Actions/MoreGames");
+    PressPopup(2);
+    Tap("/MainCanvas/Main/Body/Actions/Exit");
+    PressPopup(2);
+    Tap("PlayStage");
+    const auto& lines = world.system<engine::ServicesSystem>().offlineAnalytics()->lines();
+    const std::string events[] = {"OnMainMenu", "Zone_1_Selected", "Level_2", "more_games_clicked", "ExitScreen",
+                                  "ExitNo", "play_stage_level_num_" + std::to_string(Key("playerLevel"))};
+    for (const std::string& event : events)
+        EXPECT_TRUE(std::find(lines.begin(), lines.end(), "event " + event) != lines.end()) << event;
 }
 
 }  // namespace
