@@ -3,6 +3,7 @@
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/menu/MenuScreens.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "game/menu/PlayerProfileAsset.h"
 #include "game/menu/UIManager.h"
 
@@ -14,6 +15,8 @@ using engine::World;
 void BuildMainMenuScene(World& world) {
     RegisterMenuSprites(world);
     GameObject& canvas = MakeCanvas(world, "MainCanvas", "MainCanvas");
+    // Scaled by height: a phone wider than 16:9 gets more room at the sides, never less height.
+    canvas.GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
     // Added first so the builders can fill its fields; its Awake waits for the build's end.
     game::UIManager& manager = canvas.AddComponent<game::UIManager>();
     if (auto profile = game::LoadPlayerProfileContent()) manager.playerProf = *profile;

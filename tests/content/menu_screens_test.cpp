@@ -264,14 +264,17 @@ TEST_F(ProfileScreen, PickingIconThreeStoresItMovesTheTickAndTheTopBarShowsIt) {
     EXPECT_EQ(bar().img_ProfilePic->sprite, bar().profilePics[3]);
 }
 
-TEST_F(ProfileScreen, TheStoredIconIsTickedWhenTheMenuOpensAgain) {
+TEST_F(ProfileScreen, TheStoredIconIsTickedWhenTheScreenFirstShowsInAReopenedMenu) {
     Tap("/MainCanvas/UserProfile/Body/Icons/Icon4");
     TypeName("Hicks");
     ReopenMenu();
+    EXPECT_EQ(TextAt("/MainCanvas/TopBar/ProfileButton/Name"), "Hicks");
+    Tap("/MainCanvas/TopBar/ProfileButton");
+    Settle();
     EXPECT_TRUE(Ticked(4));
+    EXPECT_FALSE(Ticked(0));
     EXPECT_EQ(world.FindByPath("/MainCanvas/UserProfile/Body/Card/Picture")->GetComponent<engine::Image>()->sprite,
               bar().profilePics[4]);
-    EXPECT_EQ(TextAt("/MainCanvas/TopBar/ProfileButton/Name"), "Hicks");
 }
 
 // ---- keyboard ----------------------------------------------------------------------------------
