@@ -18,8 +18,6 @@ void UIScreen::Awake() {
     canvasGroup->alpha = visibility ? 1.0f : 0.0f;
     canvasGroup->blocksRaycasts = visibility;
     targetAlpha = canvasGroup->alpha;
-    // A hidden screen is left out of layout and hit tests until it shows.
-    if (!visibility) gameObject().SetActive(false);
     for (const NavigationPair& pair : ButtonToScreenList) {
         if (!pair.button) continue;
         const UIScreenType target = pair.screen;
@@ -34,7 +32,6 @@ void UIScreen::Awake() {
 }
 
 void UIScreen::Fade(bool visible, std::function<void()> postFade) {
-    if (visible) gameObject().SetActive(true);
     targetAlpha = visible ? 1.0f : 0.0f;
     visibility = visible;
     isFading = true;
@@ -47,7 +44,6 @@ void UIScreen::Show(std::function<void()> postFade) { Fade(true, std::move(postF
 void UIScreen::Hide(std::function<void()> postFade) { Fade(false, std::move(postFade)); }
 
 void UIScreen::setIsVisible(bool visible) {
-    if (visible) gameObject().SetActive(true);
     visibility = visible;
     isFading = true;
     targetAlpha = visible ? 1.0f : 0.0f;
@@ -68,7 +64,6 @@ void UIScreen::Update() {
     isFading = false;
     // Copied: the action may Show or Hide this screen again, replacing it.
     if (std::function<void()> action = _postFadeAction) action();
-    if (!visibility && !isFading) gameObject().SetActive(false);
 }
 
 void UIScreen::Fields(engine::FieldVisitor& v) {

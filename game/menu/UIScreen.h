@@ -4,8 +4,6 @@
 //
 // A shown screen blocks input at once and fades to alpha 1; a hidden one stops blocking at once
 // and fades to 0, then runs the action it was given (the manager shows the next screen there).
-// Once faded out its object is deactivated, so hidden screens cost no layout; showing it
-// activates it first (components on a screen start when it first shows).
 #include <functional>
 #include <vector>
 

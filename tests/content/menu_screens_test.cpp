@@ -310,6 +310,24 @@ TEST_F(KeyboardFocus, EnterPressesTheFocusedTileAndEscapeGoesBack) {
     EXPECT_EQ(manager().GetActiveScreenType(), UIScreenType::Main);
 }
 
+TEST_F(KeyboardFocus, TheGamepadsNamedButtonsDriveTheFocusLikeTheKeys) {
+    auto pad = [&](const char* button) {
+        world.input().SetButton(button, true);
+        world.Step(kFrame);
+        world.input().SetButton(button, false);
+        world.Step(kFrame);
+    };
+    for (int i = 0; i < 9; ++i) pad("UIDown");
+    for (int i = 0; i < 12; ++i) pad("UIRight");
+    EXPECT_EQ(Focused(), "NavSettings");
+    pad("Submit");
+    Settle();
+    EXPECT_EQ(manager().GetActiveScreenType(), UIScreenType::Settings);
+    pad("Cancel");
+    Settle();
+    EXPECT_EQ(manager().GetActiveScreenType(), UIScreenType::Main);
+}
+
 TEST_F(KeyboardFocus, EscapeOnTheMainScreenAsksBeforeQuittingAndTheFocusStaysInThePopup) {
     Press(KeyCode::Escape);
     ASSERT_TRUE(manager().isPopupShown());
