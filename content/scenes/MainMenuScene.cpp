@@ -23,7 +23,7 @@ void BuildMainMenuScene(World& world) {
     else world.log().error(profile.error());
 
     menu::BuildMenuBackdrop(world, canvas);
-    menu::BuildMainScreen(world, canvas);
+    GameObject& mainBody = menu::BuildMainScreen(world, canvas);
     menu::BuildSettingsScreen(world, canvas, manager);
     menu::BuildUserProfileScreen(world, canvas);
     menu::BuildLevelSelectionScreen(world, canvas);
@@ -34,6 +34,7 @@ void BuildMainMenuScene(World& world) {
     menu::BuildZombieUpgradeScreen(world, canvas);
     menu::BuildAchievementsScreen(world, canvas);
     menu::BuildDailyBonusScreen(world, canvas);
+    menu::BuildMainScreenActions(world, canvas, mainBody, menu::BuildChestScreen(world, canvas));
     menu::BuildTopBar(world, canvas, manager);
     menu::BuildMenuPopup(world, canvas);
     menu::BuildLoadingScreen(world, canvas, manager);
