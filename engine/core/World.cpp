@@ -17,7 +17,8 @@ std::vector<World*>& liveWorlds() {
 }
 }  // namespace
 
-World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed), id_(nextWorldId++) {
+World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed),
+      presentationRandom_(config_.seed ^ 0x9e3779b97f4a7c15ull), id_(nextWorldId++) {
     store_ = config_.store ? std::move(config_.store) : std::make_unique<KeyStore>();
     if (config_.logToStderr) log_.setSink(Log::stderrSink());
     liveWorlds().push_back(this);

@@ -81,6 +81,9 @@ public:
     const Time& time() const { return time_; }
     void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Random& random() { return random_; }
+    /// A second stream from the same seed for draws the simulation must not feel (a menu's
+    /// greeting, a chest's gift), so a level plays the same frames whatever the menu drew.
+    Random& presentationRandom() { return presentationRandom_; }
     Input& input() { return input_; }
     KeyStore& store() { return *store_; }
     void ReplaceStore(std::unique_ptr<KeyStore> store);
@@ -208,6 +211,7 @@ private:
     WorldConfig config_;
     Time time_;
     Random random_;
+    Random presentationRandom_;
     Input input_;
     std::unique_ptr<KeyStore> store_;
     Log log_;
