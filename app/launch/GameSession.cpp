@@ -1,6 +1,7 @@
 #include "app/launch/GameSession.h"
 
 #include "content/scenes/AllScenes.h"
+#include "content/scenes/MenuNotice.h"
 #include "engine/store/OpenKeyStore.h"
 #include "engine/store/SavePath.h"
 
@@ -15,6 +16,7 @@ GameSession StartGameSession(const LaunchOptions& options) {
     session.saveNotice = opened.notice;
     world.replaceStore(std::move(opened.store));
     session.storeAtOpen = world.store().values();
+    content::SetMenuNotice(world, session.saveNotice);
     content::RegisterAllScenes(world);
     world.LoadScene(0);
     return session;

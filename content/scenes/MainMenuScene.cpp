@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/MenuNotice.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/SettingsPanel.h"
 #include "engine/core/World.h"
@@ -101,6 +102,7 @@ void BuildMainMenuScene(World& world) {
                 palette::Survival, "PlaySurvival");
 
     AddSettingsPanel(world, canvas);
+    AddMenuNotice(world, canvas);
     GameObject& overlay = LoadingOverlay(world, canvas);
 
     canvas.AddComponent<game::LevelLauncher>([&](game::LevelLauncher& l) {

@@ -13,6 +13,7 @@
 //       PlayBonus       Button → LevelLauncher.PlayBonus, with its caption
 //       PlaySurvival    Button → LevelLauncher.PlaySurvival, with its caption
 //     Settings          the settings button and panel (SettingsPanel.h)
+//     MenuNotice        the save's notice, only when there is one (MenuNotice.h)
 //     LoadingOverlay    inactive; full-screen Image, UILoading (LevelLauncher.loadingPnl)
 //       Label           Text "Loading..."
 //       Progress        Slider: UILoading.slider_Loading

@@ -468,6 +468,11 @@ bool World::LoadScene(int index) {
         log_.error("Scene with build index " + std::to_string(index) + " couldn't be loaded: it is not in the build.");
         return false;
     }
+    for (const std::shared_ptr<AsyncOperation>& op : asyncLoads_) {
+        op->superseded = true;
+        op->isDone = true;
+    }
+    asyncLoads_.clear();
     if (inFrame_) pendingLoad_ = index;
     else performSceneLoad(index);
     return true;

@@ -64,6 +64,39 @@ TEST_F(SceneTest, ABackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_EQ(world.activeScene(), 1);
 }
 
+TEST_F(SceneTest, AnImmediateLoadEndsABackgroundLoadThatWasHeldForActivation) {
+    world.RegisterScene(2, "Gameplay", [](World& w) { w.CreateObject("Level"); });
+    world.LoadScene(0);
+    auto held = world.LoadSceneAsync("MainMenu");
+    held->allowSceneActivation = false;
+    world.StepFrames(3);
+    world.LoadScene("Gameplay");
+    EXPECT_FALSE(world.loadingScene());
+    EXPECT_TRUE(held->isDone);
+    EXPECT_TRUE(held->superseded);
+    held->allowSceneActivation = true;
+    world.StepFrames(5);
+    EXPECT_EQ(world.activeScene(), 2);
+    EXPECT_NE(world.Find("Level"), nullptr);
+}
+
+TEST_F(SceneTest, AnImmediateLoadDuringAFrameEndsTheBackgroundLoadAndLandsAtTheFramesEnd) {
+    world.RegisterScene(2, "Gameplay", [](World& w) { w.CreateObject("Level"); });
+    world.LoadScene(0);
+    auto held = world.LoadSceneAsync("MainMenu");
+    held->allowSceneActivation = false;
+    struct Loader : Component {
+        ZED_COMPONENT(Loader)
+    public:
+        void Update() override { world().LoadScene(2); }
+    };
+    world.Find("BootOnly")->AddComponent<Loader>();
+    world.Step(0.016f);
+    EXPECT_EQ(world.activeScene(), 2);
+    EXPECT_FALSE(world.loadingScene());
+    EXPECT_TRUE(held->superseded);
+}
+
 TEST_F(SceneTest, AnUnknownSceneIsALoggedErrorThatChangesNothing) {
     world.LoadScene(0);
     auto mark = world.log().mark();
