@@ -1,13 +1,15 @@
 # make play  — run the game (a window, or the headless autoplay demo without a display)
 # make test  — install what is missing, build and run the tests
 # make bench — build and run the benchmarks
+# make install PREFIX=/opt/zedline — install the game (PREFIX/bin/zedline and its content)
 PRESET ?= release
+PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
 # Let ccache reuse objects between clones of the repository in different folders.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps configure build play test test-asan bench clean
+.PHONY: all deps configure build play test test-asan bench install clean
 
 all: build
 
@@ -31,6 +33,9 @@ test-asan:
 
 bench: build
 	@$(BUILD)/zedline_bench --benchmark_counters_tabular=true
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf build

@@ -16,6 +16,7 @@
 #include "app/window/AudioOut.h"
 #include "app/window/FocusPause.h"
 #include "app/window/WindowLoop.h"
+#include "content/scenes/ContentAssets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -127,6 +128,11 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const app::LaunchOptions& options = parsed.options;
+    // A malformed asset stops the start here, with its one line, before any world runs.
+    if (auto problem = content::CheckContentAssets()) {
+        std::fprintf(stderr, "zedline: %s\n", problem->c_str());
+        return 1;
+    }
     app::GameSession session = app::StartGameSession(options);
 
     if (options.headless) {

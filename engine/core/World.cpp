@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldRanges.h"
 
 namespace engine {
 
@@ -534,7 +535,13 @@ void World::performSceneLoad(int index) {
     time_.timeSinceLevelLoad = 0;
     auto build = info->build;  // the builder may register scenes
     BuildScope scope(*this);
+    const std::size_t firstNew = components_.size();
     build(*this);
+    // Before any Awake: what the scene authored must be within the ranges its fields declare.
+    for (std::size_t i = firstNew; i < components_.size(); ++i)
+        for (const std::string& problem : ClampFieldsToRanges(*components_[i]))
+            log_.error("Scene '" + info->name + "': " + problem + " on '" + components_[i]->gameObject().name() +
+                       "'; it was set to the nearest allowed value.");
 }
 
 // ---- debug -------------------------------------------------------------------------------
