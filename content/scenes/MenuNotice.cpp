@@ -23,10 +23,11 @@ std::optional<std::string> MenuNoticeText(const engine::World& world) {
 void AddMenuNotice(engine::World& world, engine::GameObject& canvas) {
     std::optional<std::string> text = MenuNoticeText(world);
     if (!text) return;
-    engine::Image& banner = MakeImage(world, "MenuNotice", canvas, {{0.5f, 1.0f}, {0, 0}, {1280, 48}}, kBanner);
+    // Along the bottom edge, clear of the title and of the settings button in the top corner.
+    engine::Image& banner = MakeImage(world, "MenuNotice", canvas, {{0.5f, 0.0f}, {0, 0}, {1280, 34}}, kBanner);
     // The banner tells; it must not swallow taps meant for the buttons under its edge.
     banner.raycastTarget = false;
-    MakeText(world, "Text", banner.gameObject(), {{0.5f, 0.5f}, {}, {1240, 44}}, *text, 15);
+    MakeText(world, "Text", banner.gameObject(), {{0.5f, 0.5f}, {}, {1240, 30}}, *text, 15);
 }
 
 }  // namespace content

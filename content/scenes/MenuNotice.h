@@ -1,5 +1,5 @@
 #pragma once
-// A line the main menu shows the player across its top: what went wrong with the save when it
+// A line the main menu shows the player along its bottom edge: what went wrong with the save when it
 // could not be used as it was (read-only, damaged and moved aside, kept in memory only).
 // Whoever opens the save sets it before the menu builds; the menu scene's builder reads it
 // through AddMenuNotice, so the notice survives any redesign of the menu's screens.
@@ -25,7 +25,7 @@ void SetMenuNotice(engine::World& world, std::optional<std::string> text);
 /// The world's menu notice, if any.
 std::optional<std::string> MenuNoticeText(const engine::World& world);
 
-/// Adds "MenuNotice" (a banner with the notice's Text) across the top of `canvas` when the
+/// Adds "MenuNotice" (a banner with the notice's Text) along the bottom of `canvas` when the
 /// world has a notice; adds nothing otherwise.
 void AddMenuNotice(engine::World& world, engine::GameObject& canvas);
 

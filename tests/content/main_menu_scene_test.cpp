@@ -141,7 +141,7 @@ TEST_F(MainMenuScene, TheMenuCanvasIsTheFacadesCanvasAndItsLoadsShowOneInterstit
 
 class MenuWithSaveNotice : public test::StartupAndMenuWorld {};
 
-TEST_F(MenuWithSaveNotice, ShowsTheSavesNoticeAcrossTheTopAndStillTakesTaps) {
+TEST_F(MenuWithSaveNotice, ShowsTheSavesNoticeAlongTheBottomAndStillTakesTaps) {
     const std::string notice = "Save file \"/home/p/save.db\" is read-only (the file cannot be written): ...";
     SetMenuNotice(world, notice);
     StartGame();
