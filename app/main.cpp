@@ -105,7 +105,7 @@ int RunWindow(app::GameSession& session, const app::LaunchOptions& options, engi
                 server->frameEnded();
                 serving = false;
             }
-            if (host->quitRequested()) world.requestQuit();
+            if (host->quitRequested()) world.RequestQuit();
         };
     }
     app::WindowLoop windowLoop(world, window, **renderer, loopOptions);

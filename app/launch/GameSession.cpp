@@ -14,7 +14,7 @@ GameSession StartGameSession(const LaunchOptions& options) {
     std::filesystem::path save = options.savePath.empty() ? engine::DefaultSavePath() : std::filesystem::path(options.savePath);
     engine::OpenedStore opened = engine::OpenKeyStore(save, world.log());
     session.saveNotice = opened.notice;
-    world.replaceStore(std::move(opened.store));
+    world.ReplaceStore(std::move(opened.store));
     session.storeAtOpen = world.store().values();
     content::SetMenuNotice(world, session.saveNotice);
     content::RegisterAllScenes(world);
