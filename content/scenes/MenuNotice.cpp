@@ -16,7 +16,7 @@ void SetMenuNotice(engine::World& world, std::optional<std::string> text) {
 }
 
 std::optional<std::string> MenuNoticeText(const engine::World& world) {
-    const MenuNotice* notice = world.findSystem<MenuNotice>();
+    const MenuNotice* notice = world.FindSystem<MenuNotice>();
     return notice ? notice->text : std::nullopt;
 }
 
