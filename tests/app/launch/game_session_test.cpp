@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "content/scenes/MenuNotice.h"
+#include "engine/store/OpenKeyStore.h"
 
 namespace app {
 namespace {
@@ -23,15 +24,23 @@ protected:
 };
 
 TEST_F(StartingASession, ADamagedSaveIsToldInOneLogLineThatTheMenuShowsToo) {
-    // A database header over junk pages: SQLite's integrity report spans several lines.
-    std::string bytes(4 * 4096, '\xA5');
-    const std::string header = "SQLite format 3";
-    bytes.replace(0, header.size() + 1, header + '\0');
-    std::ofstream(save, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // A real save whose middle pages are junk: SQLite's integrity report on it spans two lines.
+    {
+        engine::Log log;
+        engine::OpenedStore opened = engine::OpenKeyStore(save, log);
+        for (int i = 0; i < 300; ++i) opened.store->setString("key" + std::to_string(i), std::string(100, 'x'));
+        ASSERT_FALSE(opened.store->commitFrame());
+    }
+    std::fstream file(save, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(4096);
+    const std::string junk(3 * 4096, '\xA5');
+    file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    file.close();
 
     GameSession session = StartGameSession(LaunchOptions{.savePath = save.string()});
     ASSERT_TRUE(session.saveNotice);
     EXPECT_EQ(session.saveNotice->find('\n'), std::string::npos) << *session.saveNotice;
+    EXPECT_NE(session.saveNotice->find("Page 2"), std::string::npos) << *session.saveNotice;
     EXPECT_EQ(session.world->log().count("damaged"), 1u);
     EXPECT_EQ(content::MenuNoticeText(*session.world), session.saveNotice);
     EXPECT_TRUE(fs::exists(dir / "save.db.damaged-1"));
