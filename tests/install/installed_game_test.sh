@@ -22,6 +22,11 @@ save="$work/home/save.db"
 dollars() { sqlite3 "$save" "SELECT value FROM entries WHERE key = 'dollars'"; }
 
 mkdir -p "$work/empty"
+# A sanitizer build's leak suppressions live in the source tree, which is about to be hidden.
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]]; then
+  cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+  export LSAN_OPTIONS="${LSAN_OPTIONS/${BASH_REMATCH[1]}/$work/lsan.supp}"
+fi
 if unshare -m true 2>/dev/null; then
   echo "the source tree $source is hidden from the game"
   play() { env -u ZEDLINE_CONTENT_DIR unshare -m sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' \
