@@ -13,6 +13,11 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; cat "$work/stderr" >&2 || true; exit 1; }
 
+# Under the sanitizers: SDL unloads the GL libraries before exit, so what they keep is reported
+# from unknown modules that no suppression can name. Leaks are the in-process window tests' to
+# find (they pin those libraries); this one is about the protocol.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 port=$((20000 + RANDOM % 20000))
 xvfb-run -a "$game" --automation-port "$port" --mute --save "$work/save.db" 2>"$work/stderr" &
 pid=$!
