@@ -153,7 +153,7 @@ public:
     const SceneInfo* sceneInfo(int index) const;
     const SceneInfo* sceneInfo(std::string_view name) const;
     /// Replaces the loaded scene: at the end of the current frame, or now outside a frame.
-    /// Unknown scenes are a logged error and change nothing.
+    /// Unknown scenes are a logged error and change nothing. Ends every pending background load.
     bool LoadScene(int index);
     bool LoadScene(std::string_view name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
