@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/BakeCache.h"
+#include "engine/render/DecalPass.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/ParticlePass.h"
@@ -27,6 +28,8 @@ struct Renderer::Passes {
     std::uint64_t bakedHash = 0;
     SkyPass sky;
     ParticlePass particles;
+    DecalPass decals;
+    GroundMarks marks;
     GpuMeshCache meshes;
     RenderTarget scaled;
     DrawListBuilder drawList;
@@ -51,11 +54,13 @@ Result<std::unique_ptr<Renderer>> Renderer::Create() {
     if (!particles) return R::Error(particles.error());
     auto statics = StaticPass::Create();
     if (!statics) return R::Error(statics.error());
+    auto decals = DecalPass::Create();
+    if (!decals) return R::Error(decals.error());
     auto ui = UiPass::Create();
     if (!ui) return R::Error(ui.error());
     std::unique_ptr<Renderer> r(new Renderer());
     r->passes_.reset(new Passes{std::move(*mesh), std::move(*statics), {}, 0, std::move(*sky), std::move(*particles),
-                                {}, {}, {}, {}, {}, std::move(*ui)});
+                                std::move(*decals), {}, {}, {}, {}, {}, {}, std::move(*ui)});
     return r;
 }
 
@@ -93,6 +98,7 @@ void Renderer::render(World& world, int width, int height) {
     SceneLighting lighting = GatherSceneLighting(world, environment);
     p.drawList.gather(world);
     refreshBake(lighting);
+    p.marks.gather(world, p.statics->scene() ? &p.statics->scene()->occluders : nullptr);
     GatherBillboards(world, p.billboards);
     lighting.tint = p.ui->prepare(world, width, height);
     std::vector<Camera*> cameras = CamerasInDrawOrder(world);
@@ -121,6 +127,7 @@ void Renderer::render(World& world, int width, int height) {
         // The big static occluders first, so what they hide is rejected by depth.
         p.statics->draw(view, seen, stats_);
         p.mesh.drawOpaque(view, p.cameraList, seen, p.meshes, world.log(), stats_);
+        p.decals.draw(view, p.marks.marks(), seen, stats_);
         // The sky fills only what the opaque meshes left uncovered.
         if (view.clearFlags == CameraClear::Skybox) p.sky.draw(view, lighting);
         p.mesh.drawTransparent(view, p.cameraList, seen, p.meshes, world.log(), stats_);

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -130,11 +131,19 @@ void StaticPass::draw(const CameraView& camera, const SceneLighting& lighting, P
     glDisable(GL_BLEND);
     const int points = std::min<int>(static_cast<int>(lighting.points.size()), SceneLighting::kMaxPoint);
     const float hiddenBeyond = FogOpaqueDistance(lighting.fog);
+    visible_.clear();
     for (std::size_t k = 0; k < chunks_.size(); ++k) {
         const BakedChunk& chunk = scene_->chunks[k];
         if (chunk.layer < 0 || chunk.layer > 31 || ((camera.cullingMask >> chunk.layer) & 1) == 0) continue;
         if (!camera.sees(chunk.centre, chunk.radius)) continue;
-        if (Vector3::Distance(chunk.centre, camera.position) - chunk.radius > hiddenBeyond) continue;
+        const float distance = Vector3::Distance(chunk.centre, camera.position);
+        if (distance - chunk.radius > hiddenBeyond) continue;
+        visible_.push_back({distance, k});
+    }
+    // Near first: what they cover is then rejected by depth before it is shaded.
+    std::sort(visible_.begin(), visible_.end());
+    for (const auto& [distance, k] : visible_) {
+        const BakedChunk& chunk = scene_->chunks[k];
         float lamps[BakedChunk::kLampSlots * 3] = {};
         for (int s = 0; s < BakedChunk::kLampSlots; ++s) {
             const int i = chunk.lamps[s];

@@ -45,6 +45,7 @@ private:
     SurfaceTextureArray surfaces_;
     std::shared_ptr<const BakedScene> scene_;
     std::vector<GpuChunk> chunks_;
+    std::vector<std::pair<float, std::size_t>> visible_;  // distance, chunk
 };
 
 }  // namespace engine

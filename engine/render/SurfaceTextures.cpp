@@ -158,9 +158,10 @@ SurfaceTextureArray::SurfaceTextureArray() {
     glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, kSurfaceMaterials, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  SurfaceTexturePixels().data());
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-    // Nearest mip level: software GL pays for blending two levels on every pixel.
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Nearest texel of the nearest level: on two cores of llvmpipe a filtered fetch costs about
+    // 5 ms a frame at 1280x720, a nearest one under 2 (the mip levels keep the distance calm).
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
