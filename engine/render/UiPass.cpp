@@ -221,7 +221,7 @@ ScreenTint UiPass::prepare(World& world, int width, int height) {
     sceneTint_ = {};
     width_ = width;
     height_ = height;
-    UISystem* ui = world.findSystem<UISystem>();
+    UISystem* ui = world.FindSystem<UISystem>();
     if (!ui) return sceneTint_;
     if (!font_ && !fontErrorLogged_) {
         world.log().error("UI text is not drawn: " + fontError_);
