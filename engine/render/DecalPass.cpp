@@ -57,7 +57,7 @@ void main() {
     } else {
         float a = atan(vCorner.y, vCorner.x);
         float s = vKindSeed.y;
-        float ragged = r * (1.0 + 0.16 * sin(a * 5.0 + s) + 0.09 * sin(a * 11.0 + s * 2.3));
+        float ragged = r * (1.0 + 0.1 * sin(a * 3.0 + s) + 0.06 * sin(a * 7.0 + s * 2.3) + 0.04 * sin(a * 13.0 + s * 0.7));
         alpha = 1.0 - smoothstep(0.72, 0.8, ragged);
         // Drops around the pool.
         vec2 drop = vCorner * 3.0 + vec2(s, s * 1.7);
