@@ -121,6 +121,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
+    int typeIndex_ = -1;  // see ComponentCast.h
 };
 
 }  // namespace engine
@@ -128,6 +129,10 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace engine {
+inline bool GameObject::isGone(const Component& c) { return c.destroyPending_; }
+inline void GameObject::setTypeIndex(Component& c, int index) { c.typeIndex_ = index; }
+inline int GameObject::typeIndex(const Component& c) { return c.typeIndex_; }
+
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool inactive) const {
     return owner_->GetComponentInChildren<T>(inactive);

@@ -44,7 +44,6 @@ void GameObject::onParentChanged(int oldScene) {
     world_.refreshActivation(*this);
 }
 
-bool GameObject::isGone(const Component& c) { return c.destroyPending_; }
 
 Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
     for (const auto& c : components_)

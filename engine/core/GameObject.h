@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -53,6 +54,7 @@ public:
     T& AddComponent(Init&& init) {
         auto owned = std::make_unique<T>();
         T& ref = *owned;
+        setTypeIndex(ref, detail::ComponentTypeIndex<T>());
         init(ref);
         attach(std::move(owned));
         return ref;
@@ -65,14 +67,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) return t;
+            if (T* t = as<T>(*c); t && !isGone(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) out.push_back(t);
+            if (T* t = as<T>(*c); t && !isGone(*c)) out.push_back(t);
         return out;
     }
     /// Depth-first over this object and its descendants; inactive ones only when asked.
@@ -129,7 +131,14 @@ private:
     void attach(std::unique_ptr<Component> component);
     void onParentChanged(int oldScene);
     bool deliver(std::string_view name, const Value& arg);
+    // Defined in Component.h, inline: they sit in GetComponent's loop.
     static bool isGone(const Component& c);
+    static void setTypeIndex(Component& c, int index);
+    static int typeIndex(const Component& c);
+    template <class T>
+    static T* as(Component& c) {
+        return detail::ComponentCast<T>(&c, typeIndex(c));
+    }
 
     World& world_;
     std::string name_;
