@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -122,6 +123,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
     int typeIndex_ = -1;  // see ComponentCast.h
+    unsigned char frameHooks_ = detail::kAllFrameHooks;  // see FrameHooks.h
 };
 
 }  // namespace engine
@@ -130,7 +132,10 @@ private:
 
 namespace engine {
 inline bool GameObject::isGone(const Component& c) { return c.destroyPending_; }
-inline void GameObject::setTypeIndex(Component& c, int index) { c.typeIndex_ = index; }
+inline void GameObject::setType(Component& c, int index, unsigned char frameHooks) {
+    c.typeIndex_ = index;
+    c.frameHooks_ = frameHooks;
+}
 inline int GameObject::typeIndex(const Component& c) { return c.typeIndex_; }
 
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }

@@ -9,6 +9,13 @@ GameObject::GameObject(World& world, std::string name) : world_(world), name_(st
 
 GameObject::~GameObject() = default;
 
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    world_.tags_.remove(*this, tag_);
+    tag_ = std::move(tag);
+    world_.tags_.add(*this, tag_);
+}
+
 void GameObject::setLayerRecursive(int layer) {
     layer_ = layer;
     for (Transform* c : transform_.children()) c->gameObject().setLayerRecursive(layer);

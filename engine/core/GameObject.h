@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ComponentCast.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -28,7 +29,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
@@ -54,7 +55,7 @@ public:
     T& AddComponent(Init&& init) {
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        setTypeIndex(ref, detail::ComponentTypeIndex<T>());
+        setType(ref, detail::ComponentTypeIndex<T>(), detail::FrameHooksOf<T>());
         init(ref);
         attach(std::move(owned));
         return ref;
@@ -133,7 +134,7 @@ private:
     bool deliver(std::string_view name, const Value& arg);
     // Defined in Component.h, inline: they sit in GetComponent's loop.
     static bool isGone(const Component& c);
-    static void setTypeIndex(Component& c, int index);
+    static void setType(Component& c, int index, unsigned char frameHooks);
     static int typeIndex(const Component& c);
     template <class T>
     static T* as(Component& c) {

@@ -24,6 +24,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -126,9 +127,10 @@ public:
     GameObject* FindById(uint64_t id) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
+        // The component test first: it is the cheaper one, and most objects fail it.
         for (const auto& o : objects_) {
-            if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
-            if (T* c = o->GetComponent<T>()) return c;
+            if (o->destroyPending_) continue;
+            if (T* c = o->GetComponent<T>(); c && (includeInactive || o->activeInHierarchy())) return c;
         }
         return nullptr;
     }
@@ -136,7 +138,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& o : objects_) {
-            if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (o->destroyPending_ || !o->GetComponent<T>() || (!includeInactive && !o->activeInHierarchy())) continue;
             for (T* c : o->GetComponents<T>()) out.push_back(c);
         }
         return out;
@@ -197,7 +199,7 @@ private:
     void refreshComponent(Component& c, bool objectActive);
     void runStarts();
     template <class Fn>
-    void forEachLiveComponent(Fn&& fn);
+    void forEachLiveComponent(unsigned char hook, Fn&& fn);
     void flushDestroys();
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
@@ -215,6 +217,7 @@ private:
     Screen screen_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    TagIndex tags_;
     std::vector<Component*> components_;  // creation order; compacted after destroys
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingAwakes_;
