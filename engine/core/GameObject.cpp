@@ -58,16 +58,33 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
     return nullptr;
 }
 
+namespace {
+// While a message is delivered, destruction waits as it does during a frame's passes, so the
+// objects and components it visits stay in place even when a receiver destroys one at once.
+class DeferredDestruction {
+public:
+    explicit DeferredDestruction(bool& deferring) : deferring_(deferring), outer_(!deferring) { deferring_ = true; }
+    ~DeferredDestruction() {
+        if (outer_) deferring_ = false;
+    }
+    DeferredDestruction(const DeferredDestruction&) = delete;
+    DeferredDestruction& operator=(const DeferredDestruction&) = delete;
+
+private:
+    bool& deferring_;
+    bool outer_;
+};
+}  // namespace
+
 bool GameObject::deliver(std::string_view name, const Value& arg) {
     if (destroyPending_ || !activeInHierarchy()) return false;
+    DeferredDestruction defer(world_.iterating_);
     // A receiver may add components; visit the ones present when the message arrived.
-    std::vector<Handle<Component>> receivers;
-    receivers.reserve(components_.size());
-    for (const auto& c : components_) receivers.emplace_back(c.get());
+    const std::size_t present = components_.size();
     bool found = false;
-    for (const auto& h : receivers) {
-        Component* c = h.get();
-        if (!c || c->destroyPending_) continue;
+    for (std::size_t i = 0; i < present; ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyPending_) continue;
         std::span<const Value> args;
         if (!arg.isNone()) args = std::span<const Value>(&arg, 1);
         CallStatus status = c->callOperation(name, args);
@@ -88,25 +105,27 @@ bool GameObject::SendMessage(std::string_view name, const Value& arg, SendOption
 }
 
 bool GameObject::BroadcastMessage(std::string_view name, const Value& arg, SendOptions options) {
-    std::vector<Handle<GameObject>> targets;
+    DeferredDestruction defer(world_.iterating_);
+    std::vector<GameObject*> targets;
     visitDepthFirst(false, [&](const GameObject& go) {
-        targets.emplace_back(const_cast<GameObject*>(&go));
+        targets.push_back(const_cast<GameObject*>(&go));
         return true;
     });
     bool found = false;
-    for (auto& t : targets)
-        if (t && t->deliver(name, arg)) found = true;
+    for (GameObject* t : targets)
+        if (t->deliver(name, arg)) found = true;
     if (!found && options == SendOptions::RequireReceiver)
         world_.log().error("BroadcastMessage " + std::string(name) + " has no receiver! (object " + name_ + ")");
     return found;
 }
 
 bool GameObject::SendMessageUpwards(std::string_view name, const Value& arg, SendOptions options) {
-    std::vector<Handle<GameObject>> targets;
-    for (Transform* t = &transform_; t; t = t->parent()) targets.emplace_back(&t->gameObject());
+    DeferredDestruction defer(world_.iterating_);
+    std::vector<GameObject*> targets;
+    for (Transform* t = &transform_; t; t = t->parent()) targets.push_back(&t->gameObject());
     bool found = false;
-    for (auto& t : targets)
-        if (t && t->deliver(name, arg)) found = true;
+    for (GameObject* t : targets)
+        if (t->deliver(name, arg)) found = true;
     if (!found && options == SendOptions::RequireReceiver)
         world_.log().error("SendMessageUpwards " + std::string(name) + " has no receiver! (object " + name_ + ")");
     return found;

@@ -211,6 +211,7 @@ void World::endBuild() {
 }
 
 void World::componentAttached(Component& c) {
+    ++hierarchyVersion_;
     components_.push_back(&c);
     if (!c.owner_->activeInHierarchy()) return;
     if (building()) pendingAwakes_.push_back(&c);
@@ -218,6 +219,7 @@ void World::componentAttached(Component& c) {
 }
 
 void World::refreshActivation(GameObject& object) {
+    ++hierarchyVersion_;
     // Hooks may rearrange the tree: walk a snapshot, re-reading each object's state.
     std::vector<Handle<GameObject>> subtree;
     object.visitDepthFirst(true, [&](const GameObject& go) {
@@ -265,6 +267,7 @@ void World::Destroy(GameObject* object, float delay) {
         delayedDestroys_.push_back({Handle<Object>(object), time_.time + delay});
         return;
     }
+    ++hierarchyVersion_;
     object->visitDepthFirst(true, [](const GameObject& go) {
         const_cast<GameObject&>(go).destroyPending_ = true;
         return true;
@@ -279,6 +282,7 @@ void World::Destroy(Component* component, float delay) {
         delayedDestroys_.push_back({Handle<Object>(component), time_.time + delay});
         return;
     }
+    ++hierarchyVersion_;
     component->destroyPending_ = true;
     componentDestroyQueue_.push_back(component);
 }
@@ -306,6 +310,7 @@ void World::destroyNow(GameObject& object) {
         for (Transform* t : go.transform_.children()) collect(t->gameObject());
     };
     collect(object);
+    ++hierarchyVersion_;
     for (GameObject* go : subtree) go->destroyPending_ = true;
     for (GameObject* go : subtree) {
         notifyGone(*go);
@@ -342,6 +347,7 @@ void World::destroyNow(GameObject& object) {
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
         return o->destroyPending_ && std::find(subtree.begin(), subtree.end(), o.get()) != subtree.end();
     });
+    ++hierarchyVersion_;  // hooks above may have looked while the subtree was half gone
 }
 
 void World::destroyComponentNow(Component& c) {

@@ -182,6 +182,9 @@ public:
     /// Runs OnApplicationQuit on every component and commits the key store.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    /// Changes whenever a component is added, anything is destroyed, or an object's activation
+    /// or parent changes: what FindObjectsOfType found stays valid while it does not.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     void requestQuit() { quitRequested_ = true; }
 
     /// Reports a failed store commit once per failure streak.
@@ -218,6 +221,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     TagIndex tags_;
+    uint64_t hierarchyVersion_ = 0;
     std::vector<Component*> components_;  // creation order; compacted after destroys
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingAwakes_;

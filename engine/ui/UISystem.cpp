@@ -122,9 +122,16 @@ bool UISystem::PlaceAtScreenPoint(GameObject& element, Vector2 screenPoint) {
 }
 
 std::vector<Canvas*> UISystem::rootCanvases() const {
+    // The scan of every object only when the hierarchy changed since the last one.
+    if (!canvasesVersion_ || *canvasesVersion_ != world_.hierarchyVersion()) {
+        canvases_.clear();
+        for (Canvas* c : world_.FindObjectsOfType<Canvas>()) canvases_.emplace_back(c);
+        canvasesVersion_ = world_.hierarchyVersion();
+    }
     std::vector<Canvas*> roots;
-    for (Canvas* c : world_.FindObjectsOfType<Canvas>()) {
-        if (!c->enabled()) continue;
+    for (const Handle<Canvas>& h : canvases_) {
+        Canvas* c = h.get();
+        if (!c || !c->enabled()) continue;
         bool nested = false;
         for (Transform* t = c->transform().parent(); t && !nested; t = t->parent())
             if (t->gameObject().GetComponent<Canvas>()) nested = true;

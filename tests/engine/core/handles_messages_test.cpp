@@ -68,6 +68,26 @@ TEST(Messages, BroadcastGoesDownAndUpwardsGoesUpTheHierarchy) {
     EXPECT_EQ((std::vector<int>{rr.hits, rm.hits, rl.hits}), (std::vector<int>{1, 2, 1}));
 }
 
+TEST(Messages, AReceiverDestroyingTheRestAtOnceLeavesThemUnreachedAndGoneAfterTheFrame) {
+    struct Demolisher : Component {
+        ZED_COMPONENT(Demolisher)
+    public:
+        GameObject* victim = nullptr;
+        void Hit() { world().DestroyImmediate(victim); }
+        void Fields(FieldVisitor& v) override { v.op("Hit", this, &Demolisher::Hit); }
+    };
+    World world;
+    auto& root = world.CreateObject("root");
+    auto& leaf = world.CreateObject("leaf", &root);
+    auto& rootRecorder = root.AddComponent<Recorder>();
+    leaf.AddComponent<Demolisher>([&](Demolisher& d) { d.victim = &root; });
+    EXPECT_TRUE(leaf.SendMessageUpwards("Hit"));
+    EXPECT_EQ(rootRecorder.hits, 0);
+    world.Step(0.01f);
+    EXPECT_EQ(world.Find("root"), nullptr);
+    EXPECT_EQ(world.Find("leaf"), nullptr);
+}
+
 TEST(Messages, InactiveDescendantsDoNotReceiveABroadcast) {
     World world;
     auto& root = world.CreateObject("root");
