@@ -96,7 +96,7 @@ void LevelSimulation(benchmark::State& state) {
     double simulated = 0, wall = 0, played = 0, playWall = 0;
     double firstRun = 0;
     bool first = true;
-    engine::NavMeshCache::shared().clear();
+    engine::NavMeshCache::shared().Clear();
     for (auto _ : state) {
         auto world = app::MakeReplayWorld(1);
         TimedBot bot(*world);

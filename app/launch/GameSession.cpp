@@ -13,7 +13,7 @@ GameSession StartGameSession(const LaunchOptions& options) {
     std::filesystem::path save = options.savePath.empty() ? engine::DefaultSavePath() : std::filesystem::path(options.savePath);
     engine::OpenedStore opened = engine::OpenKeyStore(save, world.log());
     session.saveNotice = opened.notice;
-    world.replaceStore(std::move(opened.store));
+    world.ReplaceStore(std::move(opened.store));
     session.storeAtOpen = world.store().values();
     content::RegisterAllScenes(world);
     world.LoadScene(0);

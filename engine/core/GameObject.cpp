@@ -11,9 +11,9 @@ GameObject::~GameObject() = default;
 
 void GameObject::setTag(std::string tag) {
     if (tag == tag_) return;
-    world_.tags_.remove(*this, tag_);
+    world_.tags_.Remove(*this, tag_);
     tag_ = std::move(tag);
-    world_.tags_.add(*this, tag_);
+    world_.tags_.Add(*this, tag_);
 }
 
 void GameObject::setLayerRecursive(int layer) {

@@ -12,7 +12,7 @@ bool CreatedBefore(const GameObject* a, const GameObject* b) { return a->instanc
 
 const std::vector<GameObject*> TagIndex::kNone;
 
-void TagIndex::add(GameObject& object, std::string_view tag) {
+void TagIndex::Add(GameObject& object, std::string_view tag) {
     if (tag == kUntagged) return;
     auto it = byTag_.find(tag);
     if (it == byTag_.end()) it = byTag_.emplace(std::string(tag), std::vector<GameObject*>{}).first;
@@ -20,7 +20,7 @@ void TagIndex::add(GameObject& object, std::string_view tag) {
     list.insert(std::upper_bound(list.begin(), list.end(), &object, CreatedBefore), &object);
 }
 
-void TagIndex::remove(GameObject& object, std::string_view tag) {
+void TagIndex::Remove(GameObject& object, std::string_view tag) {
     if (tag == kUntagged) return;
     auto it = byTag_.find(tag);
     if (it == byTag_.end()) return;
@@ -29,7 +29,7 @@ void TagIndex::remove(GameObject& object, std::string_view tag) {
     list.erase(std::remove(from, to, &object), to);
 }
 
-const std::vector<GameObject*>* TagIndex::find(std::string_view tag) const {
+const std::vector<GameObject*>* TagIndex::Find(std::string_view tag) const {
     if (tag == kUntagged) return nullptr;
     auto it = byTag_.find(tag);
     return it == byTag_.end() ? &kNone : &it->second;

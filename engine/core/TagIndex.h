@@ -15,11 +15,10 @@ class TagIndex {
 public:
     static constexpr std::string_view kUntagged = "Untagged";
 
-    void add(GameObject& object, std::string_view tag);
-    void remove(GameObject& object, std::string_view tag);
+    void Add(GameObject& object, std::string_view tag);
+    void Remove(GameObject& object, std::string_view tag);
     /// The objects with the tag (destroyed and inactive ones included), or nullptr for "Untagged".
-    const std::vector<GameObject*>* find(std::string_view tag) const;
-    void clear() { byTag_.clear(); }
+    const std::vector<GameObject*>* Find(std::string_view tag) const;
 
 private:
     struct Hash {

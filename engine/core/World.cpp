@@ -51,7 +51,7 @@ World& World::require() {
     return *w;
 }
 
-void World::replaceStore(std::unique_ptr<KeyStore> store) { store_ = std::move(store); }
+void World::ReplaceStore(std::unique_ptr<KeyStore> store) { store_ = std::move(store); }
 
 // ---- frames ------------------------------------------------------------------------------
 
@@ -105,7 +105,7 @@ void World::Step(float realDt) {
     }
     advanceAsyncLoads();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->endFrame();
-    commitStore();
+    CommitStore();
     inFrame_ = false;
 }
 
@@ -145,7 +145,7 @@ void World::runStarts() {
     }
 }
 
-void World::commitStore() {
+void World::CommitStore() {
     if (auto error = store_->commitFrame()) {
         if (!storeFailing_) log_.error("Could not save progress (will retry): " + *error);
         storeFailing_ = true;
@@ -159,7 +159,7 @@ void World::Quit() {
     for (std::size_t i = 0; i < count; ++i)
         if (!components_[i]->destroyPending_) components_[i]->OnApplicationQuit();
     quitRequested_ = true;
-    commitStore();
+    CommitStore();
 }
 
 // ---- objects ------------------------------------------------------------------------------
@@ -343,7 +343,7 @@ void World::destroyNow(GameObject& object) {
     std::erase_if(pendingAwakes_, gone);
     std::erase_if(destroyQueue_, [&](GameObject* g) { return std::find(subtree.begin(), subtree.end(), g) != subtree.end(); });
     std::erase_if(componentDestroyQueue_, gone);
-    for (GameObject* go : subtree) tags_.remove(*go, go->tag_);
+    for (GameObject* go : subtree) tags_.Remove(*go, go->tag_);
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
         return o->destroyPending_ && std::find(subtree.begin(), subtree.end(), o.get()) != subtree.end();
     });
@@ -421,7 +421,7 @@ GameObject* World::FindByPath(std::string_view path, bool includeInactive) const
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    if (const std::vector<GameObject*>* tagged = tags_.find(tag)) {
+    if (const std::vector<GameObject*>* tagged = tags_.Find(tag)) {
         for (GameObject* o : *tagged)
             if (!o->destroyPending_ && o->activeInHierarchy()) return o;
         return nullptr;
@@ -433,7 +433,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    if (const std::vector<GameObject*>* tagged = tags_.find(tag)) {
+    if (const std::vector<GameObject*>* tagged = tags_.Find(tag)) {
         for (GameObject* o : *tagged)
             if (!o->destroyPending_ && o->activeInHierarchy()) out.push_back(o);
         return out;

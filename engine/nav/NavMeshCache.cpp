@@ -9,7 +9,7 @@ NavMeshCache& NavMeshCache::shared() {
     return cache;
 }
 
-NavMeshBuildResult NavMeshCache::get(const NavMeshGeometry& geometry, const NavMeshSettings& settings, bool* outBuilt) {
+NavMeshBuildResult NavMeshCache::Get(const NavMeshGeometry& geometry, const NavMeshSettings& settings, bool* outBuilt) {
     const uint64_t hash = geometry.hash(settings);
     std::lock_guard lock(mutex_);
     if (outBuilt) *outBuilt = false;
@@ -26,7 +26,7 @@ NavMeshBuildResult NavMeshCache::get(const NavMeshGeometry& geometry, const NavM
     return built;
 }
 
-void NavMeshCache::clear() {
+void NavMeshCache::Clear() {
     std::lock_guard lock(mutex_);
     entries_.clear();
 }

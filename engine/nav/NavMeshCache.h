@@ -21,9 +21,9 @@ public:
 
     /// The mesh for this geometry and these settings, built only when not cached;
     /// `outBuilt` tells whether Recast ran for it.
-    NavMeshBuildResult get(const NavMeshGeometry& geometry, const NavMeshSettings& settings, bool* outBuilt = nullptr);
+    NavMeshBuildResult Get(const NavMeshGeometry& geometry, const NavMeshSettings& settings, bool* outBuilt = nullptr);
     /// Forgets every mesh (worlds keep the ones they hold).
-    void clear();
+    void Clear();
 
 private:
     struct Entry {

@@ -87,7 +87,7 @@ bool NavigationSystem::BuildNavMesh() {
     std::vector<GameObject*> sources;
     const NavMeshGeometry geometry = CollectStaticGeometry(world_, settings.layerMask, &sources);
     bool ranRecast = false;
-    NavMeshBuildResult built = NavMeshCache::shared().get(geometry, settings, &ranRecast);
+    NavMeshBuildResult built = NavMeshCache::shared().Get(geometry, settings, &ranRecast);
     meshBuilds_ += ranRecast;
     lastAttemptFrame_ = world_.time().frameCount;
     if (!built) {

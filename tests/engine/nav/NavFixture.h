@@ -17,7 +17,7 @@ protected:
     static constexpr float kFrame = 1.0f / 30.0f;
 
     // Meshes left in the process-wide cache by other tests would hide this test's builds.
-    NavTest() { NavMeshCache::shared().clear(); }
+    NavTest() { NavMeshCache::shared().Clear(); }
 
     World world;
     NavigationSystem& nav = world.system<NavigationSystem>();
