@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 
@@ -61,6 +63,8 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
 namespace {
 // While a message is delivered, destruction waits as it does during a frame's passes, so the
 // objects and components it visits stay in place even when a receiver destroys one at once.
+// (A scene loaded at once from a receiver, outside a frame, still frees them: the handles below
+// notice that.)
 class DeferredDestruction {
 public:
     explicit DeferredDestruction(bool& deferring) : deferring_(deferring), outer_(!deferring) { deferring_ = true; }
@@ -79,20 +83,22 @@ private:
 bool GameObject::deliver(std::string_view name, const Value& arg) {
     if (destroyPending_ || !activeInHierarchy()) return false;
     DeferredDestruction defer(world_.iterating_);
+    const Handle<GameObject> self(this);
     // A receiver may add components; visit the ones present when the message arrived.
     const std::size_t present = components_.size();
     bool found = false;
-    for (std::size_t i = 0; i < present; ++i) {
+    for (std::size_t i = 0; self && i < std::min(present, components_.size()); ++i) {
         Component* c = components_[i].get();
         if (c->destroyPending_) continue;
         std::span<const Value> args;
         if (!arg.isNone()) args = std::span<const Value>(&arg, 1);
+        const char* type = c->typeName();
         CallStatus status = c->callOperation(name, args);
         if (status == CallStatus::NotFound) continue;
         found = true;
-        if (status != CallStatus::Ok)
+        if (status != CallStatus::Ok && self)
             world_.log().error("SendMessage " + std::string(name) + " on " + name_ + ": the argument " +
-                               arg.describe() + " does not fit " + c->typeName() + "." + std::string(name));
+                               arg.describe() + " does not fit " + type + "." + std::string(name));
     }
     return found;
 }
@@ -106,14 +112,14 @@ bool GameObject::SendMessage(std::string_view name, const Value& arg, SendOption
 
 bool GameObject::BroadcastMessage(std::string_view name, const Value& arg, SendOptions options) {
     DeferredDestruction defer(world_.iterating_);
-    std::vector<GameObject*> targets;
+    std::vector<Handle<GameObject>> targets;
     visitDepthFirst(false, [&](const GameObject& go) {
-        targets.push_back(const_cast<GameObject*>(&go));
+        targets.emplace_back(const_cast<GameObject*>(&go));
         return true;
     });
     bool found = false;
-    for (GameObject* t : targets)
-        if (t->deliver(name, arg)) found = true;
+    for (auto& t : targets)
+        if (t && t->deliver(name, arg)) found = true;
     if (!found && options == SendOptions::RequireReceiver)
         world_.log().error("BroadcastMessage " + std::string(name) + " has no receiver! (object " + name_ + ")");
     return found;
@@ -121,11 +127,11 @@ bool GameObject::BroadcastMessage(std::string_view name, const Value& arg, SendO
 
 bool GameObject::SendMessageUpwards(std::string_view name, const Value& arg, SendOptions options) {
     DeferredDestruction defer(world_.iterating_);
-    std::vector<GameObject*> targets;
-    for (Transform* t = &transform_; t; t = t->parent()) targets.push_back(&t->gameObject());
+    std::vector<Handle<GameObject>> targets;
+    for (Transform* t = &transform_; t; t = t->parent()) targets.emplace_back(&t->gameObject());
     bool found = false;
-    for (GameObject* t : targets)
-        if (t->deliver(name, arg)) found = true;
+    for (auto& t : targets)
+        if (t && t->deliver(name, arg)) found = true;
     if (!found && options == SendOptions::RequireReceiver)
         world_.log().error("SendMessageUpwards " + std::string(name) + " has no receiver! (object " + name_ + ")");
     return found;

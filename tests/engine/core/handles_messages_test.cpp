@@ -88,6 +88,25 @@ TEST(Messages, AReceiverDestroyingTheRestAtOnceLeavesThemUnreachedAndGoneAfterTh
     EXPECT_EQ(world.Find("leaf"), nullptr);
 }
 
+TEST(Messages, AReceiverLoadingASceneAtOnceEndsTheDeliveryWithTheObjectsItFreed) {
+    struct Loader : Component {
+        ZED_COMPONENT(Loader)
+    public:
+        void Hit() { world().LoadScene(1); }
+        void Fields(FieldVisitor& v) override { v.op("Hit", this, &Loader::Hit); }
+    };
+    World world;
+    world.RegisterScene(1, "Next", [](World& w) { w.CreateObject("next"); });
+    auto& root = world.CreateObject("root");
+    auto& leaf = world.CreateObject("leaf", &root);
+    leaf.AddComponent<Loader>();
+    leaf.AddComponent<Recorder>();
+    root.AddComponent<Recorder>();
+    EXPECT_TRUE(leaf.SendMessageUpwards("Hit"));
+    EXPECT_EQ(world.Find("root"), nullptr);
+    EXPECT_NE(world.Find("next"), nullptr);
+}
+
 TEST(Messages, InactiveDescendantsDoNotReceiveABroadcast) {
     World world;
     auto& root = world.CreateObject("root");
