@@ -1,7 +1,8 @@
 #pragma once
 // Built meshes by the hash of what they were built from, so loading the same level again — in
-// this world or any other of the process — reuses its mesh instead of building it anew. Meshes
-// are immutable once built, so worlds share them.
+// this world or any other of the process — reuses its mesh instead of building it anew. A mesh
+// does not change once built, so worlds share it; its query keeps scratch state, so the worlds
+// sharing one step on one thread at a time (as every world of the game does).
 #include <cstdint>
 #include <memory>
 #include <mutex>
