@@ -173,11 +173,13 @@ std::vector<Element> Collect(const UISystem& ui) {
 }  // namespace
 
 void UISystem::Layout() {
-    // Handles: scroll rect listeners below may change the tree.
+    // The objects that lay something out, in hierarchy order; handles, as scroll rect listeners
+    // below may change the tree.
     std::vector<Handle<GameObject>> order;
     for (Canvas* c : rootCanvases())
         c->gameObject().visitDepthFirst(false, [&](const GameObject& go) {
-            order.emplace_back(const_cast<GameObject*>(&go));
+            if (go.GetComponent<ContentSizeFitter>() || go.GetComponent<LayoutGroup>() || go.GetComponent<ScrollRect>())
+                order.emplace_back(const_cast<GameObject*>(&go));
             return true;
         });
     // Sizes from the leaves up, then positions from the root down.
