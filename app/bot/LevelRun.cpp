@@ -63,8 +63,11 @@ public:
         if (world_.activeScene() != kGameplayScene) return;
         if (const game::WaveSystem* waves = game::WaveSystem::instance.get()) {
             outcome_.kills = waves->zombiesKilled;
-            outcome_.wave = waves->curr_wave;
-            outcome_.waves = waves->num_Waves;
+            // Only stage levels play in waves; the survival level's wave count is never used.
+            if (waves->levelType() == 0) {
+                outcome_.wave = waves->curr_wave;
+                outcome_.waves = waves->num_Waves;
+            }
             outcome_.totalZombies = waves->total_zombies;
         }
         const game::ZombieUIManager* hud = game::ZombieUIManager::instance.get();
@@ -129,12 +132,13 @@ const char* LevelResultName(LevelResult result) {
 }
 
 std::string DescribeOutcome(const LevelOutcome& o) {
+    char waves[64] = "";
+    if (o.waves > 0) std::snprintf(waves, sizeof waves, "waves %d/%d, ", o.wave, o.waves);
     char line[256];
     std::snprintf(line, sizeof line,
-                  "result: %s, kills %d, headshots %d, waves %d/%d, zombies %d, game time %.1f s, cash paid %d, "
-                  "gold paid %d",
-                  LevelResultName(o.result), o.kills, o.headshots, o.wave, o.waves, o.totalZombies, o.gameTime,
-                  o.cashPaid, o.goldPaid);
+                  "result: %s, kills %d, headshots %d, %szombies %d, game time %.1f s, cash paid %d, gold paid %d",
+                  LevelResultName(o.result), o.kills, o.headshots, waves, o.totalZombies, o.gameTime, o.cashPaid,
+                  o.goldPaid);
     return line;
 }
 

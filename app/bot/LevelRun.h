@@ -21,6 +21,7 @@ struct LevelOutcome {
     LevelResult result = LevelResult::Unfinished;
     int kills = 0;
     int headshots = 0;
+    /// The wave reached and the level's waves; 0 for the levels that play in no waves.
     int wave = 0;
     int waves = 0;
     /// The wave system's total_zombies: spawned (stage, survival) or killed (bonus).
@@ -40,7 +41,8 @@ struct LevelOutcome {
     bool operator==(const LevelOutcome&) const = default;
 };
 
-/// "result: won, kills 5, headshots 2, waves 1/1, game time 31.4 s, cash paid 380, gold paid 6".
+/// "result: won, kills 5, headshots 2, waves 1/1, zombies 5, game time 31.4 s, cash paid 380,
+/// gold paid 6"; the waves only for a level that has them.
 std::string DescribeOutcome(const LevelOutcome& outcome);
 
 struct LevelRunOptions {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/GameplayScene.h"
+#include "content/scenes/ZoneArenas.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/CharacterController.h"
@@ -214,3 +215,22 @@ TEST_F(GameplayScene, TheSurvivalLevelSpawnsThirtyAndIsWonByTheLastKill) {
 }
 
 }  // namespace
+
+TEST_F(GameplayScene, ABonusZombieWalkingIntoAWallStopsThereAndLeavesByTheFarSide) {
+    Load(1);
+    Invulnerable();
+    world.StepSeconds(3);
+    ASSERT_FALSE(Zombies().empty());
+    // Two metres from the north wall, walking north into it.
+    engine::Handle<GameObject> zombie = Zombies().front();
+    zombie->transform().setPositionAndRotation(engine::Vector3(0, 0.05f, content::kArenaHalf - 3), engine::Quaternion::identity());
+    const std::size_t removedBefore = world.log().count("triggerin");
+    float farthest = 0;
+    for (int i = 0; i < 6 * 60 && zombie; ++i) {
+        world.Step(kFrame);
+        if (zombie) farthest = std::max(farthest, zombie->transform().position().z);
+    }
+    EXPECT_FALSE(zombie) << "at z " << farthest;
+    EXPECT_LT(farthest, content::kArenaHalf);
+    EXPECT_GT(world.log().count("triggerin"), removedBefore);
+}

@@ -27,6 +27,7 @@ TEST(SurvivalLevel, EndsWonWithTheLastOfExactlyThirtySpawnedZombies) {
     ASSERT_GE(lootBoxAt, 0);
     EXPECT_GT(lootBoxAt, thirtiethSpawnAt);
     EXPECT_EQ(o.kills, 30);
+    EXPECT_EQ(DescribeOutcome(o).find("waves"), std::string::npos) << "the survival level plays in no waves";
     EXPECT_GT(o.cashPaid, 0);
     EXPECT_TRUE(o.backAtMenu);
 }
