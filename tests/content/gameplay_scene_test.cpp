@@ -13,6 +13,7 @@
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
 #include "game/gameplay/DamageManager.h"
+#include "game/gameplay/FollowPlayer.h"
 #include "game/gameplay/Ladder1.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
@@ -233,4 +234,43 @@ TEST_F(GameplayScene, ABonusZombieWalkingIntoAWallStopsThereAndLeavesByTheFarSid
     EXPECT_FALSE(zombie) << "at z " << farthest;
     EXPECT_LT(farthest, content::kArenaHalf);
     EXPECT_GT(world.log().count("triggerin"), removedBefore);
+}
+
+TEST_F(GameplayScene, ZombiesKilledInOneFrameEachScatterTheDropsTheirOwnKillBooked) {
+    Load(0, 0, 1);
+    Invulnerable();
+    world.StepSeconds(10);
+    ASSERT_GE(Zombies().size(), 3u);
+    const char* totals[] = {"Shards_total", "Travel_total", "Fragments_total", "Blueprints_total"};
+    int bookedBefore[4];
+    for (int k = 0; k < 4; ++k) bookedBefore[k] = GameConfiguration::GetIntegerGameKeyValue(totals[k]);
+    const std::size_t killed = Zombies().size();
+    KillAll();  // one blast: every kill in the same frame, the ragdolls scatter at the next
+
+    int scattered[4] = {0, 0, 0, 0};
+    for (const game::FollowPlayer* drop : world.FindObjectsOfType<game::FollowPlayer>())
+        ++scattered[static_cast<int>(drop->type)];
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(scattered[k], GameConfiguration::GetIntegerGameKeyValue(totals[k]) - bookedBefore[k])
+            << totals[k] << " over " << killed << " kills";
+}
+
+TEST_F(GameplayScene, APlayerThrownOutOfTheArenaIsPutBackWhereTheyLastStood) {
+    Load(0);
+    Invulnerable();
+    world.StepSeconds(1);
+    auto& player = *game::playercontroller::instance;
+    ASSERT_TRUE(player.controller->isGrounded());
+    const engine::Vector3 stood = player.transform().position();
+    // Over the wall, where no floor is: a blast could throw the player there.
+    player.transform().setPosition(engine::Vector3(content::kArenaHalf + 6, 3, 0));
+    float lowest = 0;
+    for (int i = 0; i < 8 * 60; ++i) {
+        world.Step(kFrame);
+        lowest = std::min(lowest, player.transform().position().y);
+    }
+    EXPECT_GT(lowest, -20.0f) << "caught on the way down";
+    EXPECT_LT(engine::Vector3::Distance(player.transform().position(), stood), 0.5f);
+    EXPECT_TRUE(player.controller->isGrounded());
+    EXPECT_GT(player.hitpoints, 0);
 }
