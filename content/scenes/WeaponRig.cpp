@@ -43,20 +43,27 @@ GameObject& Crosshair(World& world, GameObject& canvas) {
     return cross;
 }
 
-// The ammo text and the crosshair join the grenade count, drawn just after it, so the screens
-// drawn later (pause, results, loading) cover them.
+// The ammo text, the thrown-grenade count and the crosshair join the HUD's grenade balance,
+// drawn just after it, so the screens drawn later (pause, results, loading) cover them. The
+// thrown grenades (the selector's own count) sit between the ammo and the balance the grenade
+// barrel spends, each with its caption.
 HudWidgets HudFor(World& world) {
     HudWidgets hud;
     GameObject* canvas = world.FindWithTag("MainCanvas");
-    engine::Transform* grenades = canvas ? canvas->transform().FindDeep("GrenadeText") : nullptr;
-    if (!grenades) return hud;
-    hud.grenades = grenades->gameObject().GetComponent<engine::Text>();
-    GameObject& group = grenades->parent() ? grenades->parent()->gameObject() : *canvas;
+    engine::Transform* balance = canvas ? canvas->transform().FindDeep("GrenadeText") : nullptr;
+    if (!balance) return hud;
+    GameObject& group = balance->parent() ? balance->parent()->gameObject() : *canvas;
     hud.ammo = &MakeText(world, "AmmoText", group, {{1, 0}, {-90, 120}, {200, 40}}, "", 30,
                          engine::TextAnchor::MiddleRight);
+    hud.grenades = &MakeText(world, "ThrownGrenadeText", group, {{1, 0}, {-90, 80}, {140, 36}}, "0", 26,
+                             engine::TextAnchor::MiddleRight);
+    GameObject& caption = MakeText(world, "ThrownGrenadeCaption", group, {{1, 0}, {-230, 80}, {160, 30}}, "GRENADES",
+                                   18, engine::TextAnchor::MiddleRight)
+                              .gameObject();
     hud.crosshair = &Crosshair(world, group);
-    hud.ammo->transform().SetSiblingIndex(grenades->GetSiblingIndex() + 1);
-    hud.crosshair->transform().SetSiblingIndex(grenades->GetSiblingIndex() + 2);
+    int after = balance->GetSiblingIndex();
+    for (GameObject* drawn : {&hud.ammo->gameObject(), &hud.grenades->gameObject(), &caption, hud.crosshair})
+        drawn->transform().SetSiblingIndex(++after);
     return hud;
 }
 

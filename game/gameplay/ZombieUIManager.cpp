@@ -92,6 +92,7 @@ void ZombieUIManager::WarningShow() {
 // ---- pause ----------------------------------------------------------------------------------
 
 void ZombieUIManager::Pause() {
+    GameConfiguration::PlayButtonSound();
     if (AdsManager::Instance) {
         RequestInterstitial();
         SendEvent("Pause");
@@ -102,6 +103,7 @@ void ZombieUIManager::Pause() {
 }
 
 void ZombieUIManager::Resume() {
+    GameConfiguration::PlayButtonSound();
     world().setTimeScale(1);
     Show(pausePnl, false);
     SendEvent("game_resume");
@@ -122,10 +124,13 @@ void ZombieUIManager::ApplySensitivity(float value) {
 }
 
 void ZombieUIManager::soundsBtnOnClick() {
+    GameConfiguration::PlayButtonSound();
     const bool wasOn = GameConfiguration::GetIntegerGameKeyValue(kSoundKey) == 0;
     GameConfiguration::SetIntegerGameKeyValue(kSoundKey, wasOn ? 1 : 0);
     log().info("sound Called");
     SetUpSound();
+    // Switching the sound on is heard too (the click before it was muted).
+    if (!wasOn) GameConfiguration::PlayButtonSound();
 }
 
 void ZombieUIManager::SetUpSound() {
@@ -137,6 +142,7 @@ void ZombieUIManager::SetUpSound() {
 // ---- shield ---------------------------------------------------------------------------------
 
 void ZombieUIManager::onClickShield() {
+    GameConfiguration::PlayButtonSound();
     if (shieldUp_ || GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::shieldKey) <= 0) return;
     StartCoroutine(ShieldRoutine());
 }
@@ -257,6 +263,8 @@ void ZombieUIManager::Fields(engine::FieldVisitor& v) {
     v.op("WarningShow", this, &ZombieUIManager::WarningShow);
     v.op("InitScene", this, &ZombieUIManager::InitScene);
     v.op("Pause", this, &ZombieUIManager::Pause);
+    // For buttons whose own handler sits elsewhere (the rank-up card's OK).
+    v.op("PlayButtonSound", &GameConfiguration::PlayButtonSound);
     v.op("Resume", this, &ZombieUIManager::Resume);
     v.op("SensitivityChange", this, &ZombieUIManager::SensitivityChange);
     v.op("soundsBtnOnClick", this, &ZombieUIManager::soundsBtnOnClick);

@@ -9,6 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
@@ -273,4 +276,41 @@ TEST_F(GameplayScene, APlayerThrownOutOfTheArenaIsPutBackWhereTheyLastStood) {
     EXPECT_LT(engine::Vector3::Distance(player.transform().position(), stood), 0.5f);
     EXPECT_TRUE(player.controller->isGrounded());
     EXPECT_GT(player.hitpoints, 0);
+}
+
+TEST_F(GameplayScene, TheHudShowsTheStoredGrenadesApartFromTheThrownOnes) {
+    GameConfiguration::SetIntegerGameKeyValue("grenade", 3);
+    Load(0);
+    world.StepSeconds(1);
+    const engine::Text* balance = Hud().grenadeText.get();
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->text, "3");
+    auto* thrown = world.Find("ThrownGrenadeText");
+    ASSERT_NE(thrown, nullptr);
+    EXPECT_EQ(thrown->GetComponent<engine::Text>()->text, "10") << "the thrown grenades' own count";
+
+    world.input().SetKey(engine::KeyCode::K, true);  // blow the barrel: one stored grenade spent
+    world.Step(kFrame);
+    world.input().SetKey(engine::KeyCode::K, false);
+    world.StepSeconds(1);
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("grenade"), 2);
+    EXPECT_EQ(balance->text, "2");
+}
+
+TEST_F(GameplayScene, EveryHudAndResultButtonPlaysTheButtonSoundBeforeItActs) {
+    Load(0);
+    // The start-up scene's click, which survives into every level.
+    auto& click = world.CreateObject("ButtonClick").AddComponent<engine::AudioSource>([](engine::AudioSource& s) {
+        s.playOnAwake = false;
+        s.clip = engine::SoundLibrary::shared().find("button_click");
+    });
+    int handlers = 0;
+    for (engine::Button* button : world.FindWithTag("MainCanvas")->GetComponentsInChildren<engine::Button>(true)) {
+        if (button->onClick.persistentListeners().empty()) continue;  // the touch controls write input, they handle nothing
+        click.Stop();
+        button->onClick.Invoke();
+        EXPECT_TRUE(click.isPlaying()) << button->gameObject().name();
+        ++handlers;
+    }
+    EXPECT_GE(handlers, 10);
 }
