@@ -16,8 +16,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/Profiles.h"
+#include "game/economy/WeaponStoreKeys.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/explosive.h"
+#include "game/weapons/blaster.h"
 #include "game/weapons/akimboShooter.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/machinegun.h"
@@ -97,13 +99,17 @@ TEST_F(WeaponModels, TheMachineGunCarriesEightBeltCartridgesAndTheAkimboTwoPisto
     EXPECT_NE(akimbo.gun1.shellPos->transform().position(), akimbo.gun2.shellPos->transform().position());
 }
 
-TEST_F(WeaponModels, TheBlasterModelSeedsItsStatKeysOnlyWhenTheStoreHasNone) {
+TEST_F(WeaponModels, TheBlasterModelReadsAndSeedsOnlyTheStoreKeysOfItsIdentifier) {
     const game::WeaponProfile& slugger = *game::Profiles::Get().weapon("slugger");
-    world.store().setInt(slugger.weaponName + "damage", 300);
-    Build(slugger);
-    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.weaponName + "damage"), 300) << "kept";
-    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.weaponName + "clip"), slugger.ammo);
-    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.weaponName + "range"), slugger.range);
+    world.store().setInt(game::WeaponStoreKeys::Damage(slugger.id), 300);  // an upgrade bought in the store
+    const game::blaster& gun = *Build(slugger).GetComponent<game::blaster>();
+    EXPECT_FLOAT_EQ(gun.tuning.damage, 300) << "the damage the store wrote";
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(game::WeaponStoreKeys::Damage(slugger.id)), 300) << "kept";
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(game::WeaponStoreKeys::Clip(slugger.id)), slugger.ammo);
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(game::WeaponStoreKeys::Range(slugger.id)), slugger.range);
+    EXPECT_FLOAT_EQ(gun.tuning.range, static_cast<float>(slugger.range));
+    for (const char* stat : {"damage", "clip", "range"})
+        EXPECT_FALSE(world.store().hasKey(slugger.weaponName + stat)) << "no key under the display name";
 }
 
 TEST_F(WeaponModels, AShotVisiblyMovesTheModelShowsTheFlashAndEjectsACase) {
