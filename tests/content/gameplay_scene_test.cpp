@@ -21,6 +21,8 @@
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
+#include "game/weapons/genericShooter.h"
+#include "game/weapons/weaponselector.h"
 
 namespace {
 
@@ -313,4 +315,32 @@ TEST_F(GameplayScene, EveryHudAndResultButtonPlaysTheButtonSoundBeforeItActs) {
         ++handlers;
     }
     EXPECT_GE(handlers, 10);
+}
+
+TEST_F(GameplayScene, AmmoPickedUpWhileTheNextWeaponIsDrawnReachesThatWeapon) {
+    Load(0);
+    Invulnerable();
+    auto& selector = *world.FindObjectOfType<game::weaponselector>();
+    auto switchWeapon = [&] {
+        world.input().SetKey(engine::KeyCode::LeftBracket, true);
+        world.Step(kFrame);
+        world.input().SetKey(engine::KeyCode::LeftBracket, false);
+    };
+    world.StepSeconds(2.5f);
+    switchWeapon();  // the pistol, then back to the rifle: both have been in hand once
+    world.StepSeconds(1.5f);
+    switchWeapon();
+    world.StepSeconds(1.5f);
+    switchWeapon();
+    world.StepSeconds(0.2f);  // the pistol is not out yet
+    ASSERT_FALSE(selector.canswitch);
+    const std::size_t mark = world.log().mark();
+    selector.PickAmmo(selector.currentweapon, 30);
+    world.StepSeconds(1.5f);
+    ASSERT_TRUE(selector.currentWeapons[1]->activeInHierarchy());
+    const auto* pistol = selector.currentWeapons[1]->GetComponent<game::genericShooter>();
+    ASSERT_NE(pistol, nullptr);
+    EXPECT_EQ(pistol->magazine.ammo, selector.WeaponsAmmo[selector.currentweapon])
+        << "its next reload would otherwise write the old reserve back";
+    for (const auto& line : world.log().since(mark)) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }

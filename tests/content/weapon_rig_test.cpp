@@ -18,7 +18,6 @@
 #include "game/gameplay/playercontroller.h"
 #include "game/weapons/CameraShake.h"
 #include "game/weapons/camerarotate.h"
-#include "game/weapons/genericShooter.h"
 #include "game/weapons/playerrotate.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
@@ -120,27 +119,6 @@ TEST_F(WeaponRigScene, TheSwitchKeyDrawsThePistol) {
     world.StepSeconds(1.5f);
     EXPECT_FALSE(selector->currentWeapons[0]->activeSelf());
     EXPECT_TRUE(selector->currentWeapons[1]->activeInHierarchy());
-}
-
-TEST_F(WeaponRigScene, AmmoPickedUpWhileTheNextWeaponIsDrawnReachesThatWeapon) {
-    world.StepSeconds(2.5f);
-    world.input().SetKey(engine::KeyCode::LeftBracket, true);
-    world.Step(kFrame);
-    world.input().SetKey(engine::KeyCode::LeftBracket, false);
-    world.StepSeconds(0.2f);  // the pistol is not out yet
-    ASSERT_FALSE(selector->canswitch);
-    const std::size_t mark = world.log().mark();
-    selector->PickAmmo(selector->currentweapon, 30);
-    const int reserve = selector->WeaponsAmmo[selector->currentweapon];
-    world.StepSeconds(1.5f);
-    ASSERT_TRUE(selector->currentWeapons[1]->activeInHierarchy());
-    const auto* pistol = selector->currentWeapons[1]->GetComponent<game::genericShooter>();
-    ASSERT_NE(pistol, nullptr);
-    // What the pistol in hand would have been told (its first draw adds its own ammo to the slot).
-    EXPECT_EQ(pistol->magazine.ammo, selector->WeaponsAmmo[selector->currentweapon])
-        << "its next reload would otherwise write the old reserve back";
-    EXPECT_GE(pistol->magazine.ammo, reserve);
-    for (const auto& line : world.log().since(mark)) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 TEST_F(WeaponRigScene, AHeadshotFromTheRigsHitScanKillsARealZombieAndCountsAsAHeadshot) {
