@@ -20,6 +20,8 @@
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/explosive.h"
 #include "game/weapons/blaster.h"
+#include "game/weapons/genericShooter.h"
+#include "game/weapons/shotgun.h"
 #include "game/weapons/akimboShooter.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/machinegun.h"
@@ -110,6 +112,22 @@ TEST_F(WeaponModels, TheBlasterModelReadsAndSeedsOnlyTheStoreKeysOfItsIdentifier
     EXPECT_FLOAT_EQ(gun.tuning.range, static_cast<float>(slugger.range));
     for (const char* stat : {"damage", "clip", "range"})
         EXPECT_FALSE(world.store().hasKey(slugger.weaponName + stat)) << "no key under the display name";
+}
+
+TEST_F(WeaponModels, TheShotgunFiresAFanOfPelletsAndTheOtherGunsOneRay) {
+    int shotguns = 0;
+    for (const auto& list : {game::Profiles::Get().weapons().assault, game::Profiles::Get().weapons().pistols})
+        for (const game::WeaponProfile& profile : list) {
+            GameObject& model = Build(profile);
+            if (const auto* gun = model.GetComponent<game::shotgun>()) {
+                ++shotguns;
+                EXPECT_GE(gun->tuning.projectilecount, 6) << profile.id;
+                EXPECT_GT(gun->tuning.spreadAim, 0.02f) << profile.id << ": aimed pellets still spread";
+            } else if (const auto* gun = model.GetComponent<game::genericShooter>()) {
+                EXPECT_EQ(gun->tuning.projectilecount, 1) << profile.id;
+            }
+        }
+    EXPECT_GE(shotguns, 1);
 }
 
 TEST_F(WeaponModels, AShotVisiblyMovesTheModelShowsTheFlashAndEjectsACase) {

@@ -268,6 +268,8 @@ void BuildSingle(World& world, Built& b, const ModelStyle& s, const game::Weapon
         hand.SetActive(false);
         b.root->AddComponent<game::shotgun>([&](game::shotgun& w) {
             WireCommon(w, b, s, profile, rig, clips, *b.handling);
+            w.tuning.projectilecount = s.pellets;  // the profile's damage is each pellet's
+            w.tuning.spreadAim = s.spreadAim;
             w.profile = const_cast<game::WeaponProfile*>(&profile);
             Gun(w.gun, b.gun, *b.fire, fireClip());
             w.pumpSound = Sound("pump");
