@@ -45,16 +45,23 @@ public:
     Run(engine::World& world, const LevelRunOptions& options, FramePilot& pilot)
         : world_(world), options_(options), pilot_(pilot) {}
 
-    void frame() {
+    /// False once the frame stepper ended the run (the window was closed).
+    bool frame() {
         SyncPhysicsQueries(world_);
         pilot_.beforeFrame(world_);
-        world_.Step(options_.frameTime);
+        if (options_.stepFrame) {
+            if (!options_.stepFrame()) return false;
+        } else {
+            world_.Step(options_.frameTime);
+        }
         ++outcome_.frames;
         pilot_.afterFrame(world_);
+        return true;
     }
 
     bool stepUntilScene(int scene) {
-        for (int i = 0; i < kMaxLoadFrames && !SceneUp(world_, scene); ++i) frame();
+        for (int i = 0; i < kMaxLoadFrames && !SceneUp(world_, scene); ++i)
+            if (!frame()) break;
         return SceneUp(world_, scene);
     }
 
@@ -98,7 +105,7 @@ public:
             if (outcome_.result == LevelResult::Unfinished ? now - begin >= options_.timeLimit
                                                            : now - resultAt_ >= options_.afterResult)
                 break;
-            frame();
+            if (!frame()) break;
             observe();
             if (outcome_.result != LevelResult::Unfinished && SceneUp(world_, kMenuScene)) {
                 outcome_.backAtMenu = true;

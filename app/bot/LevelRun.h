@@ -2,6 +2,7 @@
 // One autoplayed level from a fresh game session: the start-up scene to the menu, the level
 // started the way the menu starts it, then frames until the level's result has been collected
 // (the menu is back), a while after the result, or the time limit. A pilot plays every frame.
+#include <functional>
 #include <string>
 
 #include "app/bot/FramePilot.h"
@@ -54,6 +55,9 @@ struct LevelRunOptions {
     /// Seconds after the result for the pilot to collect it and go home.
     float afterResult = 30;
     float frameTime = 1.0f / 60.0f;
+    /// Steps one frame in place of world.Step(frameTime) (a window's loop: events, real time,
+    /// drawing); false ends the run where it is. Empty: headless frames of frameTime.
+    std::function<bool()> stepFrame;
 };
 
 /// Writes the keys the gameplay scene reads ("LevelType", and "current_zone" for a stage

@@ -69,7 +69,8 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
         o.automationPort = port;
         o.automation = true;
     }
-    if (o.autoplay || !o.replayPath.empty()) o.headless = true;
+    // An autoplayed level shows in the window when there is one (--headless runs it at full speed).
+    if (!o.replayPath.empty()) o.headless = true;
     return parsed;
 }
 
