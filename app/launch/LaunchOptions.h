@@ -33,6 +33,8 @@ struct LaunchOptions {
     int height = 720;
     bool fullscreen = false;
     bool mute = false;
+    /// Every engine log line on the terminal too, not only the warnings and errors.
+    bool verbose = false;
     bool automation = false;
     std::optional<int> automationPort;
 };
