@@ -139,6 +139,16 @@ void ZombieUIManager::SetUpSound() {
     world().system<engine::AudioSystem>().setMasterVolume(muted ? 0 : 1);
 }
 
+bool ZombieUIManager::ModalPanelUp() {
+    const ZombieUIManager* hud = instance.get();
+    if (!hud) return false;
+    if (hud->IsComplete) return true;
+    for (const ObjectRef* panel : {&hud->pausePnl, &hud->gameFailPnl, &hud->gameCmpltPnl, &hud->bonusGameCmpltPnl,
+                                   &hud->LevelUpScreen, &hud->loadingPnl, &hud->loadingSampleScrn})
+        if (*panel && (*panel)->activeInHierarchy()) return true;
+    return false;
+}
+
 // ---- shield ---------------------------------------------------------------------------------
 
 void ZombieUIManager::onClickShield() {

@@ -344,3 +344,25 @@ TEST_F(GameplayScene, AmmoPickedUpWhileTheNextWeaponIsDrawnReachesThatWeapon) {
         << "its next reload would otherwise write the old reserve back";
     for (const auto& line : world.log().since(mark)) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
+
+TEST_F(GameplayScene, TheCursorIsFreeWhileAPanelIsUpAndLockedAgainWhenPlayResumes) {
+    Load(0);
+    Invulnerable();
+    world.StepSeconds(3);
+    EXPECT_TRUE(world.input().cursorLocked) << "in play the look holds the cursor";
+
+    Hud().Pause();
+    world.Step(kFrame);
+    EXPECT_FALSE(world.input().cursorLocked) << "the pause panel's buttons need the mouse";
+    EXPECT_TRUE(world.input().cursorVisible);
+    Hud().Resume();
+    world.Step(kFrame);
+    EXPECT_TRUE(world.input().cursorLocked);
+
+    world.StepSeconds(15);  // the whole wave is out
+    KillAll();  // the only wave: the loot box comes up
+    for (int i = 0; i < 10 * 60 && !Hud().IsComplete; ++i) world.Step(kFrame);
+    ASSERT_TRUE(Hud().IsComplete);
+    world.Step(kFrame);
+    EXPECT_FALSE(world.input().cursorLocked) << "the loot box is opened with a click";
+}
