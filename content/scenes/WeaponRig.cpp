@@ -7,7 +7,9 @@
 #include "content/scenes/weapons/WeaponTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/core/Camera.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Profiles.h"
@@ -67,6 +69,29 @@ HudWidgets HudFor(World& world) {
     return hud;
 }
 
+// The weapon models are drawn by a camera of their own, after the world and over a cleared
+// depth buffer, so a gun held against a wall never sinks into it. Its field of view eases with
+// the weapons' own (WeaponPose); the main camera leaves the models to it.
+engine::Camera& AddWeaponCamera(World& world, GameObject& mainCamera) {
+    auto* main = mainCamera.GetComponent<engine::Camera>();
+    if (main) main->cullingMask &= ~(1 << WeaponLayer);
+    GameObject& object = world.CreateObject("WeaponCamera", &mainCamera);
+    return object.AddComponent<engine::Camera>([&](engine::Camera& c) {
+        c.depth = (main ? main->depth : 0) + 1;
+        c.clearFlags = engine::CameraClear::Depth;
+        c.cullingMask = 1 << WeaponLayer;
+        c.fieldOfView = main ? main->fieldOfView : 65;
+        c.nearClipPlane = 0.01f;
+        c.farClipPlane = 10;
+    });
+}
+
+// Colliders keep their layers: physics queries select by them.
+void DrawWithTheWeaponCamera(GameObject& object) {
+    if (!object.GetComponent<engine::Collider>()) object.setLayer(WeaponLayer);
+    for (engine::Transform* child : object.transform().children()) DrawWithTheWeaponCamera(child->gameObject());
+}
+
 }  // namespace
 
 void AddWeaponRig(World& world, GameObject& player, GameObject& cameraRig, GameObject& weaponRoot) {
@@ -81,7 +106,8 @@ void AddWeaponRig(World& world, GameObject& player, GameObject& cameraRig, GameO
         s.shakeAmount = 0.015f;
     });
 
-    const WeaponRigLinks links{&player, &hitScan, &cameraRig, nullptr};
+    engine::Camera& weaponCamera = AddWeaponCamera(world, cameraRig);
+    const WeaponRigLinks links{&player, &hitScan, &cameraRig, &weaponCamera};
     game::WeaponCatalogue& catalogue = game::Profiles::Get().weapons();
     std::vector<engine::Handle<GameObject>> lists[3];
     std::vector<engine::Handle<GameObject>> all;
@@ -90,6 +116,7 @@ void AddWeaponRig(World& world, GameObject& player, GameObject& cameraRig, GameO
         for (const game::WeaponProfile& profile : catalogue.list(game::kWeaponLists[i])) {
             GameObject* model = world.Instantiate(WeaponModel(profile, links), &weaponRoot.transform(), false);
             if (!model) continue;
+            DrawWithTheWeaponCamera(*model);
             lists[i].push_back(model);
             all.push_back(model);
             names.push_back(game::WeaponStoreKeys::Owned(profile.id));

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/GameplayScene.h"
+#include "content/scenes/WeaponRig.h"
 #include "content/scenes/ZoneArenas.h"
+#include "engine/core/Camera.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/CharacterController.h"
@@ -365,4 +368,32 @@ TEST_F(GameplayScene, TheCursorIsFreeWhileAPanelIsUpAndLockedAgainWhenPlayResume
     ASSERT_TRUE(Hud().IsComplete);
     world.Step(kFrame);
     EXPECT_FALSE(world.input().cursorLocked) << "the loot box is opened with a click";
+}
+
+TEST_F(GameplayScene, AWeaponCameraDrawsTheWeaponsOverTheWorldAndEasesItsFieldOfViewWhenAiming) {
+    Load(0);
+    Invulnerable();
+    world.StepSeconds(3);
+    engine::Camera* main = engine::Camera::main();
+    GameObject* object = world.Find("WeaponCamera");
+    ASSERT_TRUE(main && object);
+    const auto& weapons = *object->GetComponent<engine::Camera>();
+    EXPECT_GT(weapons.depth, main->depth) << "drawn after the world";
+    EXPECT_EQ(weapons.clearFlags, engine::CameraClear::Depth) << "so the gun never sinks into a wall";
+    EXPECT_EQ(weapons.cullingMask, 1 << content::WeaponLayer);
+    EXPECT_EQ(main->cullingMask & (1 << content::WeaponLayer), 0);
+    int drawn = 0;
+    for (const engine::MeshRenderer* r : world.Find("WeaponRoot")->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        EXPECT_EQ(r->gameObject().layer(), content::WeaponLayer) << r->gameObject().name();
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 0);
+
+    const float normal = weapons.fieldOfView;
+    world.input().SetButton("Aim", true);
+    world.StepSeconds(1.5f);
+    EXPECT_LT(weapons.fieldOfView, normal - 5) << "the weapon camera zooms with the sights";
+    world.input().SetButton("Aim", false);
+    world.StepSeconds(2);
+    EXPECT_NEAR(weapons.fieldOfView, normal, 1);
 }

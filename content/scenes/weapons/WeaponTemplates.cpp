@@ -162,6 +162,9 @@ void WireCommon(Weapon& w, const Built& arms, const ModelStyle& s, const game::W
     w.pose.runposition = kRunPosition;
     w.pose.speed = 1;
     w.pose.weaponcamera = rig.weaponcamera;
+    // The models were shaped in the main camera's view: the weapon camera keeps its angles.
+    w.pose.weaponnormalFOV = w.pose.normalFOV;
+    w.pose.weaponaimFOV = w.pose.aimFOV;
     w.sounds.myAudioSource = &handling;
     w.sounds.emptySound = Sound("dry_click");
     w.sounds.fireSound = Sound(ShotClipName(profile.fireSound));
