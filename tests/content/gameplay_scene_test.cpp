@@ -397,3 +397,16 @@ TEST_F(GameplayScene, AWeaponCameraDrawsTheWeaponsOverTheWorldAndEasesItsFieldOf
     world.StepSeconds(2);
     EXPECT_NEAR(weapons.fieldOfView, normal, 1);
 }
+
+TEST_F(GameplayScene, ThePlayerCriesOutWithAnotherClipAtEachBlow) {
+    Load(0);
+    auto& player = *game::playercontroller::instance;
+    ASSERT_GE(player.hurtsounds.size(), 2u) << "with one clip the pick that avoids repeats has no choice";
+    for (int blow = 0; blow < 6; ++blow) {
+        const engine::ClipRef last = player.hurtsounds[0];
+        player.myAudioSource2->Stop();
+        player.ApplyDamage1(1, false);
+        if (blow > 0) EXPECT_NE(player.hurtsounds[0], last) << "blow " << blow;
+        world.Step(kFrame);
+    }
+}
