@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
+#include "game/effects/RotateCube.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/FollowPlayer.h"
 #include "game/gameplay/Ladder1.h"
@@ -409,4 +410,17 @@ TEST_F(GameplayScene, ThePlayerCriesOutWithAnotherClipAtEachBlow) {
         if (blow > 0) EXPECT_NE(player.hurtsounds[0], last) << "blow " << blow;
         world.Step(kFrame);
     }
+}
+
+TEST_F(GameplayScene, SpinningPropsTurnInTheStreetAndTheWarehouse) {
+    Load(0);
+    std::vector<game::RotateObjects*> spinners = world.FindObjectsOfType<game::RotateObjects>(true);
+    std::set<std::string> zones;
+    for (const game::RotateObjects* r : spinners) zones.insert(r->transform().parent()->parent()->gameObject().name());
+    EXPECT_TRUE(zones.count("Zone0") && zones.count("Zone2"));
+    game::RotateObjects* sign = world.FindObjectOfType<game::RotateObjects>();
+    ASSERT_NE(sign, nullptr);
+    const engine::Quaternion before = sign->transform().rotation();
+    world.StepSeconds(0.5f);
+    EXPECT_GT(engine::Quaternion::Angle(before, sign->transform().rotation()), 5.0f);
 }
