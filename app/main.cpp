@@ -83,7 +83,7 @@ int RunWindow(app::GameSession& session, const app::LaunchOptions& options, engi
         loopOptions.onFrame = [&] {
             channel->pump(*server, 0);
             server->frameEnded();
-            if (host->quitRequested()) world.requestQuit();
+            if (host->quitRequested()) world.RequestQuit();
         };
     }
     if (options.autoplay) {

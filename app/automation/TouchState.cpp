@@ -24,7 +24,7 @@ void TouchState::apply(engine::Input& input, int fingerId, engine::Vector2 posit
         it->position = position;
         it->phase = phase;
     }
-    input.SetTouches(touches_);
+    input.setTouches(touches_);
 }
 
 void TouchState::frameDone(engine::Input& input) {
@@ -34,12 +34,12 @@ void TouchState::frameDone(engine::Input& input) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = engine::Vector2::zero();
     }
-    input.SetTouches(touches_);
+    input.setTouches(touches_);
 }
 
 void TouchState::clear(engine::Input& input) {
     touches_.clear();
-    input.SetTouches({});
+    input.setTouches({});
 }
 
 }  // namespace app

@@ -17,7 +17,7 @@ GameSession StartGameSession(const LaunchOptions& options, std::FILE* terminal) 
     if (log.fileError) world.log().warning(*log.fileError);
     engine::OpenedStore opened = engine::OpenKeyStore(save, world.log());
     session.saveNotice = opened.notice;
-    world.replaceStore(std::move(opened.store));
+    world.ReplaceStore(std::move(opened.store));
     session.storeAtOpen = world.store().values();
     content::RegisterAllScenes(world);
     world.LoadScene(0);

@@ -29,7 +29,7 @@ struct Applier {
         return true;
     }
     bool operator()(const TouchesWrite& w) const {
-        world.input().SetTouches(w.touches);
+        world.input().setTouches(w.touches);
         return true;
     }
     bool operator()(const TapAt& w) const {

@@ -167,13 +167,13 @@ void SdlInputMapper::handle(const SDL_Event& e, Input& input) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
             mouseDx_ += static_cast<float>(e.motion.xrel);
             mouseDy_ -= static_cast<float>(e.motion.yrel);
-            input.SetMousePosition(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            input.setMousePosition(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            input.SetMousePosition(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            input.setMousePosition(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             const std::optional<KeyCode> code = e.button.button == SDL_BUTTON_LEFT     ? KeyCode::Mouse0
                                                 : e.button.button == SDL_BUTTON_RIGHT  ? KeyCode::Mouse1
                                                 : e.button.button == SDL_BUTTON_MIDDLE ? KeyCode::Mouse2
@@ -252,7 +252,7 @@ void SdlInputMapper::endEvents(Input& input, float frameSeconds) {
     // is reported Began first and Ended the frame after.
     std::erase_if(fingers_, [](const Finger& p) { return p.ended && !p.began; });
     for (Finger& p : fingers_) p.began = false;
-    input.SetTouches(std::move(touches));
+    input.setTouches(std::move(touches));
 }
 
 void SdlInputMapper::releaseAll(Input& input) {

@@ -5,7 +5,7 @@
 //
 //   window closed / SIGTERM   the loop ends and World::Quit() runs (OnApplicationQuit, the key
 //                             store's last commit)
-//   World::requestQuit()      the same, after the frame that asked
+//   World::RequestQuit()      the same, after the frame that asked
 //   focus lost                every held input is released and onFocusLost runs (the game
 //                             pauses); the cursor is given back to the desktop
 //   F11 or Alt+Enter          fullscreen on and off; resizing keeps world.screen() current

@@ -344,7 +344,7 @@ void Animator::moveByRootMotion() {
 void Animator::OnEnable() { world().system<AnimationSystem>().add(*this); }
 
 void Animator::OnDisable() {
-    if (auto* system = world().findSystem<AnimationSystem>()) system->remove(*this);
+    if (auto* system = world().FindSystem<AnimationSystem>()) system->remove(*this);
     if (!keepStateOnDisable) Rebind();
 }
 

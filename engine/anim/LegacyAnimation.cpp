@@ -177,7 +177,7 @@ void LegacyAnimation::OnEnable() {
 }
 
 void LegacyAnimation::OnDisable() {
-    if (auto* system = world().findSystem<AnimationSystem>()) system->remove(*this);
+    if (auto* system = world().FindSystem<AnimationSystem>()) system->remove(*this);
     Stop();
 }
 

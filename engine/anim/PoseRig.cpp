@@ -66,7 +66,7 @@ void PoseRig::Fields(FieldVisitor& v) { v.field("library", library); }
 void PoseRig::OnEnable() { world().system<AnimationSystem>().add(*this); }
 
 void PoseRig::OnDisable() {
-    if (auto* system = world().findSystem<AnimationSystem>()) system->remove(*this);
+    if (auto* system = world().FindSystem<AnimationSystem>()) system->remove(*this);
 }
 
 }  // namespace engine

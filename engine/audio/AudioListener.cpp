@@ -13,7 +13,7 @@ void AudioListener::setPause(bool paused) { World::require().system<AudioSystem>
 void AudioListener::OnEnable() { world().system<AudioSystem>().setListener(this); }
 
 void AudioListener::OnDisable() {
-    if (AudioSystem* audio = world().findSystem<AudioSystem>()) audio->clearListener(this);
+    if (AudioSystem* audio = world().FindSystem<AudioSystem>()) audio->clearListener(this);
 }
 
 }  // namespace engine

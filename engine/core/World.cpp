@@ -51,7 +51,7 @@ World& World::require() {
     return *w;
 }
 
-void World::replaceStore(std::unique_ptr<KeyStore> store) { store_ = std::move(store); }
+void World::ReplaceStore(std::unique_ptr<KeyStore> store) { store_ = std::move(store); }
 
 // ---- frames ------------------------------------------------------------------------------
 
@@ -105,7 +105,7 @@ void World::Step(float realDt) {
     }
     advanceAsyncLoads();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->endFrame();
-    commitStore();
+    CommitStore();
     inFrame_ = false;
 }
 
@@ -145,7 +145,7 @@ void World::runStarts() {
     }
 }
 
-void World::commitStore() {
+void World::CommitStore() {
     if (auto error = store_->commitFrame()) {
         if (!storeFailing_) log_.error("Could not save progress (will retry): " + *error);
         storeFailing_ = true;
@@ -159,7 +159,7 @@ void World::Quit() {
     for (std::size_t i = 0; i < count; ++i)
         if (!components_[i]->destroyPending_) components_[i]->OnApplicationQuit();
     quitRequested_ = true;
-    commitStore();
+    CommitStore();
 }
 
 // ---- objects ------------------------------------------------------------------------------

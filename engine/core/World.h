@@ -61,7 +61,7 @@ public:
     void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
     void StepFrames(int frames, float dt = 1.0f / 60.0f);
     /// Real seconds passing inside a frame (a front end waiting for vsync, a test).
-    void advanceRealtime(float seconds) { time_.realtimeSinceStartup += seconds; }
+    void AdvanceRealtime(float seconds) { time_.realtimeSinceStartup += seconds; }
     bool inFrame() const { return inFrame_; }
     /// While it lives, game code run between frames (automation calls and taps) is under a
     /// frame's rules: a scene load it requests happens at the end of the next frame instead of
@@ -83,7 +83,7 @@ public:
     Random& random() { return random_; }
     Input& input() { return input_; }
     KeyStore& store() { return *store_; }
-    void replaceStore(std::unique_ptr<KeyStore> store);
+    void ReplaceStore(std::unique_ptr<KeyStore> store);
     Log& log() { return log_; }
     Scheduler& scheduler() { return scheduler_; }
     Screen& screen() { return screen_; }
@@ -172,7 +172,7 @@ public:
         return ref;
     }
     template <class T>
-    T* findSystem() const {
+    T* FindSystem() const {
         auto it = systemIndex_.find(typeid(T));
         return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
     }
@@ -180,10 +180,10 @@ public:
     /// Runs OnApplicationQuit on every component and commits the key store.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
-    void requestQuit() { quitRequested_ = true; }
+    void RequestQuit() { quitRequested_ = true; }
 
     /// Reports a failed store commit once per failure streak.
-    void commitStore();
+    void CommitStore();
 
 private:
     friend class GameObject;

@@ -155,7 +155,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    if (auto* system = world().findSystem<EffectsSystem>()) system->remove(*this);
+    if (auto* system = world().FindSystem<EffectsSystem>()) system->remove(*this);
     Stop(false, ParticleStopBehavior::StopEmittingAndClear);
 }
 

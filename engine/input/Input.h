@@ -31,8 +31,8 @@ public:
     void PressButton(std::string_view name) { SetButton(name, true); }
     void ReleaseButton(std::string_view name) { SetButton(name, false); }
     void SetKey(KeyCode key, bool held);
-    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
-    void SetMousePosition(Vector2 position) { mousePosition_ = position; }
+    void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    void setMousePosition(Vector2 position) { mousePosition_ = position; }
     /// Releases every button and key and zeroes every axis.
     void ReleaseAll();
     /// How fast the smoothed value of an axis follows its raw value, in units per second;

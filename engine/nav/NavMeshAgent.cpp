@@ -43,7 +43,7 @@ void NavMeshAgent::Fields(FieldVisitor& v) {
 void NavMeshAgent::OnEnable() { system()->add(*this); }
 
 void NavMeshAgent::OnDisable() {
-    if (auto* nav = world().findSystem<NavigationSystem>()) nav->remove(*this);
+    if (auto* nav = world().FindSystem<NavigationSystem>()) nav->remove(*this);
 }
 
 }  // namespace engine

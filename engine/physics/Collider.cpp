@@ -36,7 +36,7 @@ void Collider::Fields(FieldVisitor& v) {
 void Collider::OnEnable() { world().system<PhysicsWorld>().scene().add(*this); }
 
 void Collider::OnDisable() {
-    if (auto* physics = world().findSystem<PhysicsWorld>()) physics->scene().remove(*this);
+    if (auto* physics = world().FindSystem<PhysicsWorld>()) physics->scene().remove(*this);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 bool Joint::connected() const {
-    auto* physics = world().findSystem<PhysicsWorld>();
+    auto* physics = world().FindSystem<PhysicsWorld>();
     return physics && physics->scene().jointConnected(*this);
 }
 
@@ -22,7 +22,7 @@ void Joint::Fields(FieldVisitor& v) {
 void Joint::OnEnable() { world().system<PhysicsWorld>().scene().add(*this); }
 
 void Joint::OnDisable() {
-    if (auto* physics = world().findSystem<PhysicsWorld>()) physics->scene().remove(*this);
+    if (auto* physics = world().FindSystem<PhysicsWorld>()) physics->scene().remove(*this);
 }
 
 }  // namespace engine

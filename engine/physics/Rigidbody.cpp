@@ -101,7 +101,7 @@ void Rigidbody::Fields(FieldVisitor& v) {
 void Rigidbody::OnEnable() { world().system<PhysicsWorld>().scene().add(*this); }
 
 void Rigidbody::OnDisable() {
-    if (auto* physics = world().findSystem<PhysicsWorld>()) physics->scene().remove(*this);
+    if (auto* physics = world().FindSystem<PhysicsWorld>()) physics->scene().remove(*this);
 }
 
 }  // namespace engine

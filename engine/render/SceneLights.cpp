@@ -10,7 +10,7 @@ namespace engine {
 
 SceneLighting GatherSceneLighting(World& world, const SceneLighting& defaults) {
     SceneLighting lighting = defaults;
-    if (const LightingSettings* settings = world.findSystem<LightingSettings>()) {
+    if (const LightingSettings* settings = world.FindSystem<LightingSettings>()) {
         lighting.ambientSky = settings->ambientLight * kSkyAmbient;
         lighting.ambientGround = settings->ambientLight * kGroundAmbient;
         lighting.fog.enabled = settings->fog;

@@ -189,7 +189,7 @@ bool UiPass::build(World& world, const std::vector<UIDrawItem>& items) {
 }
 
 void UiPass::draw(World& world, int width, int height, PassStats& ioStats) {
-    UISystem* ui = world.findSystem<UISystem>();
+    UISystem* ui = world.FindSystem<UISystem>();
     if (!ui) return;
     if (!font_ && !fontErrorLogged_) {
         world.log().error("UI text is not drawn: " + fontError_);

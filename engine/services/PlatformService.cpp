@@ -18,7 +18,7 @@ void PlatformService::OpenURL(std::string_view url) {
 }
 
 void PlatformService::Quit() {
-    world_.requestQuit();
+    world_.RequestQuit();
     backend_->Quit();
 }
 

@@ -43,7 +43,7 @@ void InputField::SetTextWithoutNotify(std::string text) {
 }
 
 bool InputField::isFocused() const {
-    const UISystem* ui = world().findSystem<UISystem>();
+    const UISystem* ui = world().FindSystem<UISystem>();
     return ui && ui->focusedField() == this;
 }
 
@@ -60,7 +60,7 @@ void InputField::DeactivateInputField() {
 void InputField::OnPointerClick(const PointerEvent&) { ActivateInputField(); }
 
 void InputField::OnDisable() {
-    if (UISystem* ui = world().findSystem<UISystem>(); ui && ui->focusedField() == this) ui->Focus(nullptr);
+    if (UISystem* ui = world().FindSystem<UISystem>(); ui && ui->focusedField() == this) ui->Focus(nullptr);
 }
 
 bool InputField::accepts(char c, std::size_t position) const {

@@ -86,7 +86,7 @@ void ZombieUIManager::Update() {
 
 // A tap on a widget belongs to the widget (the skip button must not open the box first).
 bool ZombieUIManager::TapBegan() const {
-    const engine::UISystem* ui = world().findSystem<engine::UISystem>();
+    const engine::UISystem* ui = world().FindSystem<engine::UISystem>();
     auto free = [ui](engine::Vector2 at) { return !ui || !ui->IsPointerOverUI(at); };
     for (const engine::Touch& t : input().touches())
         if (t.phase == engine::TouchPhase::Began && free(t.position)) return true;

@@ -33,7 +33,7 @@ void AdsManager::OnEnable() {
 }
 
 void AdsManager::OnDisable() {
-    if (auto* services = world().findSystem<engine::ServicesSystem>()) services->ads().removeListener(*this);
+    if (auto* services = world().FindSystem<engine::ServicesSystem>()) services->ads().removeListener(*this);
 }
 
 void AdsManager::Start() {

@@ -130,7 +130,7 @@ TEST_F(SettingsPanel, AMouseButtonCanBeBoundWithoutItsClickStartingAnotherRebind
     Tap(Path("Bind_Aim/Key"));
     world.Step(kFrame);
     auto jumpKey = ui.screenRect(*world.FindByPath(Path("Bind_Jump/Key")));
-    world.input().SetMousePosition(jumpKey->center());
+    world.input().setMousePosition(jumpKey->center());
     Press(KeyCode::Mouse2);
     EXPECT_EQ(Stored().keyOf("Aim"), KeyCode::Mouse2);
     Tap(Path("Bind_Aim/Key"));

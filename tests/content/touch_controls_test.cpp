@@ -43,14 +43,14 @@ protected:
     Rect RectOf(const std::string& name) const { return *ui.screenRect(Control(name)); }
     /// One touch held for two frames at `at` (what game code sees after them), then lifted.
     void Touch(Vector2 at, const std::function<void()>& whileHeld) {
-        world.input().SetTouches({{0, at, {}, TouchPhase::Began}});
+        world.input().setTouches({{0, at, {}, TouchPhase::Began}});
         world.Step(kFrame);
-        world.input().SetTouches({{0, at, {}, TouchPhase::Stationary}});
+        world.input().setTouches({{0, at, {}, TouchPhase::Stationary}});
         world.Step(kFrame);
         whileHeld();
-        world.input().SetTouches({{0, at, {}, TouchPhase::Ended}});
+        world.input().setTouches({{0, at, {}, TouchPhase::Ended}});
         world.Step(kFrame);
-        world.input().SetTouches({});
+        world.input().setTouches({});
         world.Step(kFrame);
     }
 
@@ -74,7 +74,7 @@ TEST_F(TouchOverlayContent, SitsUnderTheRestOfTheCanvasAndAddsNothingActiveUntil
     EXPECT_EQ(active(), before) << "a level nobody touches keeps its objects (and its replays)";
     EXPECT_EQ(canvas->transform().children().front()->gameObject().name(), "TouchControls");
     GameObject& controls = *world.FindByPath("/HUD/TouchControls", true);
-    world.input().SetTouches({{0, {20, 700}, {}, TouchPhase::Began}});
+    world.input().setTouches({{0, {20, 700}, {}, TouchPhase::Began}});
     world.Step(kFrame);
     EXPECT_TRUE(controls.activeSelf());
 }
@@ -134,9 +134,9 @@ TEST_F(TouchOverlayContent, TheStickMovesAndTheFreeRightHalfLooks) {
 
     const Vector2 free(760, 620);
     ASSERT_EQ(&ui.Raycast(free)->gameObject(), &Control("LookArea"));
-    world.input().SetTouches({{0, free, {}, TouchPhase::Began}});
+    world.input().setTouches({{0, free, {}, TouchPhase::Began}});
     world.Step(kFrame);
-    world.input().SetTouches({{0, free + Vector2(50, 0), {50, 0}, TouchPhase::Moved}});
+    world.input().setTouches({{0, free + Vector2(50, 0), {50, 0}, TouchPhase::Moved}});
     world.Step(kFrame);
     EXPECT_GT(world.input().GetAxisRaw("Mouse X"), 0);
 }

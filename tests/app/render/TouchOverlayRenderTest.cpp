@@ -43,9 +43,9 @@ TEST_F(TouchOverlayRender, NothingShowsBeforeTheScreenIsTouched) {
 }
 
 TEST_F(TouchOverlayRender, OnceTouchedTheStickAndFireButtonDrawAtTheirRects) {
-    world.input().SetTouches({{0, {5, 5}, {}, TouchPhase::Began}});
+    world.input().setTouches({{0, {5, 5}, {}, TouchPhase::Began}});
     world.Step(1.0f / 60.0f);
-    world.input().SetTouches({});
+    world.input().setTouches({});
     world.Step(1.0f / 60.0f);
     Rect stick = rectOf("Stick");
     Rect fire = rectOf("Fire1");

@@ -27,7 +27,7 @@ public:
     void Update() override {
         ++updates;
         fireHeld = input().GetButton("Fire1");
-        if (updates == quitAtFrame) world().requestQuit();
+        if (updates == quitAtFrame) world().RequestQuit();
     }
     void OnApplicationQuit() override { ++quits; }
 };

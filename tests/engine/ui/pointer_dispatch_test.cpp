@@ -166,15 +166,15 @@ TEST_F(PointerDispatch, TouchesAndTheMouseFromTheInputLayerReachTheUI) {
     ui.routeInput = true;
     int clicks = 0;
     CountingButton("button", nullptr, {0, 0, 100, 100}, clicks);
-    world.input().SetTouches({Touch{7, {40, 40}, {}, TouchPhase::Began}});
+    world.input().setTouches({Touch{7, {40, 40}, {}, TouchPhase::Began}});
     world.Step(1 / 60.f);
     world.Step(1 / 60.f);  // the same Began reported twice is one press
-    world.input().SetTouches({Touch{7, {40, 40}, {}, TouchPhase::Ended}});
+    world.input().setTouches({Touch{7, {40, 40}, {}, TouchPhase::Ended}});
     world.Step(1 / 60.f);
-    world.input().SetTouches({});
+    world.input().setTouches({});
     EXPECT_EQ(clicks, 1);
 
-    world.input().SetMousePosition({60, 60});
+    world.input().setMousePosition({60, 60});
     world.input().SetKey(KeyCode::Mouse0, true);
     world.Step(1 / 60.f);
     world.input().SetKey(KeyCode::Mouse0, false);

@@ -49,7 +49,7 @@ public:
     /// The screen went away (the window lost focus): touches vanish without ending.
     void drop() { touches_.clear(); }
     void frame(World& world) {
-        world.input().SetTouches(touches_);
+        world.input().setTouches(touches_);
         world.Step(1.0f / 60.0f);
         std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
         for (Touch& t : touches_) {
@@ -310,10 +310,10 @@ protected:
 TEST_F(TouchOverlayShowing, ControlsStayHiddenUntilTheFirstTouchAndThenStay) {
     world.StepFrames(3);
     EXPECT_FALSE(controls->activeSelf());
-    world.input().SetTouches({{0, {1000, 600}, {}, TouchPhase::Began}});
+    world.input().setTouches({{0, {1000, 600}, {}, TouchPhase::Began}});
     world.Step(1.0f / 60.0f);
     EXPECT_TRUE(controls->activeSelf());
-    world.input().SetTouches({});
+    world.input().setTouches({});
     world.StepFrames(3);
     EXPECT_TRUE(controls->activeSelf());
 }

@@ -65,11 +65,11 @@ void HudScene::WinToLootBox() {
 }
 
 void HudScene::Touch(engine::Vector2 at) {
-    world.input().SetTouches({engine::Touch{0, at, {}, engine::TouchPhase::Began}});
+    world.input().setTouches({engine::Touch{0, at, {}, engine::TouchPhase::Began}});
     world.Step(kFrame);
-    world.input().SetTouches({engine::Touch{0, at, {}, engine::TouchPhase::Ended}});
+    world.input().setTouches({engine::Touch{0, at, {}, engine::TouchPhase::Ended}});
     world.Step(kFrame);
-    world.input().SetTouches({});
+    world.input().setTouches({});
 }
 
 void HudScene::TapWidget(const std::string& name) {
