@@ -185,6 +185,7 @@ void DressGraveyard(ArenaParts& p) {
                   Shade(0.2f, 0.16f, 0.12f));
         }
     Block(p.world, p.geometry, "Crypt", Vector3(12, 0, 12), Vector3(6, 3.5f, 5), Shade(0.35f, 0.35f, 0.38f));
+    ClimbableEdge(p.world, p.props, Vector3(10, 0, 9.5f), 3.5f, Vector3(0, 0, -1));  // up onto the crypt's roof, clear of the barrel
     Block(p.world, p.geometry, "Cross", Vector3(-14, 0, -14), Vector3(0.3f, 2.2f, 0.3f), stone);
     Decor(p.world, p.props, "CrossBar", PrimitiveShape::Box, Vector3(-14, 1.6f, -14), Vector3(1.2f, 0.25f, 0.3f), stone);
     for (Vector3 at : {Vector3(14, 0, -4), Vector3(-15, 0, 6)}) {

@@ -11,6 +11,7 @@
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
@@ -423,4 +424,34 @@ TEST_F(GameplayScene, SpinningPropsTurnInTheStreetAndTheWarehouse) {
     const engine::Quaternion before = sign->transform().rotation();
     world.StepSeconds(0.5f);
     EXPECT_GT(engine::Quaternion::Angle(before, sign->transform().rotation()), 5.0f);
+}
+
+TEST_F(GameplayScene, TheCryptsEdgeTurnsClimbableWhenThePlayerStepsUpToItAndTakesThemOntoTheRoof) {
+    Load(0, 4);
+    Invulnerable();
+    world.StepSeconds(0.7f);
+    auto* edge = world.Find("ClimbEdge");
+    ASSERT_NE(edge, nullptr);
+    auto* volume = edge->GetComponent<engine::BoxCollider>();
+    EXPECT_FALSE(volume->enabled()) << "no handholds until the player comes near";
+    auto* player = game::playercontroller::instance.get();
+    const engine::Vector3 crypt = content::ArenaCentre(4) + engine::Vector3(10, 0, 9.5f);
+    player->transform().setPosition(crypt + engine::Vector3(0, 0.05f, -1.6f));  // stepping up to the wall
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(volume->enabled());
+    player->transform().setPosition(crypt + engine::Vector3(0, 0.05f, -0.7f));  // at its foot, facing it
+    world.StepSeconds(2);
+    world.input().SetAxis("Vertical", 1);
+    world.input().PressButton("Jump");
+    world.StepSeconds(0.3f);
+    world.input().ReleaseButton("Jump");
+    EXPECT_TRUE(player->climbladder);
+    // Walking on, the player crosses the roof (and drops off its far side): stood on it.
+    bool stoodOnTheRoof = false;
+    for (int i = 0; i < 5 * 60; ++i) {
+        world.Step(kFrame);
+        const engine::Vector3 at = player->transform().position() - crypt;
+        stoodOnTheRoof |= player->controller->isGrounded() && at.y > 3.3f && at.z > 0 && at.z < 5;
+    }
+    EXPECT_TRUE(stoodOnTheRoof);
 }
