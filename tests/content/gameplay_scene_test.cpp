@@ -57,6 +57,15 @@ protected:
 
     std::vector<GameObject*> Zombies() { return world.FindGameObjectsWithTag("Enemy"); }
 
+    /// Waits out the landing (which holds the next jump back), then jumps while walking on.
+    void JumpOnWalkingForward() {
+        world.StepSeconds(2);
+        world.input().SetAxis("Vertical", 1);
+        world.input().PressButton("Jump");
+        world.StepSeconds(0.3f);
+        world.input().ReleaseButton("Jump");
+    }
+
     /// Kills every zombie alive the way the weapons do; returns how many.
     int KillAll() {
         int killed = 0;
@@ -123,12 +132,7 @@ TEST_F(GameplayScene, TheStreetsLadderTakesAJumpingPlayerUpOntoItsPlatform) {
     auto* player = game::playercontroller::instance.get();
     // At the ladder's foot, facing it (the camera looks along +z).
     player->transform().setPosition(engine::Vector3(-10, 0.05f, 11.3f));
-    // Landing holds the next jump back for its interval.
-    world.StepSeconds(2);
-    world.input().SetAxis("Vertical", 1);
-    world.input().PressButton("Jump");
-    world.StepSeconds(0.3f);
-    world.input().ReleaseButton("Jump");
+    JumpOnWalkingForward();
     EXPECT_TRUE(player->climbladder);
     world.StepSeconds(4);
     const engine::Vector3 at = player->transform().position();
@@ -440,11 +444,7 @@ TEST_F(GameplayScene, TheCryptsEdgeTurnsClimbableWhenThePlayerStepsUpToItAndTake
     world.StepSeconds(0.5f);
     EXPECT_TRUE(volume->enabled());
     player->transform().setPosition(crypt + engine::Vector3(0, 0.05f, -0.7f));  // at its foot, facing it
-    world.StepSeconds(2);
-    world.input().SetAxis("Vertical", 1);
-    world.input().PressButton("Jump");
-    world.StepSeconds(0.3f);
-    world.input().ReleaseButton("Jump");
+    JumpOnWalkingForward();
     EXPECT_TRUE(player->climbladder);
     // Walking on, the player crosses the roof (and drops off its far side): stood on it.
     bool stoodOnTheRoof = false;
