@@ -64,7 +64,10 @@ void DamageManager::RagdollDie(bool isHeadshot) {
         deadReplacement ? world().Instantiate(deadReplacement, body.position(), body.rotation()) : nullptr;
     if (EnemyRewards* rewards = enemyRewards.get()) rewards->RewardSetup(isHeadshot);
     if (ragdoll) {
-        if (auto* test = ragdoll->GetComponent<TestRagdoll>()) test->isHeadshot = isHeadshot;
+        if (auto* test = ragdoll->GetComponent<TestRagdoll>()) {
+            test->isHeadshot = isHeadshot;
+            test->TakeBookedDrops();
+        }
         CopyTransformsRecurse(body, *ragdoll);
         world().Destroy(ragdoll, 8);
     }

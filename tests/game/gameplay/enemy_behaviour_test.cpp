@@ -111,7 +111,7 @@ TEST_F(Zombies, ABonusZombieWalksStraightAlongItsSpawnYaw) {
     EXPECT_NEAR(z.transform().position().z, 0, 0.05f);
 }
 
-TEST_F(Zombies, ASurvivalZombieIsPathedToThePlayerAndStopsForGoodWhenHit) {
+TEST_F(Zombies, ASurvivalZombieIsPathedToThePlayerStopsWhenHitAndRunsOnWhenTheHitReactionEnds) {
     Ground();
     BuildScene(2);
     player->transform().setPosition({0, 0, 0});
@@ -126,11 +126,12 @@ TEST_F(Zombies, ASurvivalZombieIsPathedToThePlayerAndStopsForGoodWhenHit) {
 
     Damage(z).ApplyDamage(10, Vector3(), false, false);
     EXPECT_FLOAT_EQ(Agent(z).speed, 0);
-    world.StepSeconds(1);
+    world.StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(Agent(z).speed, 0) << "stopped during the hit animation";
     const Vector3 stopped = z.transform().position();
     world.StepSeconds(3);
-    EXPECT_LT(Vector3::Distance(z.transform().position(), stopped), 0.05f);
-    EXPECT_FLOAT_EQ(Agent(z).speed, 0) << "the speed is never restored";
+    EXPECT_FLOAT_EQ(Agent(z).speed, 1.7f) << "the end of the hit animation sends it on";
+    EXPECT_LT(z.transform().position().z, stopped.z - 1.0f);
 }
 
 TEST_F(Zombies, AnOrdinaryZombieWithinReachAttacksOnceAndChasesAgainAtTwo) {
