@@ -16,13 +16,12 @@
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
+#include "tests/FrameTime.h"
 
 namespace {
 
 using engine::GameObject;
 using game::GameConfiguration;
-
-constexpr float kFrame = 1.0f / 60;
 
 class GameplayScene : public ::testing::Test {
 protected:

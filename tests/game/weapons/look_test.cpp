@@ -13,6 +13,7 @@
 #include "game/weapons/camerarotate.h"
 #include "game/weapons/playerrotate.h"
 #include "game/weapons/raycastfire.h"
+#include "tests/FrameTime.h"
 
 namespace game::test {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-
-constexpr float kFrame = 1.0f / 60;
 
 // The player object turning about y and the camera under it tilting about x.
 class Look : public ::testing::Test {
