@@ -1,0 +1,14 @@
+#pragma once
+// A background scene load: progress rises to 0.9 over a few frames and waits there until
+// allowSceneActivation is set; the scene is then activated at the end of that frame.
+
+namespace engine {
+
+struct AsyncOperation {
+    int sceneIndex = -1;
+    float progress = 0;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+};
+
+}  // namespace engine
