@@ -1,13 +1,18 @@
 # make play  — run the game (a window, or the headless autoplay demo without a display)
 # make test  — install what is missing, build and run the tests
 # make bench — build and run the benchmarks
+# make format / format-check — reformat the sources / only report files that differ (clang-format 14)
+# make lint  — clang-tidy over every source file (.clang-tidy), warnings as errors
 PRESET ?= release
 BUILD := build/$(PRESET)
 # Let ccache reuse objects between clones of the repository in different folders.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps configure build play test test-asan bench clean
+JOBS ?= $(shell nproc)
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+.PHONY: all deps configure build play test test-asan bench format format-check lint clean
 
 all: build
 
@@ -24,13 +29,26 @@ play: build
 	@$(BUILD)/zedline $(ARGS)
 
 test: build
-	@ctest --preset $(PRESET)
+	@ctest --preset $(PRESET) -j $(JOBS)
 
 test-asan:
 	@$(MAKE) --no-print-directory PRESET=asan test
 
 bench: build
 	@$(BUILD)/zedline_bench --benchmark_counters_tabular=true
+
+format: deps
+	@clang-format-14 -i $(SOURCES)
+
+format-check: deps
+	@clang-format-14 --dry-run --Werror $(SOURCES)
+
+# Each file on its own, without precompiled headers or unity batches, so a missing include shows.
+lint: deps
+	@cmake -S . -B build/lint -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
+		-DZEDLINE_UNITY_TESTS=OFF >/dev/null
+	@run-clang-tidy-14 -p build/lint -j $(JOBS) -quiet -extra-arg=-Wshadow >build/lint/clang-tidy.log 2>&1 \
+		|| { grep -E "(error|warning):" build/lint/clang-tidy.log | sort -u; exit 1; }
 
 clean:
 	rm -rf build
