@@ -101,9 +101,10 @@ InputEvent ReadEvent(const json& j) {
 
 json StoreJson(const std::map<std::string, engine::StoreValue, std::less<>>& store) {
     json out = json::object();
-    for (const auto& [key, value] : store) {
-        std::visit([&](const auto& v) { out[key] = json::array({engine::StoreTypeName(engine::TypeOf(value)), v}); },
-                   value);
+    for (const auto& entry : store) {
+        const engine::StoreValue& value = entry.second;
+        const char* type = engine::StoreTypeName(engine::TypeOf(value));
+        std::visit([&](const auto& v) { out[entry.first] = json::array({type, v}); }, value);
     }
     return out;
 }

@@ -194,7 +194,7 @@ TEST_F(Look, HoldingEscapeFlipsTheCursorEveryFrame) {
         EXPECT_NE(pitch.stop, previous) << "frame " << i;
         EXPECT_EQ(yaw.stop, pitch.stop);
         EXPECT_EQ(world.input().cursorLocked, !pitch.stop);
-        if (pitch.stop) EXPECT_TRUE(world.input().cursorVisible);
+        if (pitch.stop) { EXPECT_TRUE(world.input().cursorVisible); }
         previous = pitch.stop;
     }
     world.input().SetKey(engine::KeyCode::Escape, false);
