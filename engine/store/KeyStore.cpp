@@ -84,6 +84,7 @@ void KeyStore::set(std::string_view key, StoreValue value) {
     if (it != values_.end() && SameValue(it->second, value)) return;
     Assign(pending_, key, std::optional<StoreValue>(value));
     Assign(values_, key, std::move(value));
+    ++revision_;
 }
 
 void KeyStore::deleteKey(std::string_view key) {
@@ -92,6 +93,7 @@ void KeyStore::deleteKey(std::string_view key) {
     if (it == values_.end()) return;
     values_.erase(it);
     Assign(pending_, key, std::optional<StoreValue>());
+    ++revision_;
 }
 
 void KeyStore::deleteAll() {
@@ -99,6 +101,7 @@ void KeyStore::deleteAll() {
     values_.clear();
     pending_.clear();
     clearAll_ = true;
+    ++revision_;
 }
 
 std::optional<std::string> KeyStore::commitFrame() {

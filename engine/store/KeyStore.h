@@ -49,12 +49,16 @@ public:
     std::size_t pendingWrites() const { return pending_.size(); }
     std::size_t size() const { return values_.size(); }
     const std::map<std::string, StoreValue, std::less<>>& values() const { return values_; }
+    /// Grows with every change of a value (a write of the same value changes nothing), so a
+    /// screen that shows stored values can tell cheaply, every frame, whether to refresh.
+    uint64_t revision() const { return revision_; }
 
 private:
     std::map<std::string, StoreValue, std::less<>> values_;
     // Key -> new value, or none for a deletion; deleteAll clears it and sets clearAll_.
     std::map<std::string, std::optional<StoreValue>, std::less<>> pending_;
     bool clearAll_ = false;
+    uint64_t revision_ = 0;
     std::unique_ptr<StoreBackend> backend_;
 };
 
