@@ -48,7 +48,8 @@ lint: deps
 	@cmake -S . -B build/lint -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
 		-DZEDLINE_UNITY_TESTS=OFF >/dev/null
 	@run-clang-tidy-14 -p build/lint -j $(JOBS) -quiet -extra-arg=-Wshadow >build/lint/clang-tidy.log 2>&1 \
-		|| { grep -E "(error|warning):" build/lint/clang-tidy.log | sort -u; exit 1; }
+		|| { sed 's/\x1b\[[0-9;]*m//g' build/lint/clang-tidy.log | grep -E "(error|warning):" | sort -u; exit 1; }
+	@echo "lint: clean"
 
 clean:
 	rm -rf build

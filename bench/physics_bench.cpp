@@ -212,7 +212,7 @@ void RaycastAfterEveryZombieMoved(benchmark::State& state) {
             for (engine::Transform* p : parts) p->setLocalRotation(Quaternion::Euler(t * 10.0f, 0, 0));
         benchmark::DoNotOptimize(scene.physics.Raycast({0, 1, -10}, Vector3::forward(), kRange));
     }
-    state.counters["colliders"] = static_cast<double>(ArenaBoxes().size() + std::size_t{17 * 12});
+    state.counters["colliders"] = static_cast<double>(ArenaBoxes().size() + std::size_t{17} * 12);
 }
 BENCHMARK(RaycastAfterEveryZombieMoved)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

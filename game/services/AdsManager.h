@@ -98,7 +98,7 @@ private:
     template <class Scene>
     void LoadThroughScreen(const Scene& scene);
     /// The operation table's LoadScene: a name or a build index.
-    void LoadSceneByValue(engine::Value scene);
+    void LoadSceneByValue(const engine::Value& scene);
 
     // Service event handlers; the events not listed do nothing.
     void onInterstitialLoadFailed(const engine::AdError& error) override;
