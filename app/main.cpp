@@ -15,10 +15,12 @@
 #include "app/launch/SessionHost.h"
 #include "app/window/AudioOut.h"
 #include "app/window/FocusPause.h"
+#include "app/window/SdlPlatform.h"
 #include "app/window/WindowLoop.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/services/PlatformService.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ int ServeHeadlessAutomation(app::GameSession& session, const app::LaunchOptions&
 
 int RunWindow(app::GameSession& session, const app::LaunchOptions& options, engine::Window& window) {
     engine::World& world = *session.world;
+    world.system<engine::PlatformService>().setBackend(std::make_unique<app::SdlPlatform>());
     auto renderer = engine::Renderer::Create();
     if (!renderer) {
         std::fprintf(stderr, "zedline: %s\n", renderer.error().c_str());

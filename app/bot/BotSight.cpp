@@ -3,23 +3,33 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/ai/AIController.h"
 #include "game/gameplay/DamageManager.h"
 
 namespace app {
 
 namespace {
-// The parts the bot aims at, best first.
-constexpr const char* kAimParts[] = {"head", "torso"};
+// The parts the bot aims at, best first: a head, else a zombie's torso or a soldier's chest.
+constexpr const char* kAimParts[] = {"head", "torso", "mixamorig:Spine2"};
+// Zombies and enemy soldiers; the player's allies are no targets.
+constexpr const char* kFoeTags[] = {"Enemy", "NPC"};
+
+bool IsFoe(const engine::GameObject& object) {
+    for (const char* tag : kFoeTags)
+        if (object.CompareTag(tag)) return true;
+    return false;
+}
 
 const engine::GameObject* ZombieRootOf(const engine::GameObject& part) {
     for (const engine::Transform* t = &part.transform(); t; t = t->parent())
-        if (t->gameObject().CompareTag("Enemy")) return &t->gameObject();
+        if (IsFoe(t->gameObject())) return &t->gameObject();
     return nullptr;
 }
 }  // namespace
 
 bool BotSight::Alive(const engine::GameObject& zombie) {
     if (zombie.isDestroyed() || !zombie.activeInHierarchy()) return false;
+    if (const auto* soldier = zombie.GetComponent<game::AIController>()) return soldier->alive();
     const auto* damage = zombie.GetComponent<game::DamageManager>();
     return damage && damage->hp > 0;
 }
@@ -28,8 +38,9 @@ const std::vector<engine::GameObject*>& BotSight::livingZombies() const {
     if (livingFrame_ == world_.time().frameCount) return living_;
     livingFrame_ = world_.time().frameCount;
     living_.clear();
-    for (engine::GameObject* z : world_.FindGameObjectsWithTag("Enemy"))
-        if (Alive(*z)) living_.push_back(z);
+    for (const char* tag : kFoeTags)
+        for (engine::GameObject* z : world_.FindGameObjectsWithTag(tag))
+            if (Alive(*z)) living_.push_back(z);
     return living_;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// What the bot sees of the zombies: the living ones, where their heads and bodies are, and
-// which of them a straight line from its eye reaches (PhysicsWorld::Raycast, the same layers a
-// shot hits). Read-only: nothing here changes the world.
+// What the bot sees of its foes, the zombies and the enemy soldiers ("NPC"; allies are none):
+// the living ones, where their heads and bodies are, and which of them a straight line from
+// its eye reaches (PhysicsWorld::Raycast, the same layers a shot hits). Read-only: nothing
+// here changes the world.
 #include <optional>
 #include <vector>
 
@@ -27,8 +28,9 @@ class BotSight {
 public:
     explicit BotSight(engine::World& world) : world_(world) {}
 
-    /// Living zombies (tagged "Enemy", active, health above 0), in scene order. Looked up once
-    /// per frame: the pointers are good until the world steps again.
+    /// Living foes (zombies tagged "Enemy" with health above 0, then soldiers tagged "NPC" not
+    /// dead), active, in scene order. Looked up once per frame: the pointers are good until the
+    /// world steps again.
     const std::vector<engine::GameObject*>& livingZombies() const;
     /// The nearest living zombie whose head or body the eye sees, head first.
     std::optional<ZombieInView> nearestInSight(engine::Vector3 eye) const;

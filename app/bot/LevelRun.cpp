@@ -20,6 +20,15 @@ constexpr int kMaxLoadFrames = 1200;
 
 bool Visible(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
+int EnemySoldiers(const game::WaveSystem& waves) {
+    if (waves.levelType() != 0 || waves.CurrentZone < 0 || waves.CurrentZone >= static_cast<int>(waves.zoneInfo.size()))
+        return 0;
+    int count = 0;
+    for (const auto& soldier : waves.zoneInfo[waves.CurrentZone].soldiers)
+        if (soldier && soldier->CompareTag("NPC")) ++count;
+    return count;
+}
+
 bool SceneUp(engine::World& world, int scene) { return world.activeScene() == scene && !world.loadingScene(); }
 
 int LevelTypeOf(AutoplayLevel level) {
@@ -33,10 +42,10 @@ int LevelTypeOf(AutoplayLevel level) {
 
 // Balances at the level's start, for what the run paid.
 struct Balances {
-    int dollars = 0, gold = 0, headshots = 0;
+    int dollars = 0, gold = 0, headshots = 0, soldierKills = 0;
     static Balances Read(engine::World& world) {
         return {world.store().getInt("dollars"), world.store().getInt("goldBar"),
-                world.store().getInt(game::Achievements::headshotCountKey)};
+                world.store().getInt(game::Achievements::headshotCountKey), world.store().getInt("TotalKills")};
     }
 };
 
@@ -66,6 +75,7 @@ public:
             outcome_.wave = waves->curr_wave;
             outcome_.waves = waves->num_Waves;
             outcome_.totalZombies = waves->total_zombies;
+            outcome_.soldiers = EnemySoldiers(*waves);
         }
         const game::ZombieUIManager* hud = game::ZombieUIManager::instance.get();
         if (!hud) return;
@@ -106,6 +116,7 @@ public:
         outcome_.cashPaid = end.dollars - start.dollars;
         outcome_.goldPaid = end.gold - start.gold;
         outcome_.headshots = end.headshots - start.headshots;
+        outcome_.soldiersKilled = end.soldierKills - start.soldierKills;
         return outcome_;
     }
 
@@ -135,7 +146,10 @@ std::string DescribeOutcome(const LevelOutcome& o) {
                   "gold paid %d",
                   LevelResultName(o.result), o.kills, o.headshots, o.wave, o.waves, o.totalZombies, o.gameTime,
                   o.cashPaid, o.goldPaid);
-    return line;
+    std::string out = line;
+    if (o.soldiers > 0)
+        out += ", soldiers killed " + std::to_string(o.soldiersKilled) + "/" + std::to_string(o.soldiers);
+    return out;
 }
 
 void StartLevel(engine::World& world, AutoplayLevel level, int zone) {

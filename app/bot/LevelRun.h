@@ -30,6 +30,9 @@ struct LevelOutcome {
     /// Changes of "dollars" and "goldBar" from the level's start to the end of the run.
     int cashPaid = 0;
     int goldPaid = 0;
+    /// Enemy soldiers ("NPC") of the level, and the change of "TotalKills" (soldiers killed).
+    int soldiers = 0;
+    int soldiersKilled = 0;
     bool lootBoxShown = false;
     bool completePanelShown = false;
     bool bonusPanelShown = false;
@@ -40,7 +43,8 @@ struct LevelOutcome {
     bool operator==(const LevelOutcome&) const = default;
 };
 
-/// "result: won, kills 5, headshots 2, waves 1/1, game time 31.4 s, cash paid 380, gold paid 6".
+/// "result: won, kills 5, headshots 2, waves 1/1, game time 31.4 s, cash paid 380, gold paid 6",
+/// and ", soldiers killed 2/3" in a level with soldiers.
 std::string DescribeOutcome(const LevelOutcome& outcome);
 
 struct LevelRunOptions {

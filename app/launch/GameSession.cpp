@@ -3,6 +3,7 @@
 #include "content/scenes/AllScenes.h"
 #include "engine/store/OpenKeyStore.h"
 #include "engine/store/SavePath.h"
+#include "game/core/DevelopmentControls.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ GameSession StartGameSession(const LaunchOptions& options) {
     session.saveNotice = opened.notice;
     world.ReplaceStore(std::move(opened.store));
     session.storeAtOpen = world.store().values();
+    world.system<game::DevelopmentControls>().enabled = options.devControls;
     content::RegisterAllScenes(world);
     world.LoadScene(0);
     return session;

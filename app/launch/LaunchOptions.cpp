@@ -43,6 +43,8 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(240, 4320));
     cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
     cli.add_flag("--mute", o.mute, "Play without opening the sound device");
+    cli.add_flag("--dev-controls", o.devControls,
+                 "Development only: keys S/G give chests, X experience, the calendar's day advance shows");
     cli.add_flag("--automation", o.automation, "Serve the automation protocol on standard input and output");
     cli.add_option("--automation-port", port, "Serve the automation protocol on 127.0.0.1:PORT instead")
         ->check(CLI::Range(1, 65535));

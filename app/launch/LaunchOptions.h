@@ -33,6 +33,8 @@ struct LaunchOptions {
     int height = 720;
     bool fullscreen = false;
     bool mute = false;
+    /// The development keys and test controls (free chests, experience, calendar advance).
+    bool devControls = false;
     bool automation = false;
     std::optional<int> automationPort;
 };

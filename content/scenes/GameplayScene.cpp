@@ -5,6 +5,8 @@
 #include "content/scenes/GameplayHud.h"
 #include "content/scenes/LevelBlocks.h"
 #include "content/scenes/PlayerRig.h"
+#include "content/scenes/SoldierSquads.h"
+#include "content/scenes/SoldierTemplates.h"
 #include "content/scenes/WeaponRig.h"
 #include "content/scenes/weapons/WeaponTemplates.h"
 #include "content/scenes/ZombieTemplates.h"
@@ -92,7 +94,8 @@ GameObject& BuildSurvivalSetup(World& world, const ZoneArena& arena, game::Survi
     return setup;
 }
 
-std::vector<game::Zones> ZoneInfo(World& world, const std::vector<ZoneArena>& arenas, int ordinaryTemplates) {
+std::vector<game::Zones> ZoneInfo(World& world, const std::vector<ZoneArena>& arenas, int ordinaryTemplates,
+                                  GameObject& player) {
     const auto file = game::ContentPath("data/zones.json");
     auto table = game::LoadZoneTable(file, ordinaryTemplates);
     if (table && table->size() != arenas.size())
@@ -110,6 +113,8 @@ std::vector<game::Zones> ZoneInfo(World& world, const std::vector<ZoneArena>& ar
         zone.playerRotation = arena.lookAngles;
         zone.explosiveBarrel = arena.barrel;
         for (GameObject* spawn : arena.spawns) zone.zombie_Spawns.push_back(spawn);
+        for (GameObject* soldier : PlaceSoldiers(world, arena, static_cast<int>(i), player))
+            zone.soldiers.push_back(soldier);
         if (table) zone.levels = (*table)[i].levels;
         zones.push_back(std::move(zone));
     }
@@ -143,6 +148,7 @@ void BuildGameplayScene(World& world) {
     PlayerRig rig = BuildPlayerRig(world, hud, arenas[0].playerStart->transform().position());
     AddWeaponRig(world, *rig.player, *rig.camera, *rig.weaponRoot);
     BuildSoundManager(world);
+    SetUpBulletLayer(world);
     world.CreateObject("PoolingManager").AddComponent<game::PoolingManager>([](game::PoolingManager& p) {
         p.Pools = DropPools();
     });
@@ -150,7 +156,7 @@ void BuildGameplayScene(World& world) {
     const std::vector<engine::Prefab> ordinary = OrdinaryZombies();
     GameObject& wavesObject = world.CreateObject("WaveSystem");
     auto& waves = wavesObject.AddComponent<game::WaveSystem>([&](game::WaveSystem& w) {
-        w.zoneInfo = ZoneInfo(world, arenas, static_cast<int>(ordinary.size()));
+        w.zoneInfo = ZoneInfo(world, arenas, static_cast<int>(ordinary.size()), *rig.player);
         w.missions.resize(kStageMissions);
         GameObject& bonus = BuildBonusSetup(world, arenas.front(), w.BonusMission);
         GameObject& survival = BuildSurvivalSetup(world, arenas.back(), w.survMission);

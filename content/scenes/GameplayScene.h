@@ -11,6 +11,8 @@
 //   SoundManager      music and effect channels with their clips
 //   PoolingManager    the four drop pools
 //   WaveSystem        inactive; the HUD switches it on 0.5 s after the scene starts
+//   soldier_*         from zone 2 on, each zone's enemy squad and ally (SoldierSquads.h),
+//                     inactive until a stage level of their zone starts
 //
 // The navigation mesh is built from the arenas' static colliders at the end of the build.
 //

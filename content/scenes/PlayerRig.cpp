@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/ContentPath.h"
+#include "game/gameplay/FPSPlayer.h"
 #include "game/gameplay/playercontroller.h"
 
 namespace content {
@@ -88,6 +89,7 @@ PlayerRig BuildPlayerRig(World& world, const GameplayHud& hud, Vector3 start) {
         if (hud.dropCounters[i]) MakeDropCollector(*points[i], hud.dropCounters[i]->gameObject());
     }
 
+    player.AddComponent<game::FPSPlayer>();
     player.AddComponent<game::playercontroller>([&](game::playercontroller& p) {
         p.healthSlider = hud.healthBar;
         p.healthtext = hud.healthText;

@@ -1,12 +1,42 @@
 #include "game/gameplay/Blast.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ai/AIController.h"
 #include "game/gameplay/DamageManager.h"
 
 namespace game {
+
+namespace {
+
+constexpr float kHeardWithin = 3;
+
+// Enemy soldiers reached die (no kill is counted) after the push, so their ragdolls are not
+// thrown twice; the others that hear it get the bomb alert. The player's explosives spare the
+// allies.
+void BlastSoldiers(engine::World& world, const engine::Vector3& centre, const BlastSpec& blast,
+                   const std::vector<engine::Collider*>& reached) {
+    std::vector<engine::Handle<AIController>> caught;
+    for (engine::Collider* collider : reached)
+        if (auto* soldier = collider->gameObject().GetComponentInParent<AIController>();
+            soldier && soldier->alive() && soldier->gameObject().CompareTag("NPC"))
+            if (std::find(caught.begin(), caught.end(), soldier) == caught.end()) caught.emplace_back(soldier);
+    for (const auto& handle : caught)
+        if (AIController* soldier = handle.get(); soldier && soldier->alive()) {
+            soldier->RecordAttack(centre, engine::Vector3::zero());
+            soldier->DeadFromBombBlast();
+        }
+    for (AIController* soldier : world.FindObjectsOfType<AIController>())
+        if (soldier->alive() && soldier->gameObject().CompareTag("NPC") &&
+            engine::Vector3::Distance(soldier->transform().position(), centre) <= blast.radius * kHeardWithin)
+            soldier->MoveTowardsBombPosition();
+}
+
+}  // namespace
 
 int ApplyBlast(engine::World& world, const engine::Vector3& centre, const BlastSpec& blast) {
     int damaged = 0;
@@ -21,6 +51,7 @@ int ApplyBlast(engine::World& world, const engine::Vector3& centre, const BlastS
             ++damaged;
         }
     }
+    BlastSoldiers(world, centre, blast, reached);
     return damaged;
 }
 

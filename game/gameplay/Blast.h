@@ -6,6 +6,9 @@
 // that is not a headshot (hit position zero). Colliders without a rigid body get neither.
 // A zombie whose several colliders are in reach is hit once per collider; the first hit that
 // kills it is the one that counts (later ones are ignored by its DamageManager).
+// An enemy soldier ("NPC") with a collider in reach dies by DeadFromBombBlast (no kill counted,
+// pushed away from the blast); living enemy soldiers within three times the radius get the
+// bomb alert. Allies are spared.
 #include "engine/core/math/Vector3.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "game/core/SoundManager.h"
 #include "game/gameplay/Enemy.h"
 #include "game/gameplay/EnemyRewards.h"
+#include "game/gameplay/PoseCopy.h"
 #include "game/gameplay/TestRagdoll.h"
 #include "game/gameplay/ZombieUIManager.h"
 
@@ -72,15 +73,7 @@ void DamageManager::RagdollDie(bool isHeadshot) {
 }
 
 void DamageManager::CopyTransformsRecurse(engine::Transform& src, engine::GameObject& dst) {
-    dst.transform().setPositionAndRotation(src.position(), src.rotation());
-    for (engine::Transform* child : dst.transform().children()) {
-        const std::string& name = child->gameObject().name();
-        for (engine::Transform* match : src.children()) {
-            if (match->gameObject().name() != name) continue;
-            CopyTransformsRecurse(*match, child->gameObject());
-            break;
-        }
-    }
+    CopyPoseRecurse(src, dst, false);
 }
 
 void DamageManager::Fields(engine::FieldVisitor& v) {

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/RandomPick.h"
 #include "game/gameplay/NamedField.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
@@ -37,15 +38,6 @@ float YawForPoint(int index) {
         case 2: return 90;
         default: return -90;
     }
-}
-
-// A random index in [0, count) other than `previous`, drawn from the count - 1 others so it
-// needs no retry loop. With a single candidate there is no other choice and 0 is used again.
-int PickAvoiding(engine::Random& random, int count, int previous) {
-    if (count <= 1) return 0;
-    if (previous < 0 || previous >= count) return random.range(0, count);
-    int pick = random.range(0, count - 1);
-    return pick >= previous ? pick + 1 : pick;
 }
 
 }  // namespace
@@ -123,6 +115,7 @@ void WaveSystem::Start() {
             PlaceAtPoint(zone->player_Spawn);
             if (zone->explosiveBarrel)
                 SetNamedField(FindComponentByTypeName(zone->explosiveBarrel.get(), "explosive"), "grenadeBarrel", true);
+            SwitchAll(zone->soldiers, true);
         }
         if (Key(GameConfiguration::gamePlayerLevelKey) == 0)
             GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gamePlayerLevelKey, 1);

@@ -1,6 +1,6 @@
 #pragma once
 // One zone of the stage levels: its player start and look angles, its grenade barrel, where its
-// zombies appear and its levels.
+// zombies appear, its soldiers and its levels.
 #include <string>
 #include <vector>
 
@@ -23,6 +23,9 @@ struct Zones {
     /// that component's "grenadeBarrel" field by name.
     engine::Handle<engine::GameObject> explosiveBarrel;
     std::vector<engine::Handle<engine::GameObject>> zombie_Spawns;
+    /// Inactive until a stage level of the zone starts; they fight beside the waves and do not
+    /// count toward them.
+    std::vector<engine::Handle<engine::GameObject>> soldiers;
     std::vector<Levels> levels;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "game/core/GameConfiguration.h"
+#include "game/menu/UIManager.h"
 #include "game/services/AdsManager.h"
 
 namespace game {
@@ -11,23 +12,18 @@ namespace {
 constexpr int kStageLevel = 0;
 constexpr int kBonusLevel = 1;
 constexpr int kSurvivalLevel = 2;
-constexpr int kGameplaySceneIndex = 2;
 
 std::string ZoneLevelKey(int zone) { return "zone" + std::to_string(zone); }
+
+void Report(const std::string& event) {
+    if (AdsManager* ads = AdsManager::Instance.get()) ads->SetEvent(event);
+}
 
 void Tint(std::vector<engine::Handle<engine::Image>>& images, int chosen, engine::Color idle, engine::Color selected) {
     for (std::size_t i = 0; i < images.size(); ++i)
         if (images[i]) images[i]->color = static_cast<int>(i) == chosen ? selected : idle;
 }
 }  // namespace
-
-void LevelLauncher::Awake() {
-    world().setTimeScale(1);
-    if (AdsManager::Instance) {
-        AdsManager::Instance->SetCanvas(&gameObject());
-        AdsManager::Instance->SetEvent("OnMainMenu");
-    }
-}
 
 void LevelLauncher::Start() {
     const int stored = GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::currentZone);
@@ -41,6 +37,7 @@ void LevelLauncher::SelectZone(int zone) {
     if (zone < 0 || zone >= static_cast<int>(zoneNames.size())) return;
     selectedZone = zone;
     selectedLevel = NextLevelOf(zone);
+    Report("Zone_" + std::to_string(zone) + "_Selected");
     ShowSelection();
 }
 
@@ -53,6 +50,7 @@ void LevelLauncher::SelectLevel(int level) {
     GameConfiguration::PlayButtonSound();
     if (level < 0 || level >= levelsPerZone) return;
     selectedLevel = level;
+    Report("Level_" + std::to_string(level));
     ShowSelection();
 }
 
@@ -60,6 +58,8 @@ void LevelLauncher::PlayStage() {
     GameConfiguration::PlayButtonSound();
     GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::currentZone, selectedZone);
     GameConfiguration::SetIntegerGameKeyValue(ZoneLevelKey(selectedZone), selectedLevel);
+    Report("play_stage_level_num_" +
+           std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gamePlayerLevelKey)));
     Play(kStageLevel);
 }
 
@@ -75,12 +75,11 @@ void LevelLauncher::PlaySurvival() {
 
 void LevelLauncher::Play(int levelType) {
     GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameLevelTypeKey, levelType);
-    if (!loadingPnl) {
-        log().error("LevelLauncher: no loading overlay; the level cannot start");
+    if (!UIManager::HasInstance()) {
+        log().error("LevelLauncher: no menu manager; the level cannot start");
         return;
     }
-    loadingPnl->gameObject().SetActive(true);
-    loadingPnl->Init(kGameplaySceneIndex);
+    UIManager::Instance()->StartGameplayLoad();
 }
 
 void LevelLauncher::ShowSelection() {
@@ -101,7 +100,6 @@ void LevelLauncher::Fields(engine::FieldVisitor& v) {
     v.field("idleColor", idleColor);
     v.field("selectedColor", selectedColor);
     v.field("txt_Selection", txt_Selection);
-    v.field("loadingPnl", loadingPnl);
     v.op("SelectZone", this, &LevelLauncher::SelectZone);
     v.op("SelectLevel", this, &LevelLauncher::SelectLevel);
     v.op("PlayStage", this, &LevelLauncher::PlayStage);

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ai/RFPS_DamageManager.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/WaveSystem.h"
 
@@ -19,6 +20,8 @@ constexpr float kMeleeRange = 3;
 constexpr float kMeleeSpread = 0.1f;
 constexpr float kMeleeForce = 500;
 constexpr float kMeleeDamage = 50;
+
+bool IsSoldierPart(std::string_view tag) { return tag == "Legs" || tag == "Body" || tag == "Head"; }
 
 struct Axes {
     engine::Vector3 forward, up, right;
@@ -79,6 +82,7 @@ void raycastfire::firebullet() {
     else if (tag == "glass") SurfaceImpact(impactglass, *hit);
     else if (tag == "flesh") BodyHit(*hit, trunc, false);
     else if (tag == "head") BodyHit(*hit, 2 * trunc, true);
+    else if (IsSoldierPart(tag)) SoldierHit(*hit, aim, damage);
 }
 
 void raycastfire::fireMelee() {
@@ -86,7 +90,9 @@ void raycastfire::fireMelee() {
     const auto hit = Cast(aim, kMeleeRange);
     if (!hit) return;
     Strike(*hit, aim.forward, kMeleeForce, kMeleeDamage);
-    if (hit->gameObject->CompareTag("flesh"))
+    if (IsSoldierPart(hit->gameObject->tag()))
+        SoldierHit(*hit, aim, kMeleeDamage);
+    else if (hit->gameObject->CompareTag("flesh"))
         PlaceImpact(impactblood, *hit);
     else
         SurfaceImpact(impactmelee, *hit);
@@ -129,6 +135,14 @@ void raycastfire::BodyHit(const engine::RaycastHit& hit, int amount, bool headsh
     } else if (WaveSystem* waves = WaveSystem::instance.get(); waves && waves->bloodExplosion) {
         world().Instantiate(waves->bloodExplosion, hit.point, engine::Quaternion::Euler(0, 0, 1));
     }
+}
+
+void raycastfire::SoldierHit(const engine::RaycastHit& hit, const Aim& aim, float amount) {
+    // The player's fire never hurts the soldiers on the player's side.
+    if (hit.gameObject->transform().root().gameObject().CompareTag("PlayerFriend")) return;
+    if (auto* part = hit.gameObject->GetComponent<RFPS_DamageManager>())
+        part->ApplyDamage(amount, aim.forward, aim.origin, &transform(), true, false);
+    PlaceImpact(impactblood, hit);
 }
 
 void raycastfire::Fields(engine::FieldVisitor& v) {

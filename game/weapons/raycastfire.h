@@ -10,7 +10,10 @@
 // - "Damage" (float) is sent to the hit object and its ancestors, no receiver required;
 // - the hit object's tag picks the effect: a surface impact parented to the hit object, or
 //   for "flesh"/"head" a body hit through the DamageManager above it (headshots count double),
-//   followed by "hitvector" (the hit point) and a blood effect (a burst when the hit killed).
+//   followed by "hitvector" (the hit point) and a blood effect (a burst when the hit killed);
+//   for an enemy soldier's "Legs"/"Body"/"Head" the same damage (melee: 50) through the part's
+//   RFPS_DamageManager, with this ray's origin and direction for the death push, and blood
+//   (an ally's parts take nothing and show nothing).
 // The melee ray never damages zombies: it only pushes, sends "Damage" 50 and places an impact.
 //
 // Random draws use the world's generator, two per ray (spread) and one per surface impact
@@ -79,6 +82,7 @@ private:
     engine::GameObject* PlaceImpact(const engine::Prefab& impact, const engine::RaycastHit& hit);
     void SurfaceImpact(const engine::Prefab& impact, const engine::RaycastHit& hit);
     void BodyHit(const engine::RaycastHit& hit, int amount, bool headshot);
+    void SoldierHit(const engine::RaycastHit& hit, const Aim& aim, float amount);
     /// Push along `forward`, then "Damage" to the hit object and its ancestors.
     void Strike(const engine::RaycastHit& hit, const engine::Vector3& forward, float push, float amount);
 

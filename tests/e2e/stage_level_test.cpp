@@ -23,6 +23,18 @@ TEST(StageLevel, TheBotWinsZoneZerosFirstLevelClaimsItsRewardsAndSavesTheProgres
     EXPECT_EQ(run.world->store().getInt("0current_level0"), 1);
 }
 
+TEST(StageLevel, TheBotWinsALevelOfZoneTwoAndKillsTheSoldierSquadOnTheWay) {
+    Played run = Play({.level = AutoplayLevel::Stage, .zone = 2, .seed = 1});
+    const LevelOutcome& o = run.outcome;
+    SCOPED_TRACE(DescribeOutcome(o));
+    EXPECT_EQ(o.result, LevelResult::Won);
+    EXPECT_TRUE(o.backAtMenu);
+    // Soldiers are no part of the waves: every kill counted there is a zombie's.
+    EXPECT_EQ(o.kills, o.totalZombies);
+    EXPECT_EQ(o.soldiers, 3);
+    EXPECT_EQ(o.soldiersKilled, o.soldiers);
+}
+
 TEST(StageLevel, APlayerWhoStandsStillLosesAndGetsTheFailurePanel) {
     Played run = Play({.level = AutoplayLevel::Stage, .zone = 0, .seed = 2, .player = Player::Idle});
     const LevelOutcome& o = run.outcome;
