@@ -1,9 +1,12 @@
 # make play  — run the game (a window, or the headless autoplay demo without a display)
 # make test  — install what is missing, build and run the tests
 # make bench — build and run the benchmarks
+# make clang-check — every source checked by clang++ too (syntax only; CI runs it)
+# make install PREFIX=/opt/zedline — install the game (PREFIX/bin/zedline and its content)
 # make format / format-check — reformat the sources / only report files that differ (clang-format 14)
 # make lint  — clang-tidy over every source file (.clang-tidy), warnings as errors
 PRESET ?= release
+PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
 # Let ccache reuse objects between clones of the repository in different folders.
 export CCACHE_BASEDIR := $(CURDIR)
@@ -12,7 +15,7 @@ export CCACHE_NOHASHDIR := 1
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: all deps configure build play test test-asan bench format format-check lint clean
+.PHONY: all deps configure build play test test-asan clang-check bench install format format-check lint clean
 
 all: build
 
@@ -50,6 +53,12 @@ lint: deps
 	@run-clang-tidy-14 -p build/lint -j $(JOBS) -quiet -extra-arg=-Wshadow >build/lint/clang-tidy.log 2>&1 \
 		|| { sed 's/\x1b\[[0-9;]*m//g' build/lint/clang-tidy.log | grep -E "(error|warning):" | sort -u; exit 1; }
 	@echo "lint: clean"
+
+clang-check: configure
+	@scripts/clang-check $(BUILD)
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf build

@@ -1,6 +1,7 @@
 #include "app/launch/GameSession.h"
 
 #include "content/scenes/AllScenes.h"
+#include "content/scenes/MenuNotice.h"
 #include "engine/store/OpenKeyStore.h"
 #include "engine/store/SavePath.h"
 #include "game/core/DevelopmentControls.h"
@@ -17,6 +18,7 @@ GameSession StartGameSession(const LaunchOptions& options) {
     world.ReplaceStore(std::move(opened.store));
     session.storeAtOpen = world.store().values();
     world.system<game::DevelopmentControls>().enabled = options.devControls;
+    content::SetMenuNotice(world, session.saveNotice);
     content::RegisterAllScenes(world);
     world.LoadScene(0);
     return session;

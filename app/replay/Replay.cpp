@@ -101,10 +101,10 @@ InputEvent ReadEvent(const json& j) {
 
 json StoreJson(const std::map<std::string, engine::StoreValue, std::less<>>& store) {
     json out = json::object();
+    // Named pair members, not structured bindings: clang 14 cannot capture bindings in a lambda.
     for (const auto& entry : store) {
-        const engine::StoreValue& value = entry.second;
-        const char* type = engine::StoreTypeName(engine::TypeOf(value));
-        std::visit([&](const auto& v) { out[entry.first] = json::array({type, v}); }, value);
+        const char* type = engine::StoreTypeName(engine::TypeOf(entry.second));
+        std::visit([&](const auto& v) { out[entry.first] = json::array({type, v}); }, entry.second);
     }
     return out;
 }

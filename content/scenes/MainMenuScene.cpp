@@ -1,5 +1,6 @@
 #include "content/scenes/MainMenuScene.h"
 
+#include "content/scenes/MenuNotice.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/menu/MenuScreens.h"
 #include "engine/core/World.h"
@@ -36,6 +37,7 @@ void BuildMainMenuScene(World& world) {
     menu::BuildDailyBonusScreen(world, canvas);
     menu::BuildMainScreenActions(world, canvas, mainBody, menu::BuildChestScreen(world, canvas));
     menu::BuildTopBar(world, canvas, manager);
+    AddMenuNotice(world, canvas);
     menu::BuildMenuPopup(world, canvas);
     menu::BuildLoadingScreen(world, canvas, manager);
     menu::BuildMenuFocus(world, canvas);

@@ -32,7 +32,7 @@ namespace {
 // without head bob.
 std::shared_ptr<const engine::AnimatorController> RigController(World& world) {
     static const engine::AnimatorControllerResult loaded =
-        engine::LoadAnimatorController(game::ContentPath("data/animators/player_rig.json"));
+        engine::LoadAnimatorController(game::ContentPath(kPlayerRigAnimator));
     if (!loaded) world.log().error(loaded.error);
     return loaded.controller;
 }

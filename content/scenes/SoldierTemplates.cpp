@@ -228,7 +228,7 @@ engine::Prefab SoldierTemplate(SoldierSide side) {
                     a.angularSpeed = 360;
                 });
                 root.AddComponent<engine::Animator>(
-                    [](engine::Animator& a) { a.controller = ZombieAnimatorsOrExit().soldier; });
+                    [](engine::Animator& a) { a.controller = CheckedZombieAnimators().soldier; });
                 root.AddComponent<engine::PoseRig>([](engine::PoseRig& r) { r.library = SoldierPoses(); });
                 root.AddComponent<engine::AudioSource>([](engine::AudioSource& a) {
                     a.playOnAwake = false;

@@ -77,7 +77,7 @@ std::shared_ptr<const engine::PoseLibrary> Poses(const ZombieKind& kind) {
 }
 
 std::shared_ptr<const engine::AnimatorController> Controller(Role role) {
-    const ZombieAnimators& animators = ZombieAnimatorsOrExit();
+    const ZombieAnimators& animators = CheckedZombieAnimators();
     switch (role) {
         case Role::Walker:
         case Role::Runner: return animators.zombie;

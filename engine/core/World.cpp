@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldRanges.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ std::vector<World*>& liveWorlds() {
 }
 }  // namespace
 
-World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed), id_(nextWorldId++) {
+World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed),
+      presentationRandom_(config_.seed ^ 0x9e3779b97f4a7c15ull), id_(nextWorldId++) {
     store_ = config_.store ? std::move(config_.store) : std::make_unique<KeyStore>();
     if (config_.logToStderr) log_.setSink(Log::stderrSink());
     liveWorlds().push_back(this);
@@ -468,6 +470,11 @@ bool World::LoadScene(int index) {
         log_.error("Scene with build index " + std::to_string(index) + " couldn't be loaded: it is not in the build.");
         return false;
     }
+    for (const std::shared_ptr<AsyncOperation>& op : asyncLoads_) {
+        op->superseded = true;
+        op->isDone = true;
+    }
+    asyncLoads_.clear();
     if (inFrame_) pendingLoad_ = index;
     else performSceneLoad(index);
     return true;
@@ -529,7 +536,13 @@ void World::performSceneLoad(int index) {
     time_.timeSinceLevelLoad = 0;
     auto build = info->build;  // the builder may register scenes
     BuildScope scope(*this);
+    const std::size_t firstNew = components_.size();
     build(*this);
+    // Before any Awake: what the scene authored must be within the ranges its fields declare.
+    for (std::size_t i = firstNew; i < components_.size(); ++i)
+        for (const std::string& problem : ClampFieldsToRanges(*components_[i]))
+            log_.error("Scene '" + info->name + "': " + problem + " on '" + components_[i]->gameObject().name() +
+                       "'; it was set to the nearest allowed value.");
 }
 
 // ---- debug -------------------------------------------------------------------------------

@@ -82,6 +82,9 @@ public:
     const Time& time() const { return time_; }
     void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Random& random() { return random_; }
+    /// A second stream from the same seed for draws the simulation must not feel (a menu's
+    /// greeting, a chest's gift), so a level plays the same frames whatever the menu drew.
+    Random& presentationRandom() { return presentationRandom_; }
     Input& input() { return input_; }
     KeyStore& store() { return *store_; }
     void ReplaceStore(std::unique_ptr<KeyStore> store);
@@ -151,7 +154,7 @@ public:
     const SceneInfo* sceneInfo(int index) const;
     const SceneInfo* sceneInfo(std::string_view name) const;
     /// Replaces the loaded scene: at the end of the current frame, or now outside a frame.
-    /// Unknown scenes are a logged error and change nothing.
+    /// Unknown scenes are a logged error and change nothing. Ends every pending background load.
     bool LoadScene(int index);
     bool LoadScene(std::string_view name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
@@ -209,6 +212,7 @@ private:
     WorldConfig config_;
     Time time_;
     Random random_;
+    Random presentationRandom_;
     Input input_;
     std::unique_ptr<KeyStore> store_;
     Log log_;

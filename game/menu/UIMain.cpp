@@ -60,7 +60,7 @@ void UIMain::PopUps() {
         ads->AskConsent();
         return;
     }
-    const int draw = random().range(0, 10);
+    const int draw = world().presentationRandom().range(0, 10);
     const bool rated = GameConfiguration::GetStringGameKeyValue(AdsManager::RateUsClickedKey) == "true";
     if (draw >= 5 && !rated) {
         StartRateUs();

@@ -61,7 +61,7 @@ void UIChestBoxScreen::ShowStockCounts() {
     if (btn_GoldenChest) btn_GoldenChest->interactable = golden > 0;
 }
 
-ChestGift UIChestBoxScreen::GetRandomGift(ChestType chest) { return DrawChestGift(chest, random()); }
+ChestGift UIChestBoxScreen::GetRandomGift(ChestType chest) { return DrawChestGift(chest, world().presentationRandom()); }
 
 void UIChestBoxScreen::ResetScreen() {
     chestMoving_ = false;
