@@ -37,8 +37,13 @@ test: build
 test-asan:
 	@$(MAKE) --no-print-directory PRESET=asan test
 
+# The render benchmarks need a display: without one they run inside a virtual X server.
 bench: build
-	@$(BUILD)/zedline_bench --benchmark_counters_tabular=true
+	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+		xvfb-run -a -s "-screen 0 1280x720x24" $(BUILD)/zedline_bench --benchmark_counters_tabular=true $(ARGS); \
+	else \
+		$(BUILD)/zedline_bench --benchmark_counters_tabular=true $(ARGS); \
+	fi
 
 format: deps
 	@clang-format-14 -i $(SOURCES)

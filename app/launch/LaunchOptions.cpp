@@ -29,6 +29,7 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     auto* autoplayOption = cli.add_option("--autoplay", autoplay, "Let the bot play a level and print the outcome")
         ->check(CLI::IsMember({"stage", "bonus", "survival"}));
     cli.add_option("--zone", o.zone, "Zone of the autoplayed stage level (0-4)")->check(CLI::Range(0, 4));
+    cli.add_option("--horde", o.horde, "Zombies of the autoplayed survival level (default 30)")->check(CLI::Range(1, 1000));
     cli.add_option("--seed", o.seed, "Seed of the world's random generator");
     cli.add_option("--time-limit", o.timeLimit, "Seconds of play before an autoplayed level stops unfinished")
         ->check(CLI::Range(1.0f, 36000.0f));
@@ -64,6 +65,11 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     o.autoplay = AutoplayLevelFromName(autoplay);
     if (!o.recordPath.empty() && !o.autoplay) {
         parsed.message = std::string("--record needs --autoplay: it records a level the bot plays.\nRun with --help for the options.");
+        parsed.exitCode = 2;
+        return parsed;
+    }
+    if (o.horde > 0 && o.autoplay != AutoplayLevel::Survival) {
+        parsed.message = std::string("--horde needs --autoplay survival: it sizes the survival level's horde.\nRun with --help for the options.");
         parsed.exitCode = 2;
         return parsed;
     }

@@ -11,6 +11,7 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
+#include "engine/fx/BlobShadow.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/RawImage.h"
@@ -56,6 +57,7 @@ PlayerRig BuildPlayerRig(World& world, const GameplayHud& hud, Vector3 start) {
         c.height = 2;
         c.center = Vector3(0, 1, 0);
     });
+    player.AddComponent<engine::BlobShadow>([](engine::BlobShadow& b) { b.radius = 0.7f; });
     engine::AudioSource& steps = Source(player);
     engine::AudioSource& voice = Source(player);
 

@@ -25,6 +25,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneInfo.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -130,9 +131,10 @@ public:
     GameObject* FindById(uint64_t id) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
+        // The component test first: it is the cheaper one, and most objects fail it.
         for (const auto& o : objects_) {
-            if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
-            if (T* c = o->GetComponent<T>()) return c;
+            if (o->destroyPending_) continue;
+            if (T* c = o->GetComponent<T>(); c && (includeInactive || o->activeInHierarchy())) return c;
         }
         return nullptr;
     }
@@ -140,7 +142,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& o : objects_) {
-            if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (o->destroyPending_ || !o->GetComponent<T>() || (!includeInactive && !o->activeInHierarchy())) continue;
             for (T* c : o->GetComponents<T>()) out.push_back(c);
         }
         return out;
@@ -184,6 +186,9 @@ public:
     /// Runs OnApplicationQuit on every component and commits the key store.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    /// Changes whenever a component is added, anything is destroyed, or an object's activation
+    /// or parent changes: what FindObjectsOfType found stays valid while it does not.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     void RequestQuit() { quitRequested_ = true; }
 
     /// Reports a failed store commit once per failure streak.
@@ -201,7 +206,7 @@ private:
     void refreshComponent(Component& c, bool objectActive);
     void runStarts();
     template <class Fn>
-    void forEachLiveComponent(Fn&& fn);
+    void forEachLiveComponent(unsigned char hook, Fn&& fn);
     void flushDestroys();
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
@@ -220,6 +225,8 @@ private:
     Screen screen_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    TagIndex tags_;
+    uint64_t hierarchyVersion_ = 0;
     std::vector<Component*> components_;  // creation order; compacted after destroys
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingAwakes_;
