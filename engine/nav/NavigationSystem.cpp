@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include <DetourCommon.h>
 
@@ -34,8 +35,9 @@ float cornerDistance(const dtCrowdAgent& ag, bool& outReachesEnd) {
     float d = 0;
     const float* from = ag.npos;
     for (int i = 0; i < ag.ncorners; ++i) {
-        d += dtVdist(from, &ag.cornerVerts[i * 3]);
-        from = &ag.cornerVerts[i * 3];
+        const float* corner = &ag.cornerVerts[static_cast<std::ptrdiff_t>(i) * 3];
+        d += dtVdist(from, corner);
+        from = corner;
     }
     outReachesEnd = ag.ncorners > 0 && (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END);
     return d;
@@ -223,8 +225,9 @@ float NavigationSystem::remainingDistance(const NavMeshAgent& agent) const {
     float d = 0;
     const float* from = ag->npos;
     for (int i = 0; i < count; ++i) {
-        d += dtVdist(from, &corners[i * 3]);
-        from = &corners[i * 3];
+        const float* corner = &corners[static_cast<std::ptrdiff_t>(i) * 3];
+        d += dtVdist(from, corner);
+        from = corner;
     }
     return d;
 }

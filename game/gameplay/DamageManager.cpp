@@ -101,7 +101,7 @@ void DamageManager::Fields(engine::FieldVisitor& v) {
 }  // namespace game
 
 namespace engine {
-Value FieldTraits<game::EnemyProfile*>::get(const game::EnemyProfile* p) {
-    return p ? Value(game::EnemyTypeName(p->type)) : Value();
+Value FieldTraits<game::EnemyProfileRef>::get(const game::EnemyProfileRef& profile) {
+    return profile ? Value(game::EnemyTypeName(profile->type)) : Value();
 }
 }  // namespace engine

@@ -28,13 +28,12 @@
 #include "game/gameplay/playercontroller.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/weaponselector.h"
+#include "tests/FrameTime.h"
 
 namespace {
 
 using engine::GameObject;
 using game::GameConfiguration;
-
-constexpr float kFrame = 1.0f / 60;
 
 class GameplayScene : public ::testing::Test {
 protected:

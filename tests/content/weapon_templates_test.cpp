@@ -26,6 +26,7 @@
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/machinegun.h"
 #include "game/weapons/weaponselector.h"
+#include "tests/FrameTime.h"
 
 namespace content {
 namespace {
@@ -33,8 +34,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::World;
-
-constexpr float kFrame = 1.0f / 60;
 
 class WeaponModels : public ::testing::Test {
 protected:

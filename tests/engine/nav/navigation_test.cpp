@@ -118,7 +118,7 @@ TEST_F(Agents, ReachADestinationAroundObstaclesKeepingToTheMesh) {
         const Vector3 p = a.transform().position();
         furthestEast = std::max(furthestEast, p.x);
         // Never inside the wall (its half thickness plus the agent radius).
-        if (p.x < 6.0f) ASSERT_GT(std::abs(p.z), 0.25f + 0.3f) << "frame " << i;
+        if (p.x < 6.0f) { ASSERT_GT(std::abs(p.z), 0.25f + 0.3f) << "frame " << i; }
         ASSERT_LT(std::abs(p.x), 10.0f);
     }
     EXPECT_GT(furthestEast, 6.0f);

@@ -13,6 +13,7 @@
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/playercontroller.h"
 #include "tests/game/gameplay/ZombieFixture.h"
+#include "tests/FrameTime.h"
 
 namespace game::test {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-
-constexpr float kFrame = 1.0f / 60;
 
 class Zombies : public ZombieScene {
 protected:
