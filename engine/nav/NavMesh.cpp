@@ -2,6 +2,8 @@
 
 #include <DetourCommon.h>
 
+#include <cstddef>
+
 #include "engine/nav/detail/NavMeshData.h"
 
 namespace engine {
@@ -55,7 +57,10 @@ std::vector<Vector3> NavMesh::CalculatePath(const Vector3& from, const Vector3& 
                                    kMaxPathPolys);
     std::vector<Vector3> out;
     out.reserve(static_cast<std::size_t>(cornerCount));
-    for (int i = 0; i < cornerCount; ++i) out.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
+    for (int i = 0; i < cornerCount; ++i) {
+        const float* corner = corners + static_cast<std::ptrdiff_t>(i) * 3;
+        out.push_back({corner[0], corner[1], corner[2]});
+    }
     return out;
 }
 

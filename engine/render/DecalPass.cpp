@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -136,7 +137,7 @@ Result<DecalPass> DecalPass::Create() {
     for (GLuint i = 0; i < 3; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, kFloats * sizeof(float),
-                              reinterpret_cast<void*>(i * 4 * sizeof(float)));
+                              reinterpret_cast<void*>(std::size_t{i} * 4 * sizeof(float)));
         glVertexAttribDivisor(i, 1);
     }
     glBindVertexArray(0);

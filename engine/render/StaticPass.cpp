@@ -149,9 +149,10 @@ void StaticPass::draw(const CameraView& camera, const SceneLighting& lighting, P
             const int i = chunk.lamps[s];
             if (i < 0 || i >= static_cast<int>(lighting.mixed.size())) continue;
             const Color& c = lighting.mixed[i].color;
-            lamps[s * 3] = c.r;
-            lamps[s * 3 + 1] = c.g;
-            lamps[s * 3 + 2] = c.b;
+            float* lamp = lamps + static_cast<std::ptrdiff_t>(s) * 3;
+            lamp[0] = c.r;
+            lamp[1] = c.g;
+            lamp[2] = c.b;
         }
         glUniform3fv(lampColors_, BakedChunk::kLampSlots, lamps);
         float realtime[4] = {-1, -1, -1, -1};

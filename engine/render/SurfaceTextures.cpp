@@ -115,18 +115,18 @@ Rgb Wood(int x, int y) {
     return {tone * 1.1f, tone * 0.95f, tone * 0.78f};
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
 float SurfaceTileMetres(SurfaceMaterial material) {
     switch (material) {
-        case SurfaceMaterial::Plain: return 4;
-        case SurfaceMaterial::Asphalt: return 4;
+        case SurfaceMaterial::Plain:
+        case SurfaceMaterial::Asphalt:
         case SurfaceMaterial::Concrete: return 4;
         case SurfaceMaterial::Brick: return 2;
         case SurfaceMaterial::Grass: return 3;
-        case SurfaceMaterial::Metal: return 2;
+        case SurfaceMaterial::Metal:
         case SurfaceMaterial::Wood: return 2;
     }
     return 4;

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/render/TrueTypeFont.h"
@@ -44,7 +45,7 @@ void UiAtlas::clear() {
     sprites_.clear();
     glyphs_.clear();
     // Sample the white block's middle so filtering never reaches its edge.
-    const std::vector<unsigned char> white(4 * 4 * 4, 255);
+    const std::vector<unsigned char> white(std::size_t{4} * 4 * 4, 255);
     AtlasRegion r = *place(4, 4, white.data());
     const float s = 1.0f / kSize;
     white_ = {(static_cast<float>(r.x) + 2) * s, (static_cast<float>(r.y) + 2) * s, (static_cast<float>(r.x) + 2) * s,
