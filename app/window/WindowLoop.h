@@ -14,6 +14,8 @@
 //                             first frame and after every step: bindings over
 //                             `options.bindings`, the renderer's render scale (the one it had
 //                             when the loop was made is the automatic choice), field of view
+#include <SDL2/SDL_gamecontroller.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,8 +26,6 @@
 #include "engine/core/Result.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-
-struct _SDL_GameController;
 
 namespace engine {
 class World;
@@ -90,7 +90,7 @@ private:
     WindowLoopOptions options_;
     SdlInputMapper mapper_;
     ControlSettingsApplier settings_;
-    std::vector<_SDL_GameController*> controllers_;
+    std::vector<SDL_GameController*> controllers_;
     struct Request {
         std::string path;
         std::function<void(const engine::Result<std::string>&)> done;

@@ -49,7 +49,7 @@ void Loading::Update() {
     if (LoadingPercentage) LoadingPercentage->text = PercentText(load.progress);
 }
 
-void Loading::LoadSceneByValue(engine::Value scene) {
+void Loading::LoadSceneByValue(const engine::Value& scene) {
     const bool known = ForSceneNameOrIndex(
         scene, [this](std::string name) { LoadScene(std::move(name)); }, [this](int index) { LoadScene(index); });
     if (!known) log().error("Loading.LoadScene: " + scene.describe() + " is neither a scene name nor a build index");

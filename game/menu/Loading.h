@@ -38,7 +38,7 @@ public:
 
 private:
     /// The operation table's LoadScene: a name or a build index.
-    void LoadSceneByValue(engine::Value scene);
+    void LoadSceneByValue(const engine::Value& scene);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/menu/UIProfile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "game/core/GameConfiguration.h"
@@ -81,7 +82,7 @@ int UIProfile::StoredIcon() const {
 void UIProfile::ChangeIcon(engine::Sprite picture, int index) {
     if (itemProfile.empty()) return;
     index = std::clamp(index, 0, static_cast<int>(itemProfile.size()) - 1);
-    if (img_UserProfile) img_UserProfile->sprite = picture;
+    if (img_UserProfile) img_UserProfile->sprite = std::move(picture);
     Keys::SetIntegerGameKeyValue(Keys::userProfileIcon, index);
     for (const engine::Handle<ItemProfileIcon>& icon : itemProfile)
         if (icon) icon->ShowTick(false);

@@ -108,6 +108,7 @@ game::UITopBar& BuildTopBar(World& world, GameObject& root, game::UIManager& man
         .raycastTarget = false;
 
     std::vector<engine::Sprite> pictures;
+    pictures.reserve(kProfileIconCount);
     for (int i = 0; i < kProfileIconCount; ++i) pictures.emplace_back(ProfileIconSprite(world, i));
     game::UITopBar& topBar = bar.AddComponent<game::UITopBar>([&](game::UITopBar& t) {
         t.btn_UserProfile = &profile;
