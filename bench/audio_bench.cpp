@@ -36,7 +36,7 @@ BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(1)->ArgNames({"playing"});
 void BM_MixFrame(benchmark::State& state) {
     engine::World world;
     AddSources(world, static_cast<int>(state.range(0)), true);
-    std::vector<float> out(2 * 735);
+    std::vector<float> out(std::size_t{2} * 735);
     auto& audio = world.system<engine::AudioSystem>();
     for (auto _ : state) {
         audio.render(out);

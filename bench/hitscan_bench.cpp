@@ -44,7 +44,8 @@ std::vector<Target> Gallery() {
     targets.push_back({{0, 10, 90}, {120, 20, 1}, "concrete", false});
     for (int i = 0; i < 198; ++i) {
         const float x = static_cast<float>(i % 18) * 3.0f - 25.5f + static_cast<float>(i % 3) * 0.4f;
-        const float z = 6.0f + static_cast<float>(i / 18) * 6.5f;
+        const int row = i / 18;
+        const float z = 6.0f + static_cast<float>(row) * 6.5f;
         const float h = 0.6f + static_cast<float>(i % 5) * 0.7f;
         targets.push_back({{x, h * 0.5f, z}, {0.8f + static_cast<float>(i % 2) * 0.6f, h, 0.9f}, tags[i % 8], i % 4 == 0});
     }

@@ -45,6 +45,7 @@ double ThreadCpuUs() {
 
 std::vector<std::string> Keys(int count) {
     std::vector<std::string> keys;
+    keys.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) keys.push_back("weapon" + std::to_string(i) + "ammo");
     return keys;
 }

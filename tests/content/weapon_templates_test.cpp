@@ -122,8 +122,8 @@ TEST_F(WeaponModels, TheShotgunFiresAFanOfPelletsAndTheOtherGunsOneRay) {
                 ++shotguns;
                 EXPECT_GE(gun->tuning.projectilecount, 6) << profile.id;
                 EXPECT_GT(gun->tuning.spreadAim, 0.02f) << profile.id << ": aimed pellets still spread";
-            } else if (const auto* gun = model.GetComponent<game::genericShooter>()) {
-                EXPECT_EQ(gun->tuning.projectilecount, 1) << profile.id;
+            } else if (const auto* shooter = model.GetComponent<game::genericShooter>()) {
+                EXPECT_EQ(shooter->tuning.projectilecount, 1) << profile.id;
             }
         }
     EXPECT_GE(shotguns, 1);

@@ -35,13 +35,13 @@ Json AutomationTest::send(Json request) {
     return Json::parse(reply);
 }
 
-Json AutomationTest::ok(Json request) {
+Json AutomationTest::ok(const Json& request) {
     Json reply = send(request);
     EXPECT_TRUE(reply.value("ok", false)) << request.dump() << " -> " << reply.dump();
     return reply.contains("result") ? reply["result"] : Json();
 }
 
-std::string AutomationTest::fails(Json request) {
+std::string AutomationTest::fails(const Json& request) {
     Json reply = send(request);
     EXPECT_FALSE(reply.value("ok", true)) << request.dump() << " -> " << reply.dump();
     if (!reply.contains("error")) return "(no error)";

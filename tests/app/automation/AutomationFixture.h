@@ -137,9 +137,9 @@ protected:
     /// Sends the request (an id is added when missing) and returns the parsed reply.
     Json send(Json request);
     /// Sends and expects success; returns the result.
-    Json ok(Json request);
+    Json ok(const Json& request);
     /// Sends and expects failure; returns the error type.
-    std::string fails(Json request);
+    std::string fails(const Json& request);
     /// The id `find` gives the first object matching `name`.
     uint64_t idOf(const std::string& name);
 

@@ -33,7 +33,7 @@ TEST_F(StartingASession, ADamagedSaveIsToldInOneLogLineThatTheMenuShowsToo) {
     }
     std::fstream file(save, std::ios::binary | std::ios::in | std::ios::out);
     file.seekp(4096);
-    const std::string junk(3 * 4096, '\xA5');
+    const std::string junk(std::size_t{3} * 4096, '\xA5');
     file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
     file.close();
 

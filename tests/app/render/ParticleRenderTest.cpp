@@ -16,7 +16,7 @@ protected:
         camera->clearFlags = CameraClear::SolidColor;
         camera->backgroundColor = Color::black();
     }
-    ParticleSystem& addSystem(Vector3 position, SimulationSpace space, std::vector<Vector3> points) {
+    ParticleSystem& addSystem(Vector3 position, SimulationSpace space, const std::vector<Vector3>& points) {
         GameObject& go = world.CreateObject("Sparks");
         go.transform().setPosition(position);
         ParticleSystem& system = go.AddComponent<ParticleSystem>([&](ParticleSystem& s) {

@@ -24,6 +24,7 @@ TEST_P(EventSweepCases, PassesEachEventOncePerPassInPlaybackOrder) {
     std::vector<EventPass> out;
     SweepEvents(events, 1.0, c.loop, c.from, c.to, c.includeStart, out);
     std::vector<double> at;
+    at.reserve(out.size());
     for (const EventPass& p : out) at.push_back(p.at);
     EXPECT_EQ(at, c.passedAt) << c.what;
 }

@@ -137,10 +137,10 @@ TEST(MixerVoices, PitchTwoPlaysTheClipInHalfTheFrames) {
     Mixer mixer(1000);
     ClipRef clip = MakeClip("ones", 1000, std::vector<float>(400, 0.5f));
     MixerVoice voice{1, clip, 0, 2.0f, false, 1, 1};
-    std::vector<float> out(2 * 400);
+    std::vector<float> out(std::size_t{2} * 400);
     mixer.render({&voice, 1}, out);
-    EXPECT_FLOAT_EQ(out[2 * 199], 0.5f);
-    EXPECT_FLOAT_EQ(out[2 * 200], 0.0f);
+    EXPECT_FLOAT_EQ(out[std::size_t{2} * 199], 0.5f);
+    EXPECT_FLOAT_EQ(out[std::size_t{2} * 200], 0.0f);
 }
 
 TEST(MixerVoices, ALoopingVoiceWrapsAndANewVoiceStartsWhereItIsToldTo) {
@@ -149,11 +149,11 @@ TEST(MixerVoices, ALoopingVoiceWrapsAndANewVoiceStartsWhereItIsToldTo) {
     for (int i = 0; i < 100; ++i) ramp[static_cast<std::size_t>(i)] = i / 100.0f;
     ClipRef clip = MakeClip("ramp", 100, ramp);
     MixerVoice voice{7, clip, 0.5, 1.0f, true, 1, 1};
-    std::vector<float> out(2 * 60);
+    std::vector<float> out(std::size_t{2} * 60);
     mixer.render({&voice, 1}, out);
     EXPECT_FLOAT_EQ(out[0], 0.5f);
-    EXPECT_FLOAT_EQ(out[2 * 49], 0.99f);
-    EXPECT_FLOAT_EQ(out[2 * 50], 0.0f);
+    EXPECT_FLOAT_EQ(out[std::size_t{2} * 49], 0.99f);
+    EXPECT_FLOAT_EQ(out[std::size_t{2} * 50], 0.0f);
 }
 
 TEST(MixerVoices, VoicesLeftOutOfARenderAreForgotten) {

@@ -39,7 +39,7 @@ TEST(AudioRing, ADeviceThreadReadsEveryFrameOnceAndInOrder) {
     constexpr int kTotal = 20000;
     std::vector<float> received;
     std::thread device([&] {
-        std::vector<float> block(2 * 16);
+        std::vector<float> block(std::size_t{2} * 16);
         while (static_cast<int>(received.size()) < 2 * kTotal) {
             std::size_t got = ring.read(block);
             received.insert(received.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(2 * got));

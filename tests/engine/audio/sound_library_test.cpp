@@ -123,6 +123,7 @@ double Difference(const Fingerprint& a, const Fingerprint& b) {
 TEST(SoundLibrary, EverySoundIsShapedOrColouredDifferentlyFromEveryOther) {
     const auto& clips = SoundLibrary::shared().clips();
     std::vector<Fingerprint> prints;
+    prints.reserve(clips.size());
     for (const ClipRef& c : clips) prints.push_back(FingerprintOf(*c));
     for (std::size_t i = 0; i < clips.size(); ++i)
         for (std::size_t j = i + 1; j < clips.size(); ++j)

@@ -20,6 +20,7 @@ TEST(RandomGenerator, MatchesTheXoshiro128StarStarReferenceSequence) {
 
 std::vector<std::uint32_t> Draw(Random& r, int count) {
     std::vector<std::uint32_t> out;
+    out.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) out.push_back(r.nextU32());
     return out;
 }
@@ -71,7 +72,8 @@ TEST(RandomIntRange, CoversEveryValueFromMinUpToButExcludingMax) {
         ASSERT_LT(v, 4);
         ++counts[v + 2];
     }
-    for (int c : counts) EXPECT_NEAR(c, draws / 6, draws / 6 * 0.05);
+    const int expected = draws / 6;
+    for (int c : counts) EXPECT_NEAR(c, expected, expected * 0.05);
 }
 
 TEST(RandomIntRange, EmptyOrReversedRangesGiveMin) {
@@ -150,7 +152,8 @@ TEST(RandomGeometry, InsideUnitSphereFillsTheBallUniformly) {
         if (p.magnitude() < 0.5f) ++inner;
     }
     EXPECT_LT((sum / draws).magnitude(), 0.02f);
-    EXPECT_NEAR(inner, draws / 8, draws / 8 * 0.06);  // half the radius holds an eighth of the volume
+    const int eighth = draws / 8;
+    EXPECT_NEAR(inner, eighth, eighth * 0.06);  // half the radius holds an eighth of the volume
 }
 
 TEST(RandomGeometry, OnUnitSphereGivesUnitDirectionsInEveryOctant) {

@@ -128,8 +128,11 @@ TEST_F(Agents, ReachADestinationAroundObstaclesKeepingToTheMesh) {
 TEST_F(Agents, AHordeBeyondTheCrowdsFirstRoomAllGetOnTheMeshAndWalk) {
     level(true);
     std::vector<NavMeshAgent*> horde;
-    for (int i = 0; i < 300; ++i)
-        horde.push_back(&agent("z" + std::to_string(i), {static_cast<float>(i % 18) - 8.5f, 0, static_cast<float>(i / 18) - 8.5f}));
+    horde.reserve(300);
+    for (int i = 0; i < 300; ++i) {
+        const int row = i / 18;
+        horde.push_back(&agent("z" + std::to_string(i), {static_cast<float>(i % 18) - 8.5f, 0, static_cast<float>(row) - 8.5f}));
+    }
     for (NavMeshAgent* a : horde) ASSERT_TRUE(a->SetDestination({-a->transform().position().x, 0, -a->transform().position().z}));
     frames(30);
     int walking = 0;

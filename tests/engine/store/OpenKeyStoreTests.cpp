@@ -62,7 +62,7 @@ const DamagedCase kDamaged[] = {
     {"DatabaseWithJunkInItsMiddlePages",
      [](const fs::path& file) {
          WriteRealSave(file);
-         Overwrite(file, 4096, std::string(3 * 4096, '\xA5'));
+         Overwrite(file, 4096, std::string(std::size_t{3} * 4096, '\xA5'));
      }},
     {"DatabaseOfAnotherProgram",
      [](const fs::path& file) { test::ExecSql(file, "CREATE TABLE entries(name TEXT, score REAL)"); }},

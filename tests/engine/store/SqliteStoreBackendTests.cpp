@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/store/KeyStore.h"
@@ -168,7 +169,7 @@ TEST_F(SqliteStore, TheLogIsCopiedIntoTheFileOnceItOutgrowsItsLimitWithoutClosin
     }
     backend->waitForCheckpoints();
     // 12000 rows of 200 bytes make about 600 pages; those in the main file got there by checkpoint.
-    EXPECT_GT(std::filesystem::file_size(file), emptySize + 200 * 4096);
+    EXPECT_GT(std::filesystem::file_size(file), emptySize + std::uintmax_t{200} * 4096);
     // Once copied back the log starts over, so it never holds much more than its 1000-page limit
     // (the frames above fill over 4000 pages).
     store.setInt("next", 1);

@@ -33,6 +33,7 @@ TEST_F(PoolTest, TheRingReusesTheOldestObjectsOnceItIsExhausted) {
     auto& pm = AddManager({{"shards_drop", {Variant("shard")}, 10, {}}});
     world.Step(0.016f);
     std::vector<GameObject*> spawned;
+    spawned.reserve(12);
     for (int i = 0; i < 12; ++i) spawned.push_back(pm.SpawnObject(Vector3(), Quaternion::identity(), "shards_drop"));
     EXPECT_EQ(std::set<GameObject*>(spawned.begin(), spawned.begin() + 10).size(), 10u);
     EXPECT_EQ(spawned[10], spawned[0]);

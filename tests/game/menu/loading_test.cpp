@@ -151,6 +151,7 @@ TEST_F(LoadingScreen, TheBarAndPercentageFollowTheProgressAndTheHeldPointReads90
     ASSERT_GE(frames.size(), 2u);
     for (const Frame& f : frames) EXPECT_FLOAT_EQ(f.fill, f.progress);
     std::vector<std::string> texts;
+    texts.reserve(frames.size());
     for (const Frame& f : frames) texts.push_back(f.percentage);
     EXPECT_EQ(texts, (std::vector<std::string>{"0 %", "30 %", "60 %", "90 %"}));
 }
