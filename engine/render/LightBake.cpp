@@ -121,8 +121,8 @@ public:
         auto vertex = [&](ChunkCut& cut, int i, int j) -> std::uint32_t {
             BakedChunk& chunk = cut.chunk;
             std::vector<int>& map = remap[&cut];
-            if (map.empty()) map.assign(static_cast<std::size_t>((nu + 1) * (nv + 1)), -1);
-            int& slot = map[static_cast<std::size_t>(j * (nu + 1) + i)];
+            if (map.empty()) map.assign(static_cast<std::size_t>(nu + 1) * static_cast<std::size_t>(nv + 1), -1);
+            int& slot = map[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu + 1) + static_cast<std::size_t>(i)];
             if (slot < 0) {
                 const Vector3 p = point(i, j);
                 BakedVertex v;

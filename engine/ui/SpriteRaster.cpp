@@ -203,7 +203,8 @@ SpriteImage RasterizeSprite(const SpriteDef& sprite, int width, int height) {
             Premul sum;
             for (int s = 0; s < 4; ++s) {
                 float px = static_cast<float>(x) + (static_cast<float>(s % 2) + 0.5f) * 0.5f;
-                float py = static_cast<float>(y) + (static_cast<float>(s / 2) + 0.5f) * 0.5f;
+                const int row = s / 2;
+                float py = static_cast<float>(y) + (static_cast<float>(row) + 0.5f) * 0.5f;
                 Vector2 p{2 * px / fw - 1, 1 - 2 * py / fh};
                 Premul sample;
                 float d = ShapeSdf(sprite, p);
