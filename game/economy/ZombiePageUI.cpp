@@ -1,6 +1,7 @@
 #include "game/economy/ZombiePageUI.h"
 
 #include "engine/core/World.h"
+#include "engine/store/KeyStore.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/EnemyLevels.h"
 #include "game/economy/Profiles.h"
@@ -18,6 +19,15 @@ void ZombiePageUI::OnEnable() { currentProfile = startProfile; }
 void ZombiePageUI::Start() {
     SendEvent("Open_ZombieUpgrade");
     if (startProfile) SelectZombie(*startProfile);
+}
+
+void ZombiePageUI::Update() {
+    if (balancesShown_ && store().revision() == seenRevision_) return;
+    balancesShown_ = true;
+    seenRevision_ = store().revision();
+    if (shardsText)
+        shardsText->text = "Cash " + std::to_string(Wallet::Balance(GameConfiguration::gameCashKey)) + "    Shards " +
+                           std::to_string(Wallet::Balance(GameConfiguration::playerShards));
 }
 
 ZombieUpgrade* ZombiePageUI::PanelOf(const EnemyProfile& profile) const {

@@ -3,6 +3,7 @@
 // and the upgrade of that type by one level for cash and shards. The price is the profile's
 // `enemyLevelCost` entry at its level, the shards its ShardsToUpgrads; a balance equal to a
 // price is enough. Charge and level are written in one wallet purchase.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,17 @@ public:
 
     void OnEnable() override;
     void Start() override;
+    /// Shows the cash and shard balances in `shardsText` whenever the key store changed.
+    void Update() override;
     void Fields(engine::FieldVisitor& v) override;
 
 private:
     ZombieUpgrade* PanelOf(const EnemyProfile& profile) const;
     void ShowHeading(const EnemyProfile& profile);
     static void SendEvent(const std::string& name);
+
+    uint64_t seenRevision_ = 0;
+    bool balancesShown_ = false;
 };
 
 }  // namespace game
