@@ -7,6 +7,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/core/PerkKeys.h"
 #include "game/economy/Wallet.h"
+#include "game/menu/ButtonAvailability.h"
 
 namespace game {
 
@@ -84,7 +85,7 @@ void UpgradesPanel::Show(int perk) {
     if (title_txt && perk < static_cast<int>(titles.size())) title_txt->text = titles[perk];
     if (desc_txt) desc_txt->text = maxed ? "Fully upgraded" : Description(perk, upgradeLevel);
     if (upgrade_cash) upgrade_cash->text = maxed ? kMaxedText : std::to_string(prices[upgradeLevel]);
-    if (Upgrade_btn) Upgrade_btn->interactable = !maxed;
+    if (Upgrade_btn) SetAvailable(*Upgrade_btn, !maxed);
     ShowCardLevels();
 }
 

@@ -28,6 +28,13 @@ void ZombiePageUI::Update() {
     if (shardsText)
         shardsText->text = "Cash " + std::to_string(Wallet::Balance(GameConfiguration::gameCashKey)) + "    Shards " +
                            std::to_string(Wallet::Balance(GameConfiguration::playerShards));
+    // A level written while the page is up (another screen, an automation script) shows too.
+    for (auto& panel : zombieUpgrades)
+        if (panel && panel->enemyProfile) {
+            LoadStoredEnemyLevel(*panel->enemyProfile);
+            panel->ConfigureUI();
+        }
+    if (currentProfile) ShowHeading(*currentProfile);
 }
 
 ZombieUpgrade* ZombiePageUI::PanelOf(const EnemyProfile& profile) const {

@@ -35,7 +35,8 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    /// Shows the cash and shard balances in `shardsText` whenever the key store changed.
+    /// Whenever the key store changed: the cash and shard balances in `shardsText`, and every
+    /// panel at its stored level.
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;
 

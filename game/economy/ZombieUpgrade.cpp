@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "game/economy/EnemyLevels.h"
+#include "game/menu/ButtonAvailability.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void ZombieUpgrade::ConfigureUI() {
     const bool maxed = p->MaxLevel || level >= static_cast<int>(p->enemyLevelCost.size());
     if (maxed) p->MaxLevel = true;
     if (buttonText) buttonText->text = maxed ? kMaxLevelText : "Upgrade To Level: " + std::to_string(level + 1);
-    if (upgradeButton) upgradeButton->interactable = !maxed;
+    if (upgradeButton) SetAvailable(*upgradeButton, !maxed);
     if (requiredCashText) requiredCashText->text = maxed ? "-" : std::to_string(p->enemyLevelCost[level]);
     if (buttonImage) buttonImage->sprite = p->buttonImage;
     if (panelTitle) panelTitle->text = EnemyTypeName(p->type);

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/core/Achievements.h"
 #include "game/economy/Wallet.h"
+#include "game/menu/ButtonAvailability.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void AchievementItem::Refresh() {
     const bool done = progress > totalCount;
     if (countTxt) countTxt->text = std::to_string(done ? totalCount : progress);
     if (sldr) sldr->setValue(done ? 1.0f : std::min(1.0f, static_cast<float>(progress) / static_cast<float>(totalCount)));
-    if (claimReward) claimReward->interactable = done && !IsClaimed();
+    if (claimReward) SetAvailable(*claimReward, done && !IsClaimed());
     if (claimLabel && IsClaimed()) claimLabel->text = "Claimed";
 }
 
@@ -50,7 +51,7 @@ void AchievementItem::claimRewardClicked() {
 }
 
 void AchievementItem::ResetValues() {
-    if (claimReward) claimReward->interactable = false;
+    if (claimReward) SetAvailable(*claimReward, false);
     Achievements::SetIntegerGameKeyValue(ClaimedKey(index), 1);
 }
 

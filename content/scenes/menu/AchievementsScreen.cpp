@@ -81,16 +81,16 @@ game::AchievementItem& Row(World& world, GameObject& content, const std::string&
                                 sprites::Button)
                           .gameObject();
     row.GetComponent<engine::Image>()->raycastTarget = false;
-    engine::Text& text = MakeText(world, "Text", row, {{0, 1}, {330, -26}, {620, 34}}, "", 22, TextAnchor::MiddleLeft);
-    engine::Slider& bar = MakeProgressSlider(world, "Progress", row, {{0, 0}, {250, 24}, {460, 16}}, palette::Go);
-    engine::Text& count = MakeText(world, "Count", row, {{0, 0}, {540, 24}, {90, 28}}, "0", 19, TextAnchor::MiddleRight,
+    engine::Text& text = MakeText(world, "Text", row, {{0, 1}, {24, -12}, {620, 34}}, "", 22, TextAnchor::MiddleLeft);
+    engine::Slider& bar = MakeProgressSlider(world, "Progress", row, {{0, 0}, {24, 18}, {460, 16}}, palette::Go);
+    engine::Text& count = MakeText(world, "Count", row, {{0, 0}, {490, 12}, {80, 28}}, "0", 19, TextAnchor::MiddleRight,
                                    palette::MutedText);
-    engine::Text& total = MakeText(world, "Total", row, {{0, 0}, {610, 24}, {70, 28}}, "", 19, TextAnchor::MiddleLeft,
+    engine::Text& total = MakeText(world, "Total", row, {{0, 0}, {590, 12}, {70, 28}}, "", 19, TextAnchor::MiddleLeft,
                                    palette::MutedText);
-    MakeText(world, "Slash", row, {{0, 0}, {572, 24}, {14, 28}}, "/", 19, TextAnchor::MiddleCenter, palette::MutedText);
-    engine::Button& claim = MakeButton(world, "Claim", row, {{1, 0.5f}, {-120, 0}, {200, 60}}, "", palette::Go, 22);
+    MakeText(world, "Slash", row, {{0, 0}, {574, 12}, {14, 28}}, "/", 19, TextAnchor::MiddleCenter, palette::MutedText);
+    engine::Button& claim = MakeButton(world, "Claim", row, {{1, 0.5f}, {-20, 0}, {200, 60}}, "", palette::Go, 22);
     claim.interactable = false;
-    engine::Image& icon = MakeImage(world, "RewardIcon", claim.gameObject(), {{0, 0.5f}, {30, 0}, {34, 34}},
+    engine::Image& icon = MakeImage(world, "RewardIcon", claim.gameObject(), {{0, 0.5f}, {20, 0}, {34, 34}},
                                     engine::Color::white(), cash.c_str());
     icon.raycastTarget = false;
     return row.AddComponent<game::AchievementItem>([&](game::AchievementItem& item) {

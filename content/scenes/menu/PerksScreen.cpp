@@ -51,7 +51,7 @@ engine::GameObject& BuildPerksScreen(engine::World& world, engine::GameObject& r
     ScreenParts parts = MakeScreen(world, root, game::UIScreenType::Perks, "PERKS");
     GameObject& body = *parts.body;
 
-    GameObject& grid = MakeElement(world, "Cards", body, {{0, 0.5f}, {380, 0}, {700, 480}});
+    GameObject& grid = MakeElement(world, "Cards", body, {{0.5f, 0.5f}, {-250, 0}, {700, 480}});
     std::vector<std::string> titles;
     std::vector<engine::Handle<engine::Text>> levels;
     std::vector<engine::Button*> cards;
@@ -63,13 +63,13 @@ engine::GameObject& BuildPerksScreen(engine::World& world, engine::GameObject& r
         engine::Button& button = MakeIconButton(world, "Perk" + std::to_string(perk), grid,
                                                 {{0.5f, 0.5f}, {x, y}, {160, 220}}, card.title, CardIcon(world, card),
                                                 palette::Choice, 18);
-        levels.emplace_back(&MakeText(world, "Level", button.gameObject(), {{0.5f, 0}, {0, 22}, {150, 30}}, "Lv.0",
+        levels.emplace_back(&MakeText(world, "Level", button.gameObject(), {{0.5f, 1}, {0, -10}, {150, 30}}, "Lv.0",
                                       18, TextAnchor::MiddleCenter, palette::Bonus));
         cards.push_back(&button);
     }
 
     GameObject& detail =
-        MakeImage(world, "Detail", body, {{1, 0.5f}, {-270, 0}, {470, 480}}, palette::Panel, sprites::Panel)
+        MakeImage(world, "Detail", body, {{1, 0.5f}, {-40, 0}, {470, 480}}, palette::Panel, sprites::Panel)
             .gameObject();
     engine::Text& title = MakeText(world, "Title", detail, {{0.5f, 1}, {0, -50}, {430, 50}}, "", 32);
     engine::Text& desc = MakeText(world, "Description", detail, {{0.5f, 1}, {0, -150}, {420, 120}}, "", 21,

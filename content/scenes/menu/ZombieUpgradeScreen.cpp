@@ -24,7 +24,8 @@ namespace {
 
 void Part(World& world, const std::string& name, GameObject& parent, engine::Vector2 centre, engine::Vector2 size,
           Color color) {
-    MakeImage(world, name, parent, {{0.5f, 0}, centre, size}, color, sprites::Button).raycastTarget = false;
+    MakeImage(world, name, parent, {{0.5f, 0}, {centre.x, centre.y - size.y / 2}, size}, color, sprites::Button)
+        .raycastTarget = false;
 }
 
 /// The type's zombie seen from the front, drawn from its template's look and proportions.
@@ -32,7 +33,7 @@ GameObject& Figure(World& world, GameObject& parent, game::EnemyType type) {
     const ZombieLook& look = LookOf(type);
     GameObject& figure = MakeElement(world, "Preview" + game::EnemyTypeName(type), parent,
                                      {{0.5f, 0}, {0, 20}, {300, 360}});
-    const float unit = 190.0f / 1.6f;  // the brute, the tallest, fills the frame
+    const float unit = 300.0f / 1.6f;  // the brute, the tallest, fills the frame
     const float h = unit * look.height, w = unit * look.height * look.width;
     const float leg = h * 0.46f, torso = h * 0.34f, head = h * 0.16f * look.head;
     const Color headColor = look.headColor.a > 0 ? look.headColor : look.skin;
@@ -50,18 +51,18 @@ GameObject& Figure(World& world, GameObject& parent, game::EnemyType type) {
 
 game::ZombieUpgrade& Panel(World& world, GameObject& column, game::EnemyProfile& profile, int row) {
     GameObject& card = MakeImage(world, "Panel" + game::EnemyTypeName(profile.type), column,
-                                 {{0.5f, 1}, {0, -70 - 136.0f * static_cast<float>(row)}, {440, 126}}, palette::Panel,
+                                 {{0.5f, 1}, {0, -10 - 136.0f * static_cast<float>(row)}, {440, 126}}, palette::Panel,
                                  sprites::Panel)
                            .gameObject();
-    engine::Text& title = MakeText(world, "Title", card, {{0, 1}, {90, -24}, {160, 34}}, "", 24, TextAnchor::MiddleLeft);
+    engine::Text& title = MakeText(world, "Title", card, {{0, 1}, {90, -12}, {150, 34}}, "", 24, TextAnchor::MiddleLeft);
     engine::Text& level =
-        MakeText(world, "Level", card, {{0, 1}, {230, -24}, {90, 34}}, "", 22, TextAnchor::MiddleLeft, palette::Bonus);
-    engine::Text& health = MakeText(world, "Health", card, {{0, 1}, {360, -24}, {140, 34}}, "", 17,
+        MakeText(world, "Level", card, {{0, 1}, {240, -12}, {80, 34}}, "", 22, TextAnchor::MiddleLeft, palette::Bonus);
+    engine::Text& health = MakeText(world, "Health", card, {{0, 1}, {320, -12}, {110, 34}}, "", 17,
                                     TextAnchor::MiddleLeft, palette::MutedText);
-    engine::Text& cash = MakeText(world, "Cash", card, {{0, 0}, {90, 34}, {160, 30}}, "", 19, TextAnchor::MiddleLeft);
+    engine::Text& cash = MakeText(world, "Cash", card, {{0, 0}, {90, 44}, {150, 30}}, "", 19, TextAnchor::MiddleLeft);
     engine::Text& shards =
-        MakeText(world, "Shards", card, {{0, 0}, {90, 10}, {160, 30}}, "", 17, TextAnchor::MiddleLeft, palette::MutedText);
-    engine::Button& button = MakeButton(world, "Upgrade", card, {{1, 0}, {-110, 36}, {200, 52}}, "", palette::Go, 16);
+        MakeText(world, "Shards", card, {{0, 0}, {90, 12}, {150, 30}}, "", 17, TextAnchor::MiddleLeft, palette::MutedText);
+    engine::Button& button = MakeButton(world, "Upgrade", card, {{1, 0}, {-14, 14}, {190, 52}}, "", palette::Go, 16);
     return card.AddComponent<game::ZombieUpgrade>([&](game::ZombieUpgrade& z) {
         z.enemyProfile = &profile;
         z.panelTitle = &title;
@@ -82,16 +83,16 @@ engine::GameObject& BuildZombieUpgradeScreen(engine::World& world, engine::GameO
     game::Profiles& profiles = game::Profiles::Get();
 
     GameObject& stage =
-        MakeImage(world, "Stage", body, {{0, 0.5f}, {380, 10}, {520, 560}}, palette::Panel, sprites::Panel).gameObject();
-    engine::Text& name = MakeText(world, "Name", stage, {{0.5f, 1}, {0, -36}, {480, 44}}, "", 30);
-    engine::Text& desc = MakeText(world, "Description", stage, {{0.5f, 1}, {0, -92}, {470, 60}}, "", 18,
+        MakeImage(world, "Stage", body, {{0, 0.5f}, {40, 0}, {560, 560}}, palette::Panel, sprites::Panel).gameObject();
+    engine::Text& name = MakeText(world, "Name", stage, {{0.5f, 1}, {0, -20}, {520, 44}}, "", 30);
+    engine::Text& desc = MakeText(world, "Description", stage, {{0.5f, 1}, {0, -70}, {510, 60}}, "", 18,
                                   TextAnchor::MiddleCenter, palette::MutedText);
-    GameObject& floor = MakeElement(world, "Floor", stage, {{0.5f, 0}, {0, 40}, {480, 380}});
+    GameObject& floor = MakeElement(world, "Floor", stage, {{0.5f, 0}, {0, 30}, {480, 400}});
     MakeImage(world, "Ground", floor, {{0.5f, 0}, {0, 14}, {360, 16}}, palette::Track, sprites::Bar).raycastTarget =
         false;
 
-    GameObject& column = MakeElement(world, "Panels", body, {{1, 0.5f}, {-250, 30}, {460, 560}});
-    engine::Text& balances = MakeText(world, "Balances", body, {{1, 0}, {-250, 28}, {460, 34}}, "", 20,
+    GameObject& column = MakeElement(world, "Panels", body, {{1, 0.5f}, {-40, 20}, {460, 560}});
+    engine::Text& balances = MakeText(world, "Balances", body, {{1, 0}, {-40, 14}, {460, 34}}, "", 20,
                                       TextAnchor::MiddleCenter, palette::Bonus);
 
     std::vector<engine::Handle<game::ZombieUpgrade>> panels(game::kEnemyTypes.size());
@@ -105,7 +106,7 @@ engine::GameObject& BuildZombieUpgradeScreen(engine::World& world, engine::GameO
         panels[index] = &panel;
         previews[index] = &Figure(world, floor, type);
         // Tapping a panel shows its zombie.
-        MakeButton(world, "Show", panel.gameObject(), {{0, 0.5f}, {40, 0}, {64, 100}}, "View", palette::Choice, 15);
+        MakeButton(world, "Show", panel.gameObject(), {{0, 0.5f}, {12, 0}, {64, 100}}, "View", palette::Choice, 15);
     }
 
     auto& page = body.AddComponent<game::ZombiePageUI>([&](game::ZombiePageUI& p) {
