@@ -238,6 +238,12 @@ TEST_F(UpgradesOnTheRealMenu, AZombieUpgradeWithTooFewShardsChargesNothing) {
 
 // ---- achievements -------------------------------------------------------------------------------
 
+TEST_F(UpgradesOnTheRealMenu, StartingASurvivalLevelCountsTowardsItsAchievement) {
+    ASSERT_TRUE(game->Play("PlaySurvival"));
+    world().StepSeconds(1);
+    EXPECT_EQ(Key("surv"), 1);
+}
+
 constexpr const char* kFirstRow = "/MainCanvas/Achievements/Body/List/Content/Row";
 
 TEST_F(UpgradesOnTheRealMenu, AnAchievementAtItsTargetIsNotYetClaimable) {

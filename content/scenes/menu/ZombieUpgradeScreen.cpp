@@ -59,9 +59,13 @@ game::ZombieUpgrade& Panel(World& world, GameObject& column, game::EnemyProfile&
         MakeText(world, "Level", card, {{0, 1}, {240, -12}, {80, 34}}, "", 22, TextAnchor::MiddleLeft, palette::Bonus);
     engine::Text& health = MakeText(world, "Health", card, {{0, 1}, {320, -12}, {110, 34}}, "", 17,
                                     TextAnchor::MiddleLeft, palette::MutedText);
-    engine::Text& cash = MakeText(world, "Cash", card, {{0, 0}, {90, 44}, {150, 30}}, "", 19, TextAnchor::MiddleLeft);
+    engine::Text& cash = MakeText(world, "Cash", card, {{0, 0}, {90, 44}, {76, 30}}, "", 19, TextAnchor::MiddleLeft);
     engine::Text& shards =
-        MakeText(world, "Shards", card, {{0, 0}, {90, 12}, {150, 30}}, "", 17, TextAnchor::MiddleLeft, palette::MutedText);
+        MakeText(world, "Shards", card, {{0, 0}, {90, 12}, {76, 30}}, "", 17, TextAnchor::MiddleLeft, palette::MutedText);
+    MakeText(world, "CashCaption", card, {{0, 0}, {170, 44}, {70, 30}}, "cash", 15, TextAnchor::MiddleLeft,
+             palette::MutedText);
+    MakeText(world, "ShardsCaption", card, {{0, 0}, {170, 12}, {70, 30}}, "shards", 15, TextAnchor::MiddleLeft,
+             palette::MutedText);
     engine::Button& button = MakeButton(world, "Upgrade", card, {{1, 0}, {-14, 14}, {190, 52}}, "", palette::Go, 16);
     return card.AddComponent<game::ZombieUpgrade>([&](game::ZombieUpgrade& z) {
         z.enemyProfile = &profile;
