@@ -24,8 +24,8 @@
 #include "content/scenes/ZombieBody.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/LayerMask.h"
-#include "game/economy/EnemyType.h"
 #include "game/core/PoolingManager.h"
+#include "game/economy/EnemyType.h"
 
 namespace engine {
 class GameObject;

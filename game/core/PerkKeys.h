@@ -15,8 +15,8 @@ inline constexpr int kShieldPerk = 5;
 inline constexpr float kHealthPerPerkLevel = 0.1f;
 
 /// The level key of each perk, by perk number.
-inline const std::array<std::string, kPerkCount> kPerkLevelKeys = {
-    "hat", "rocket", "bullet", "perk_health", "mask", "perk_shield", "bag", "jacket"};
+inline const std::array<std::string, kPerkCount> kPerkLevelKeys = {"hat",  "rocket",      "bullet", "perk_health",
+                                                                   "mask", "perk_shield", "bag",    "jacket"};
 
 /// 1 once a save has its perk levels under the keys above.
 inline const std::string kPerkKeysMigratedKey = "perkLevelKeys";

@@ -73,7 +73,8 @@ void UpgradesPanel::UpgradeClick() {
 }
 
 void UpgradesPanel::ApplyExtraEffect(int perk, int levelBefore) {
-    if (perk == kHealthPerk) GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameHealthKey, 10 * levelBefore + 10);
+    if (perk == kHealthPerk)
+        GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameHealthKey, 10 * levelBefore + 10);
     if (perk >= 4 && perk <= 7)
         GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::shieldKey, kShieldsPerPurchase);
 }

@@ -82,8 +82,9 @@ void ZombiePageUI::UpgradeZombie() {
         log().info("Not Enough Cash");
         return;
     }
-    const bool bought = Wallet::Purchase({{GameConfiguration::gameCashKey, cash}, {GameConfiguration::playerShards, shards}},
-                                         [&] { StoreEnemyLevel(*p, level + 1); });
+    const bool bought = Wallet::Purchase(
+        {{GameConfiguration::gameCashKey, cash}, {GameConfiguration::playerShards, shards}},
+        [&] { StoreEnemyLevel(*p, level + 1); });
     if (!bought) {
         log().info("Not Enough Shards");
         return;

@@ -36,7 +36,8 @@ void AchievementItem::Refresh() {
     const int progress = std::max(0, Achievements::GetIntegerGameKeyValue(key));
     const bool done = progress > totalCount;
     if (countTxt) countTxt->text = std::to_string(done ? totalCount : progress);
-    if (sldr) sldr->setValue(done ? 1.0f : std::min(1.0f, static_cast<float>(progress) / static_cast<float>(totalCount)));
+    if (sldr)
+        sldr->setValue(done ? 1.0f : std::min(1.0f, static_cast<float>(progress) / static_cast<float>(totalCount)));
     if (claimReward) SetAvailable(*claimReward, done && !IsClaimed());
     if (claimLabel && IsClaimed()) claimLabel->text = "Claimed";
 }

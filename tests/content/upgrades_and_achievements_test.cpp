@@ -13,10 +13,10 @@
 #include "game/economy/EnemyType.h"
 #include "game/economy/UpgradesPanel.h"
 #include "game/economy/ZombiePageUI.h"
-#include "game/rewards/AchievementItem.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
+#include "game/rewards/AchievementItem.h"
 #include "tests/app/window/RealGameWorld.h"
 #include "tests/engine/store/TempDir.h"
 

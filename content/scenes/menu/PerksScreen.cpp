@@ -63,14 +63,14 @@ engine::GameObject& BuildPerksScreen(engine::World& world, engine::GameObject& r
         engine::Button& button = MakeIconButton(world, "Perk" + std::to_string(perk), grid,
                                                 {{0.5f, 0.5f}, {x, y}, {160, 220}}, card.title, CardIcon(world, card),
                                                 palette::Choice, 18);
-        levels.emplace_back(&MakeText(world, "Level", button.gameObject(), {{0.5f, 1}, {0, -10}, {150, 30}}, "Lv.0",
-                                      18, TextAnchor::MiddleCenter, palette::Bonus));
+        levels.emplace_back(&MakeText(world, "Level", button.gameObject(), {{0.5f, 1}, {0, -10}, {150, 30}}, "Lv.0", 18,
+                                      TextAnchor::MiddleCenter, palette::Bonus));
         cards.push_back(&button);
     }
 
-    GameObject& detail =
-        MakeImage(world, "Detail", body, {{1, 0.5f}, {-40, 0}, {470, 480}}, palette::Panel, sprites::Panel)
-            .gameObject();
+    GameObject& detail = MakeImage(world, "Detail", body, {{1, 0.5f}, {-40, 0}, {470, 480}}, palette::Panel,
+                                   sprites::Panel)
+                             .gameObject();
     engine::Text& title = MakeText(world, "Title", detail, {{0.5f, 1}, {0, -50}, {430, 50}}, "", 32);
     engine::Text& desc = MakeText(world, "Description", detail, {{0.5f, 1}, {0, -150}, {420, 120}}, "", 21,
                                   TextAnchor::MiddleCenter, palette::MutedText);
@@ -78,8 +78,8 @@ engine::GameObject& BuildPerksScreen(engine::World& world, engine::GameObject& r
              TextAnchor::MiddleCenter, palette::MutedText);
     engine::Text& price = MakeText(world, "Price", detail, {{0.5f, 0}, {0, 150}, {430, 48}}, "", 34,
                                    TextAnchor::MiddleCenter, palette::Bonus);
-    engine::Button& upgrade =
-        MakeButton(world, "Upgrade", detail, {{0.5f, 0}, {0, 64}, {300, 70}}, "Upgrade", palette::Go, 26);
+    engine::Button& upgrade = MakeButton(world, "Upgrade", detail, {{0.5f, 0}, {0, 64}, {300, 70}}, "Upgrade",
+                                         palette::Go, 26);
 
     auto& panel = body.AddComponent<game::UpgradesPanel>([&](game::UpgradesPanel& p) {
         p.Upgrade_btn = &upgrade;

@@ -54,14 +54,15 @@ game::ZombieUpgrade& Panel(World& world, GameObject& column, game::EnemyProfile&
                                  {{0.5f, 1}, {0, -10 - 136.0f * static_cast<float>(row)}, {440, 126}}, palette::Panel,
                                  sprites::Panel)
                            .gameObject();
-    engine::Text& title = MakeText(world, "Title", card, {{0, 1}, {90, -12}, {150, 34}}, "", 24, TextAnchor::MiddleLeft);
-    engine::Text& level =
-        MakeText(world, "Level", card, {{0, 1}, {240, -12}, {80, 34}}, "", 22, TextAnchor::MiddleLeft, palette::Bonus);
+    engine::Text& title = MakeText(world, "Title", card, {{0, 1}, {90, -12}, {150, 34}}, "", 24,
+                                   TextAnchor::MiddleLeft);
+    engine::Text& level = MakeText(world, "Level", card, {{0, 1}, {240, -12}, {80, 34}}, "", 22, TextAnchor::MiddleLeft,
+                                   palette::Bonus);
     engine::Text& health = MakeText(world, "Health", card, {{0, 1}, {320, -12}, {110, 34}}, "", 17,
                                     TextAnchor::MiddleLeft, palette::MutedText);
     engine::Text& cash = MakeText(world, "Cash", card, {{0, 0}, {90, 44}, {76, 30}}, "", 19, TextAnchor::MiddleLeft);
-    engine::Text& shards =
-        MakeText(world, "Shards", card, {{0, 0}, {90, 12}, {76, 30}}, "", 17, TextAnchor::MiddleLeft, palette::MutedText);
+    engine::Text& shards = MakeText(world, "Shards", card, {{0, 0}, {90, 12}, {76, 30}}, "", 17, TextAnchor::MiddleLeft,
+                                    palette::MutedText);
     MakeText(world, "CashCaption", card, {{0, 0}, {170, 44}, {70, 30}}, "cash", 15, TextAnchor::MiddleLeft,
              palette::MutedText);
     MakeText(world, "ShardsCaption", card, {{0, 0}, {170, 12}, {70, 30}}, "shards", 15, TextAnchor::MiddleLeft,
