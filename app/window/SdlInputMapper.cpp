@@ -67,6 +67,19 @@ std::optional<KeyCode> keyOfController(int button) {
     }
 }
 
+/// The menu's navigation buttons (game/menu/MenuFocus.h), beside what the button does in a level.
+const char* menuButtonOfController(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "UIUp";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "UIDown";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "UILeft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "UIRight";
+        case SDL_CONTROLLER_BUTTON_A: return "Submit";
+        case SDL_CONTROLLER_BUTTON_B: return "Cancel";
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 void SdlInputMapper::setScreenSize(int width, int height) {
@@ -208,6 +221,7 @@ void SdlInputMapper::handle(const SDL_Event& e, Input& input) {
             bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             if (const char* button = buttonOfController(e.cbutton.button)) input.SetButton(button, down);
             if (auto code = keyOfController(e.cbutton.button)) input.SetKey(*code, down);
+            if (const char* menu = menuButtonOfController(e.cbutton.button)) input.SetButton(menu, down);
             break;
         }
         default: break;

@@ -1,21 +1,15 @@
 #pragma once
-// Scene 1, "MainMenu": until the menu screens exist, a launcher of the three level kinds made of
-// the real widgets.
+// Scene 1, "MainMenu": the menu canvas with its screens (content/scenes/menu, one builder each).
 //
-//   MainCanvas          Canvas, tag "MainCanvas", LevelLauncher (the ad facade's canvas)
-//     Backdrop          full-screen Image
-//     Panel             Image
-//       Title, Subtitle, StageHeader      Text
-//       Zones           Zone0 … Zone4: Button → LevelLauncher.SelectZone(z)
-//       Levels          Level0 … Level4: Button → LevelLauncher.SelectLevel(l)
-//       Selection       Text: LevelLauncher.txt_Selection
-//       PlayStage       Button → LevelLauncher.PlayStage
-//       PlayBonus       Button → LevelLauncher.PlayBonus, with its caption
-//       PlaySurvival    Button → LevelLauncher.PlaySurvival, with its caption
-//     Settings          the settings button and panel (SettingsPanel.h)
-//     LoadingOverlay    inactive; full-screen Image, UILoading (LevelLauncher.loadingPnl)
-//       Label           Text "Loading..."
-//       Progress        Slider: UILoading.slider_Loading
+//   MainCanvas          Canvas, tag "MainCanvas", UIManager (the ad facade's canvas), MenuFocus
+//     Backdrop          sky, moon, skyline and street made by code
+//     Main              the main screen: stage pickers and start, bonus and survival, screen tiles
+//     Settings, UserProfile, LevelSelection, WeaponSelection, Store, Arsenal, Perks,
+//     ZombieUpgrade, Achievements, DailyBonus      the other screens, hidden
+//     TopBar            UITopBar; its ProfileButton panel
+//     Dimmer, Popup     the shared popup over its dimmer
+//     Loading           the Loading screen: UILoading over everything
+//     FocusFrame        the keyboard and gamepad focus
 #include <array>
 #include <string_view>
 

@@ -38,6 +38,29 @@ void RegisterMenuSprites(World& world) {
         if (!library.Contains(def.name)) (void)library.Add(std::move(def));
 }
 
+std::string EnsureSprite(World& world, engine::SpriteDef def) {
+    engine::SpriteLibrary& library = world.system<engine::UISystem>().sprites();
+    std::string name = def.name;
+    if (!library.Contains(name)) (void)library.Add(std::move(def));
+    return name;
+}
+
+std::string IconSprite(World& world, engine::SpriteIcon icon) {
+    engine::SpriteDef def;
+    def.name = std::string("menu/icon/") + engine::SpriteIconName(icon);
+    def.color = engine::Color::clear();
+    def.icon = icon;
+    return EnsureSprite(world, std::move(def));
+}
+
+std::string GlyphSprite(World& world, const std::string& glyph) {
+    engine::SpriteDef def;
+    def.name = "menu/glyph/" + glyph;
+    def.color = engine::Color::clear();
+    def.glyph = glyph;
+    return EnsureSprite(world, std::move(def));
+}
+
 GameObject& MakeCanvas(World& world, std::string name, std::string tag, int sortOrder) {
     GameObject& go = world.CreateObject(std::move(name));
     go.setTag(std::move(tag));
@@ -114,6 +137,40 @@ engine::Button& MakeButton(World& world, std::string name, GameObject& parent, c
     engine::Button& button = go.AddComponent<engine::Button>();
     AddLabel(MakeFullScreen(world, "Label", go), std::move(label), fontSize, engine::TextAnchor::MiddleCenter,
              palette::Text);
+    return button;
+}
+
+namespace {
+engine::Image& IconImage(World& world, GameObject& parent, const Place& place, const std::string& icon) {
+    engine::Image& image = MakeImage(world, "Icon", parent, place, palette::Text, icon.c_str());
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    return image;
+}
+}  // namespace
+
+engine::Button& MakeIconButton(World& world, std::string name, GameObject& parent, const Place& place,
+                               std::string label, const std::string& icon, engine::Color color, int fontSize) {
+    GameObject& go = MakeElement(world, std::move(name), parent, place);
+    AddImage(go, color, sprites::Button);
+    engine::Button& button = go.AddComponent<engine::Button>();
+    const float iconSize = place.size.y * 0.5f;
+    IconImage(world, go, {{0.5f, 1}, {0, -place.size.y * 0.1f}, {iconSize, iconSize}}, icon);
+    AddLabel(MakeElement(world, "Label", go, {{0.5f, 0}, {0, place.size.y * 0.08f}, {place.size.x, fontSize * 1.4f}}),
+             std::move(label), fontSize, engine::TextAnchor::MiddleCenter, palette::Text);
+    return button;
+}
+
+engine::Button& MakeWideIconButton(World& world, std::string name, GameObject& parent, const Place& place,
+                                   std::string label, const std::string& icon, engine::Color color, int fontSize) {
+    GameObject& go = MakeElement(world, std::move(name), parent, place);
+    AddImage(go, color, sprites::Button);
+    engine::Button& button = go.AddComponent<engine::Button>();
+    const float iconSize = place.size.y * 0.62f;
+    IconImage(world, go, {{0, 0.5f}, {place.size.y * 0.19f, 0}, {iconSize, iconSize}}, icon);
+    const float left = place.size.y;
+    AddLabel(MakeElement(world, "Label", go, {{0, 0.5f}, {left - 8, 0}, {place.size.x - left, place.size.y}}),
+             std::move(label), fontSize, engine::TextAnchor::MiddleCenter, palette::Text);
     return button;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/ui/SpriteDef.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -54,6 +55,12 @@ inline constexpr const char* Bar = "menu/bar";
 
 /// Adds the builders' sprites to the world's sprite library unless it has them already.
 void RegisterMenuSprites(engine::World& world);
+/// Adds `def` to the world's sprite library unless a sprite of its name is there; its name.
+std::string EnsureSprite(engine::World& world, engine::SpriteDef def);
+/// A white icon on a clear square ("menu/icon/<name>"), tinted by the image that shows it.
+std::string IconSprite(engine::World& world, engine::SpriteIcon icon);
+/// A few white glyphs on a clear square ("menu/glyph/<text>").
+std::string GlyphSprite(engine::World& world, const std::string& glyph);
 
 /// A root canvas scaled from a 1280 × 720 reference, tagged `tag`.
 engine::GameObject& MakeCanvas(engine::World& world, std::string name, std::string tag, int sortOrder = 0);
@@ -71,6 +78,14 @@ engine::Text& MakeText(engine::World& world, std::string name, engine::GameObjec
 /// A rounded button tinted `color` with a centred label child named "Label".
 engine::Button& MakeButton(engine::World& world, std::string name, engine::GameObject& parent, const Place& place,
                            std::string label, engine::Color color, int fontSize = 22);
+/// A tile: a rounded button tinted `color` with an "Icon" image (sprite `icon`) above a "Label".
+engine::Button& MakeIconButton(engine::World& world, std::string name, engine::GameObject& parent,
+                               const Place& place, std::string label, const std::string& icon, engine::Color color,
+                               int fontSize = 17);
+/// A wide button with an "Icon" at its left and the "Label" beside it.
+engine::Button& MakeWideIconButton(engine::World& world, std::string name, engine::GameObject& parent,
+                                   const Place& place, std::string label, const std::string& icon, engine::Color color,
+                                   int fontSize = 24);
 /// A track with a horizontally filled image child named "Fill" (fill 0), returned.
 engine::Image& MakeFilledBar(engine::World& world, std::string name, engine::GameObject& parent, const Place& place,
                              engine::Color fillColor);

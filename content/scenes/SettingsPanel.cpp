@@ -55,12 +55,9 @@ engine::Toggle& ToggleRow(World& world, GameObject& window, GameObject& owner, c
     return toggle;
 }
 
-struct SliderRow {
-    engine::Slider* slider;
-    engine::Text* value;
-};
-
 /// A label and value over a draggable track.
+}  // namespace
+
 SliderRow MakeSliderRow(World& world, GameObject& window, GameObject& owner, const char* name, float top,
                         const char* label, float min, float max, bool whole) {
     GameObject& row = MakeElement(world, name, window, {kTop, {-kColumn, top}, {kRowWidth, 66}});
@@ -87,18 +84,19 @@ SliderRow MakeSliderRow(World& world, GameObject& window, GameObject& owner, con
     slider.setMinValue(min);
     slider.setMaxValue(max);
     slider.setWholeNumbers(whole);
-    WireChanged(slider.onValueChanged, owner);
     return {&slider, &value};
 }
 
-void BindingRows(World& world, GameObject& window, GameObject& owner, ControlSettingsPanel& panel) {
-    MakeText(world, "ControlsHeader", window, {kTop, {kColumn, -92}, {kRowWidth, 34}}, "CONTROLS", 22,
+namespace {
+
+void BindingRows(World& world, GameObject& window, GameObject& owner, ControlSettingsPanel& panel, float top) {
+    MakeText(world, "ControlsHeader", window, {kTop, {kColumn, top}, {kRowWidth, 34}}, "CONTROLS", 22,
              TextAnchor::MiddleLeft, palette::MutedText);
     for (std::size_t i = 0; i < game::kControlActions.size(); ++i) {
         const game::ControlAction& action = game::kControlActions[i];
-        const float top = -130 - 34.0f * static_cast<float>(i);
+        const float rowTop = top - 38 - 34.0f * static_cast<float>(i);
         GameObject& row = MakeElement(world, "Bind_" + std::string(action.id), window,
-                                      {kTop, {kColumn, top}, {kRowWidth, 32}});
+                                      {kTop, {kColumn, rowTop}, {kRowWidth, 32}});
         MakeText(world, "Label", row, {kLeft, {0, 0}, {260, 30}}, std::string(action.label), 19,
                  TextAnchor::MiddleLeft);
         engine::Button& key = MakeButton(world, "Key", row, {kRight, {0, 0}, {170, 30}}, "", palette::Choice, 17);
@@ -109,50 +107,33 @@ void BindingRows(World& world, GameObject& window, GameObject& owner, ControlSet
 
 }  // namespace
 
-void AddSettingsPanel(World& world, GameObject& canvas) {
+void AddControlSettings(World& world, GameObject& body, GameObject& owner, float top, float bindingsTop) {
     RegisterMenuSprites(world);
-    GameObject& root = MakeFullScreen(world, "Settings", canvas);
-    ControlSettingsPanel& panel = root.AddComponent<ControlSettingsPanel>();
-
-    Wire(MakeButton(world, "SettingsButton", root, {{1, 1}, {-14, -14}, {112, 44}}, "Settings", palette::Choice, 19)
-             .onClick,
-         root, "Open");
-
-    GameObject& dim = MakeFullScreen(world, "SettingsPanel", root);
-    dim.AddComponent<engine::Image>([](engine::Image& i) { i.color = Color(0.02f, 0.02f, 0.03f, 0.85f); });
-    GameObject& window = MakeImage(world, "Window", dim, {kCentre, {}, {1080, 660}}, palette::Panel, sprites::Panel)
-                             .gameObject();
-    MakeText(world, "Title", window, {kTop, {0, -22}, {900, 56}}, "SETTINGS", 40, TextAnchor::MiddleCenter,
-             palette::Accent);
-
-    panel.panel = &dim;
-    panel.invertY = &ToggleRow(world, window, root, "InvertY", -96, "Invert look up and down");
-    panel.touchAlways = &ToggleRow(world, window, root, "TouchAlways", -150, "Always show the touch controls");
-    SliderRow fov = MakeSliderRow(world, window, root, "FieldOfView", -212, "Field of view",
+    ControlSettingsPanel& panel = owner.AddComponent<ControlSettingsPanel>();
+    panel.invertY = &ToggleRow(world, body, owner, "InvertY", top, "Invert look up and down");
+    panel.touchAlways = &ToggleRow(world, body, owner, "TouchAlways", top - 54, "Always show the touch controls");
+    SliderRow fov = MakeSliderRow(world, body, owner, "FieldOfView", top - 116, "Field of view",
                                   ControlSettings::kMinFieldOfView, ControlSettings::kMaxFieldOfView, true);
-    SliderRow sensitivity = MakeSliderRow(world, window, root, "MouseSensitivity", -292, "Mouse sensitivity",
+    SliderRow sensitivity = MakeSliderRow(world, body, owner, "MouseSensitivity", top - 196, "Mouse sensitivity",
                                           ControlSettings::kMinMouseSensitivity,
                                           ControlSettings::kMaxMouseSensitivity, false);
-    SliderRow scale = MakeSliderRow(world, window, root, "RenderScale", -372, "Render scale",
+    SliderRow scale = MakeSliderRow(world, body, owner, "RenderScale", top - 276, "Render scale",
                                     static_cast<float>(ControlSettingsPanel::kAutomaticStep),
                                     static_cast<float>(ControlSettingsPanel::kFullScaleStep), true);
+    for (SliderRow* row : {&fov, &sensitivity, &scale}) WireChanged(row->slider->onValueChanged, owner);
     panel.fieldOfView = fov.slider;
     panel.fieldOfViewText = fov.value;
     panel.mouseSensitivity = sensitivity.slider;
     panel.mouseSensitivityText = sensitivity.value;
     panel.renderScale = scale.slider;
     panel.renderScaleText = scale.value;
-    panel.hint = &MakeText(world, "Hint", window, {kTop, {-kColumn, -462}, {kRowWidth, 60}}, "", 18,
+    panel.hint = &MakeText(world, "Hint", body, {kTop, {-kColumn, top - 356}, {kRowWidth, 56}}, "", 18,
                            TextAnchor::MiddleCenter, palette::MutedText);
-    Wire(MakeButton(world, "Defaults", window, {{0.5f, 0}, {-kColumn - 115, 40}, {210, 56}}, "Defaults",
-                    palette::Choice, 21)
+    Wire(MakeButton(world, "Defaults", body, {kTop, {-kColumn, top - 420}, {240, 54}}, "Defaults", palette::Choice,
+                    21)
              .onClick,
-         root, "ResetDefaults");
-    Wire(MakeButton(world, "Close", window, {{0.5f, 0}, {-kColumn + 115, 40}, {210, 56}}, "Close", palette::Go, 21)
-             .onClick,
-         root, "Close");
-    BindingRows(world, window, root, panel);
-    dim.SetActive(false);
+         owner, "ResetDefaults");
+    BindingRows(world, body, owner, panel, bindingsTop);
 }
 
 }  // namespace content

@@ -47,7 +47,7 @@ public:
             return;
         }
         _instance = static_cast<T*>(this);
-        world().DontDestroyOnLoad(gameObject());
+        if (survivesSceneChanges()) world().DontDestroyOnLoad(gameObject());
     }
 
     void OnApplicationQuit() override {
@@ -56,6 +56,11 @@ public:
         log().info(std::string(T::StaticTypeName()) +
                    " [Nub.Singleton] instance destroyed because the application is quitting.");
     }
+
+protected:
+    /// A singleton that belongs to one scene (the menu's screen manager on the menu canvas)
+    /// stays in it: leaving the scene ends it, and coming back brings a fresh instance.
+    virtual bool survivesSceneChanges() const { return true; }
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/LookSensitivity.h"
 #include "game/core/SoundManager.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/playercontroller.h"
@@ -26,11 +27,10 @@ constexpr float kWaveSystemDelay = 0.5f;
 constexpr float kCoverLingers = 2;
 constexpr float kFirstWarning = 5;
 constexpr float kWarningVolume = 0.4f;
-constexpr float kMinSensitivity = 1, kMaxSensitivity = 6, kDefaultSensitivity = 2;
 constexpr float kShieldHitpoints = 10000;
 constexpr float kShieldSeconds = 10;
 const std::string kSoundKey = "Sound";
-const std::string kSensitivityKey = "Sensitivity";
+const std::string kSensitivityKey = LookSensitivity::kKey;
 }  // namespace
 
 void ZombieUIManager::Awake() {
@@ -49,16 +49,14 @@ void ZombieUIManager::Start() {
     SetText(grenadeText, std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameGrenadeKey)));
     InitScene();
 
-    const float stored = GameConfiguration::HasKey(kSensitivityKey)
-                             ? GameConfiguration::GetFloatGameKeyValue(kSensitivityKey)
-                             : kDefaultSensitivity;
+    const float stored = LookSensitivity::Stored();
     float value = stored;
     if (sens_sldr) {
         // Setting the slider up is no change by the player: a range change that moves the
         // value would otherwise store it.
         showingStored_ = true;
-        sens_sldr->setMaxValue(kMaxSensitivity);
-        sens_sldr->setMinValue(kMinSensitivity);
+        sens_sldr->setMaxValue(LookSensitivity::kMax);
+        sens_sldr->setMinValue(LookSensitivity::kMin);
         sens_sldr->SetValueWithoutNotify(stored);
         showingStored_ = false;
         value = sens_sldr->value();

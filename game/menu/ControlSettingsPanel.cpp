@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Format.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -95,6 +96,7 @@ void ControlSettingsPanel::Update() {
 }
 
 void ControlSettingsPanel::StopRebind() {
+    if (rebinding_ >= 0) rebindEndedAt_ = time().frameCount;
     if (rebinding_ < 0) return;
     rebinding_ = -1;
     Show();

@@ -52,6 +52,8 @@ public:
 
     /// The action waiting for a key, or -1.
     int rebinding() const { return rebinding_; }
+    /// Whether a rebind ended in frame `frame` (the key that ended it belongs to the panel).
+    bool rebindEndedIn(int frame) const { return rebindEndedAt_ == frame; }
     const ControlSettings& settings() const { return settings_; }
 
     static float RenderScaleOfStep(int step);
@@ -67,6 +69,7 @@ private:
 
     ControlSettings settings_;
     int rebinding_ = -1;
+    int rebindEndedAt_ = -1;
     // The UI's pointer button just bound an action; its click is not a new rebind.
     bool boundByPointer_ = false;
 };

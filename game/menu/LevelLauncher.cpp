@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "game/core/GameConfiguration.h"
-#include "game/services/AdsManager.h"
+#include "game/menu/UIManager.h"
 
 namespace game {
 
@@ -11,7 +11,6 @@ namespace {
 constexpr int kStageLevel = 0;
 constexpr int kBonusLevel = 1;
 constexpr int kSurvivalLevel = 2;
-constexpr int kGameplaySceneIndex = 2;
 
 std::string ZoneLevelKey(int zone) { return "zone" + std::to_string(zone); }
 
@@ -20,14 +19,6 @@ void Tint(std::vector<engine::Handle<engine::Image>>& images, int chosen, engine
         if (images[i]) images[i]->color = static_cast<int>(i) == chosen ? selected : idle;
 }
 }  // namespace
-
-void LevelLauncher::Awake() {
-    world().setTimeScale(1);
-    if (AdsManager::Instance) {
-        AdsManager::Instance->SetCanvas(&gameObject());
-        AdsManager::Instance->SetEvent("OnMainMenu");
-    }
-}
 
 void LevelLauncher::Start() {
     const int stored = GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::currentZone);
@@ -75,12 +66,11 @@ void LevelLauncher::PlaySurvival() {
 
 void LevelLauncher::Play(int levelType) {
     GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameLevelTypeKey, levelType);
-    if (!loadingPnl) {
-        log().error("LevelLauncher: no loading overlay; the level cannot start");
+    if (!UIManager::HasInstance()) {
+        log().error("LevelLauncher: no menu manager; the level cannot start");
         return;
     }
-    loadingPnl->gameObject().SetActive(true);
-    loadingPnl->Init(kGameplaySceneIndex);
+    UIManager::Instance()->StartGameplayLoad();
 }
 
 void LevelLauncher::ShowSelection() {
@@ -101,7 +91,6 @@ void LevelLauncher::Fields(engine::FieldVisitor& v) {
     v.field("idleColor", idleColor);
     v.field("selectedColor", selectedColor);
     v.field("txt_Selection", txt_Selection);
-    v.field("loadingPnl", loadingPnl);
     v.op("SelectZone", this, &LevelLauncher::SelectZone);
     v.op("SelectLevel", this, &LevelLauncher::SelectLevel);
     v.op("PlayStage", this, &LevelLauncher::PlayStage);

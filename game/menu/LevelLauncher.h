@@ -1,10 +1,8 @@
 #pragma once
-// The menu scene's stand-in until the menu screens arrive: a zone picker, a level picker and
-// three starts (stage, bonus, survival). A start writes the keys the gameplay scene reads —
+// The main screen's starts until level selection takes them over: a zone picker, a level picker
+// and three starts (stage, bonus, survival). A start writes the keys the gameplay scene reads —
 // "LevelType" (0 stage, 1 bonus, 2 survival), and for a stage level "current_zone" and
-// "zone" + zone (the level to play) — then shows the loading overlay and loads scene 2 through
-// it. At creation it does what the menu does when it opens: time scale 1, its object as the ad
-// facade's canvas, the "OnMainMenu" event.
+// "zone" + zone (the level to play) — then the menu's Loading screen loads scene 2.
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "engine/core/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menu/UILoading.h"
 
 namespace game {
 
@@ -32,8 +29,6 @@ public:
     engine::Color selectedColor = engine::Color(0.86f, 0.24f, 0.18f, 1);
     /// Names the chosen stage level.
     engine::Handle<engine::Text> txt_Selection;
-    /// The loading overlay (inactive until a start).
-    engine::Handle<UILoading> loadingPnl;
 
     /// Out-of-range choices are ignored. A zone comes with its next level chosen.
     void SelectZone(int zone);
@@ -42,7 +37,6 @@ public:
     void PlayBonus();
     void PlaySurvival();
 
-    void Awake() override;
     /// Starts from the stored zone ("current_zone") and its next level ("zone" + zone).
     void Start() override;
     void Fields(engine::FieldVisitor& v) override;

@@ -5,14 +5,13 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/GameConfiguration.h"
+#include "game/core/LookSensitivity.h"
 #include "game/weapons/LookMath.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kDefaultSensitivity = 2;
 // Within this long after the player moved, the look follows at once instead of easing.
 constexpr float kSnapAfterMove = 0.1f;
 
@@ -56,8 +55,7 @@ void SmoothMouseLook::Start() {
 }
 
 void SmoothMouseLook::Update() {
-    sensitivity = GameConfiguration::HasKey("Sensitivity") ? GameConfiguration::GetFloatGameKeyValue("Sensitivity")
-                                                            : kDefaultSensitivity;
+    sensitivity = LookSensitivity::Stored();
     if (!canMouseLook) return;
     const float x = OnUI ? pointerX : input().GetAxisRaw("Mouse X");
     const float y = OnUI ? pointerY : input().GetAxisRaw("Mouse Y");

@@ -1,5 +1,5 @@
-// The menu scene's launcher: each start writes the keys the gameplay scene reads and reaches
-// scene 2 through the loading overlay; taps go through the UI system's dispatch.
+// The main screen's starts: each writes the keys the gameplay scene reads and reaches scene 2
+// through the Loading screen; taps go through the UI system's dispatch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +30,7 @@ protected:
         engine::TapResult r = ui.TapObject(path);
         EXPECT_TRUE(r.delivered()) << path << ": " << engine::TapOutcomeName(r.outcome);
     }
-    engine::GameObject* overlay() const { return world.FindByPath("/MainCanvas/LoadingOverlay", true); }
+    engine::GameObject* overlay() const { return world.FindByPath("/MainCanvas/Loading", true); }
     int Key(const std::string& key) const { return GameConfiguration::GetIntegerGameKeyValue(key); }
 };
 
@@ -66,26 +66,26 @@ TEST_P(LauncherStarts, WriteTheKeysTheGameplaySceneReadsAndReachItThroughTheOver
 INSTANTIATE_TEST_SUITE_P(
     MainMenu, LauncherStarts,
     ::testing::Values(
-        StartCase{"FirstStageLevel", {"/MainCanvas/Panel/PlayStage"}, 0, 0, 0},
+        StartCase{"FirstStageLevel", {"/MainCanvas/Main/Body/Panel/PlayStage"}, 0, 0, 0},
         StartCase{"ChosenZoneAndLevel",
-                  {"/MainCanvas/Panel/Zones/Zone2", "/MainCanvas/Panel/Levels/Level3", "/MainCanvas/Panel/PlayStage"},
+                  {"/MainCanvas/Main/Body/Panel/Zones/Zone2", "/MainCanvas/Main/Body/Panel/Levels/Level3", "/MainCanvas/Main/Body/Panel/PlayStage"},
                   0, 2, 3},
         StartCase{"LastZoneLastLevel",
-                  {"/MainCanvas/Panel/Levels/Level1", "/MainCanvas/Panel/Zones/Zone4", "/MainCanvas/Panel/Levels/Level4",
-                   "/MainCanvas/Panel/PlayStage"},
+                  {"/MainCanvas/Main/Body/Panel/Levels/Level1", "/MainCanvas/Main/Body/Panel/Zones/Zone4", "/MainCanvas/Main/Body/Panel/Levels/Level4",
+                   "/MainCanvas/Main/Body/Panel/PlayStage"},
                   0, 4, 4},
-        StartCase{"Bonus", {"/MainCanvas/Panel/PlayBonus"}, 1, -1, 0},
-        StartCase{"Survival", {"/MainCanvas/Panel/Zones/Zone3", "/MainCanvas/Panel/PlaySurvival"}, 2, -1, 0}),
+        StartCase{"Bonus", {"/MainCanvas/Main/Body/PlayBonus"}, 1, -1, 0},
+        StartCase{"Survival", {"/MainCanvas/Main/Body/Panel/Zones/Zone3", "/MainCanvas/Main/Body/PlaySurvival"}, 2, -1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuScene, TheOverlayFillsItsSliderAndKeepsTapsOffTheLauncherWhileLoading) {
-    Tap("/MainCanvas/Panel/PlayBonus");
+    Tap("/MainCanvas/Main/Body/PlayBonus");
     auto* slider = overlay()->GetComponentInChildren<engine::Slider>();
     ASSERT_NE(slider, nullptr);
     world.Step(kFrame);
     world.Step(kFrame);
     EXPECT_FLOAT_EQ(slider->value(), 0.3f);
-    engine::TapResult r = ui.TapObject("/MainCanvas/Panel/PlaySurvival");
+    engine::TapResult r = ui.TapObject("/MainCanvas/Main/Body/PlaySurvival");
     EXPECT_EQ(r.outcome, engine::TapOutcome::Covered);
     EXPECT_EQ(Key("LevelType"), 1);
 }
@@ -96,25 +96,25 @@ TEST_F(MainMenuScene, TheLauncherOpensOnTheStoredZoneAndItsNextLevel) {
     GameConfiguration::SetIntegerGameKeyValue("zone1", 2);
     world.LoadScene(1);
     world.Step(kFrame);
-    auto* selection = world.FindByPath("/MainCanvas/Panel/Selection")->GetComponent<engine::Text>();
+    auto* selection = world.FindByPath("/MainCanvas/Main/Body/Panel/Selection")->GetComponent<engine::Text>();
     EXPECT_EQ(selection->text, "Zone 4 Parking, level 5");
     auto tint = [&](const std::string& path) {
         return world.FindByPath(path)->GetComponent<engine::Image>()->color;
     };
-    EXPECT_EQ(tint("/MainCanvas/Panel/Zones/Zone3"), palette::Chosen);
-    EXPECT_EQ(tint("/MainCanvas/Panel/Zones/Zone0"), palette::Choice);
-    EXPECT_EQ(tint("/MainCanvas/Panel/Levels/Level4"), palette::Chosen);
+    EXPECT_EQ(tint("/MainCanvas/Main/Body/Panel/Zones/Zone3"), palette::Chosen);
+    EXPECT_EQ(tint("/MainCanvas/Main/Body/Panel/Zones/Zone0"), palette::Choice);
+    EXPECT_EQ(tint("/MainCanvas/Main/Body/Panel/Levels/Level4"), palette::Chosen);
 
-    Tap("/MainCanvas/Panel/Zones/Zone1");
+    Tap("/MainCanvas/Main/Body/Panel/Zones/Zone1");
     EXPECT_EQ(selection->text, "Zone 2 Yard, level 3") << "a zone comes with its next level";
-    EXPECT_EQ(tint("/MainCanvas/Panel/Zones/Zone3"), palette::Choice);
-    EXPECT_EQ(tint("/MainCanvas/Panel/Levels/Level2"), palette::Chosen);
+    EXPECT_EQ(tint("/MainCanvas/Main/Body/Panel/Zones/Zone3"), palette::Choice);
+    EXPECT_EQ(tint("/MainCanvas/Main/Body/Panel/Levels/Level2"), palette::Chosen);
     EXPECT_EQ(Key("current_zone"), 3) << "choosing writes nothing until the start";
 }
 
 TEST_F(MainMenuScene, EveryZoneHasANamedButton) {
     for (std::size_t z = 0; z < kLauncherZoneNames.size(); ++z) {
-        auto* zone = world.FindByPath("/MainCanvas/Panel/Zones/Zone" + std::to_string(z));
+        auto* zone = world.FindByPath("/MainCanvas/Main/Body/Panel/Zones/Zone" + std::to_string(z));
         ASSERT_NE(zone, nullptr);
         auto* label = zone->GetComponentInChildren<engine::Text>();
         ASSERT_NE(label, nullptr);

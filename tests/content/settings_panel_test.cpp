@@ -1,5 +1,5 @@
-// The menu's settings panel on the real start-up and menu scenes: opened from its corner
-// button, its toggles, sliders and key rebinding list save to the key store at once.
+// The control settings on the real menu's Settings screen: opened from the main screen's tile,
+// its toggles, sliders and key rebinding list save to the key store at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/ControlSettings.h"
 #include "game/menu/ControlSettingsPanel.h"
+#include "game/menu/UIManager.h"
 #include "tests/content/StartupAndMenuWorld.h"
 
 namespace content {
@@ -21,9 +22,13 @@ class SettingsPanel : public test::StartupAndMenuWorld {
 protected:
     void SetUp() override {
         StartGame();
-        Tap("SettingsButton");
+        OpenSettings();
     }
-    static std::string Path(const std::string& inWindow) { return "/MainCanvas/Settings/SettingsPanel/Window/" + inWindow; }
+    void OpenSettings() {
+        Tap("NavSettings");
+        world.StepSeconds(0.6f);
+    }
+    static std::string Path(const std::string& inBody) { return "/MainCanvas/Settings/Body/" + inBody; }
     void Tap(const std::string& pathOrName) {
         engine::TapResult r = ui.TapObject(pathOrName);
         EXPECT_TRUE(r.delivered()) << pathOrName << ": " << engine::TapOutcomeName(r.outcome);
@@ -47,25 +52,23 @@ protected:
     std::string KeyText(const char* action) const {
         return world.FindByPath(Path(std::string("Bind_") + action + "/Key/Label"))->GetComponent<engine::Text>()->text;
     }
-    engine::GameObject* panelObject() const { return world.FindByPath("/MainCanvas/Settings/SettingsPanel", true); }
     game::ControlSettingsPanel& panel() const {
         return *world.FindByPath("/MainCanvas/Settings")->GetComponent<game::ControlSettingsPanel>();
     }
     ControlSettings Stored() { return ControlSettings::Load(world.store()); }
 };
 
-TEST_F(SettingsPanel, OpensOverTheLauncherWithTheStoredSettingsAndCloses) {
-    ASSERT_TRUE(panelObject()->activeInHierarchy());
+TEST_F(SettingsPanel, TheSettingsScreenShowsTheStoredSettingsEachTimeItOpens) {
     EXPECT_EQ(KeyText("Fire1"), "MOUSE 0");
     EXPECT_EQ(KeyText("Forward"), "W");
-    EXPECT_EQ(ui.TapObject("/MainCanvas/Panel/PlayStage").outcome, engine::TapOutcome::Covered);
-    Tap(Path("Close"));
-    EXPECT_FALSE(panelObject()->activeInHierarchy());
+    EXPECT_FALSE(ui.TapObject("/MainCanvas/Main/Body/Panel/PlayStage").delivered()) << "the main screen is hidden";
+    Tap("/MainCanvas/Settings/Header/Back");
+    world.StepSeconds(0.6f);
 
     ControlSettings s;
     s.fieldOfView = 72;
     s.Save(world.store());
-    Tap("SettingsButton");
+    OpenSettings();
     EXPECT_EQ(world.FindByPath(Path("FieldOfView/Value"))->GetComponent<engine::Text>()->text, "72");
 }
 
@@ -115,6 +118,9 @@ TEST_F(SettingsPanel, EscapeCancelsARebindAndDefaultsForgetEverything) {
     EXPECT_EQ(panel().rebinding(), -1);
     EXPECT_EQ(KeyText("Melee"), "V");
     EXPECT_FALSE(world.store().hasKey("bind_Melee"));
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(game::UIManager::Instance()->GetActiveScreenType(), game::UIScreenType::Settings)
+        << "the Escape that cancelled the rebind does not also leave the screen";
 
     Tap(Path("InvertY"));
     Tap(Path("Bind_Melee/Key"));

@@ -1,13 +1,15 @@
 #pragma once
-// The real game on a fresh in-memory save: every scene of the build and the real content,
-// started at the start-up scene, with the level reached the way a player reaches it (the
-// launcher's "PlayStage" tapped through the UI's dispatch).
+// The real game on a fresh in-memory save (or the given store): every scene of the build and
+// the real content, started at the start-up scene, with the level reached the way a player
+// reaches it (the main screen's "PlayStage", "PlayBonus" or "PlaySurvival" tapped through the
+// UI's dispatch).
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "content/scenes/AllScenes.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyStore.h"
 #include "engine/ui/UISystem.h"
 #include "game/economy/Profiles.h"
 
@@ -17,7 +19,8 @@ class RealGameWorld {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit RealGameWorld(uint64_t seed = 1) : world(engine::WorldConfig{.seed = seed}) {
+    explicit RealGameWorld(uint64_t seed = 1, std::unique_ptr<engine::KeyStore> store = {})
+        : world(engine::WorldConfig{.seed = seed, .store = std::move(store)}) {
         // The profiles are process-wide and a level changes them; start from the content's.
         auto profiles = game::Profiles::LoadContent();
         EXPECT_TRUE(profiles.ok()) << profiles.error();
@@ -34,15 +37,16 @@ public:
         return world.activeScene() == scene && !world.loadingScene();
     }
 
-    /// From the start-up scene through the launcher into the first stage level.
-    ::testing::AssertionResult PlayFirstStage() {
+    /// From the start-up scene through the main screen's start `button` into its level.
+    ::testing::AssertionResult Play(const char* button) {
         if (!StepUntilScene(1)) return ::testing::AssertionFailure() << "the menu never came up";
-        engine::TapResult tap = world.system<engine::UISystem>().TapObject("PlayStage");
+        engine::TapResult tap = world.system<engine::UISystem>().TapObject(button);
         if (!tap.delivered())
-            return ::testing::AssertionFailure() << "PlayStage: " << engine::TapOutcomeName(tap.outcome);
+            return ::testing::AssertionFailure() << button << ": " << engine::TapOutcomeName(tap.outcome);
         if (!StepUntilScene(2)) return ::testing::AssertionFailure() << "the gameplay scene never came up";
         return ::testing::AssertionSuccess();
     }
+    ::testing::AssertionResult PlayFirstStage() { return Play("PlayStage"); }
 
     engine::World world;
 };

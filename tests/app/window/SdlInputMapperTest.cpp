@@ -234,6 +234,24 @@ TEST_F(SdlInputMapperTest, ControllerTriggersAndButtonsMapToTheGameControls) {
     EXPECT_TRUE(input.GetKeyDown(KeyCode::Escape));
 }
 
+TEST_F(SdlInputMapperTest, TheDpadAAndBAlsoPressTheMenusNavigationButtons) {
+    struct Case {
+        Uint8 button;
+        const char* name;
+    };
+    const Case cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_UP, "UIUp"},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "UIDown"},
+                          {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "UILeft"},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "UIRight"},
+                          {SDL_CONTROLLER_BUTTON_A, "Submit"},           {SDL_CONTROLLER_BUTTON_B, "Cancel"}};
+    for (const Case& c : cases) {
+        send(padButton(c.button, true));
+        nextFrame();
+        EXPECT_TRUE(input.GetButtonDown(c.name)) << c.name;
+        send(padButton(c.button, false));
+        nextFrame();
+        EXPECT_FALSE(input.GetButton(c.name)) << c.name;
+    }
+}
+
 TEST_F(SdlInputMapperTest, ReleaseAllLetsGoOfEverythingHeld) {
     send(keyEvent(SDLK_w, true));
     send(mouseButton(SDL_BUTTON_LEFT, true));

@@ -1,0 +1,90 @@
+// The real game from the menu into its levels: every level kind starts from the main screen,
+// the menu's sound and sensitivity settings hold in the level, and what the profile screen
+// stores survives a restart of the game on the same save file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/store/OpenKeyStore.h"
+#include "engine/ui/InputField.h"
+#include "game/core/GameConfiguration.h"
+#include "game/gameplay/ZombieUIManager.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/UITopBar.h"
+#include "tests/app/window/RealGameWorld.h"
+#include "tests/engine/store/TempDir.h"
+
+namespace zedtest {
+namespace {
+
+struct Start {
+    const char* button;
+    int levelType;
+};
+
+class EveryLevelKind : public ::testing::TestWithParam<Start> {};
+
+TEST_P(EveryLevelKind, StartsFromTheMainScreen) {
+    RealGameWorld game;
+    ASSERT_TRUE(game.Play(GetParam().button));
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue("LevelType"), GetParam().levelType);
+    game.world.StepSeconds(3);
+    EXPECT_TRUE(game::ZombieUIManager::instance) << "the level's HUD is up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryLevelKind,
+                         ::testing::Values(Start{"PlayStage", 0}, Start{"PlayBonus", 1}, Start{"PlaySurvival", 2}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST(MenuSettingsInTheLevel, MutedInTheMenuTheLevelStartsMutedWithTheMenusSensitivity) {
+    RealGameWorld game;
+    engine::World& world = game.world;
+    ASSERT_TRUE(game.StepUntilScene(1));
+    engine::UISystem& ui = world.system<engine::UISystem>();
+    ASSERT_TRUE(ui.TapObject("NavSettings").delivered());
+    world.StepSeconds(1);
+    ASSERT_TRUE(ui.TapObject("/MainCanvas/Settings/Body/Sound").delivered());
+    game::UIManager::Instance()->sensitivitySlider->setValue(4.5f);
+    ASSERT_TRUE(ui.TapObject("/MainCanvas/Settings/Header/Back").delivered());
+    world.StepSeconds(1);
+
+    ASSERT_TRUE(game.Play("PlayBonus"));
+    world.StepSeconds(1);
+    EXPECT_EQ(world.system<engine::AudioSystem>().masterVolume(), 0);
+    game::ZombieUIManager* hud = game::ZombieUIManager::instance.get();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->soundsImg->sprite, hud->soundOff);
+    EXPECT_FLOAT_EQ(hud->sens_sldr->value(), 4.5f);
+}
+
+TEST(ProfileOnTheSaveFile, ANameAndAnIconSurviveARestart) {
+    engine::test::TempDir dir;
+    const std::filesystem::path save = dir.path() / "save.db";
+    {
+        engine::Log log;
+        RealGameWorld game(1, engine::OpenKeyStore(save, log).store);
+        engine::World& world = game.world;
+        ASSERT_TRUE(game.StepUntilScene(1));
+        engine::UISystem& ui = world.system<engine::UISystem>();
+        ASSERT_TRUE(ui.TapObject("/MainCanvas/TopBar/ProfileButton").delivered());
+        world.StepSeconds(1);
+        ASSERT_TRUE(ui.TapObject("/MainCanvas/UserProfile/Body/Icons/Icon2").delivered());
+        ASSERT_TRUE(ui.TapObject("/MainCanvas/UserProfile/Body/NameField").delivered());
+        ui.TypeText("Dallas");
+        ui.Submit();
+        world.Step(RealGameWorld::kFrame);
+        world.Quit();
+    }
+    engine::Log log;
+    RealGameWorld again(2, engine::OpenKeyStore(save, log).store);
+    ASSERT_TRUE(again.StepUntilScene(1));
+    again.world.StepSeconds(1);
+    game::UITopBar* bar = game::UITopBar::Instance.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->txt_UserName->text, "Dallas");
+    EXPECT_EQ(bar->img_ProfilePic->sprite, bar->profilePics[2]);
+}
+
+}  // namespace
+}  // namespace zedtest
