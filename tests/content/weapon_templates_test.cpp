@@ -99,11 +99,11 @@ TEST_F(WeaponModels, TheMachineGunCarriesEightBeltCartridgesAndTheAkimboTwoPisto
 
 TEST_F(WeaponModels, TheBlasterModelSeedsItsStatKeysOnlyWhenTheStoreHasNone) {
     const game::WeaponProfile& slugger = *game::Profiles::Get().weapon("slugger");
-    world.store().setInt(slugger.weaponName + "damage", 300);
+    world.store().setInt(slugger.id + "damage", 300);
     Build(slugger);
-    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.weaponName + "damage"), 300) << "kept";
-    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.weaponName + "clip"), slugger.ammo);
-    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.weaponName + "range"), slugger.range);
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.id + "damage"), 300) << "kept";
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.id + "clip"), slugger.ammo);
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.id + "range"), slugger.range);
 }
 
 TEST_F(WeaponModels, AShotVisiblyMovesTheModelShowsTheFlashAndEjectsACase) {

@@ -282,6 +282,8 @@ void BuildSingle(World& world, Built& b, const ModelStyle& s, const game::Weapon
         SeedBlasterKeys(profile);
         b.root->AddComponent<game::blaster>([&](game::blaster& w) {
             WireCommon(w, b, s, profile, rig, clips, *b.handling);
+            // Its stats are the weapon store's, keyed by the store's identifier.
+            w.weaponName = profile.id;
             Gun(w.gun, b.gun, *b.fire, fireClip());
             w.fireAnimSpeed = s.fireAnimSpeed;
             w.reloadSound = Sound("reload");
@@ -308,8 +310,8 @@ void BuildSingle(World& world, Built& b, const ModelStyle& s, const game::Weapon
 void SeedBlasterKeys(const game::WeaponProfile& profile) {
     const std::pair<const char*, int> stats[] = {{"damage", profile.damage}, {"clip", profile.ammo}, {"range", profile.range}};
     for (const auto& [suffix, value] : stats)
-        if (!game::GameConfiguration::HasKey(profile.weaponName + suffix))
-            game::GameConfiguration::SetIntegerGameKeyValue(profile.weaponName + suffix, value);
+        if (!game::GameConfiguration::HasKey(profile.id + suffix))
+            game::GameConfiguration::SetIntegerGameKeyValue(profile.id + suffix, value);
 }
 
 bool KnownClass(std::string_view kind) {
