@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/store/KeyStore.h"
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/Profiles.h"
@@ -57,6 +58,14 @@ void WeaponStoreManager::Awake() {
 }
 
 void WeaponStoreManager::Start() { InitWeaponStore(); }
+
+void WeaponStoreManager::LateUpdate() {
+    if (store().revision() == seenRevision_) return;
+    InitCategoryWeaponSelectButton();
+    if (currentWeapon) InitWeapon(currentWeapon->weaponCategory, *currentWeapon);
+    // Showing a weapon may raise its stat keys; what it wrote is already on show.
+    seenRevision_ = store().revision();
+}
 
 void WeaponStoreManager::InitWeaponStore() {
     if (built_ || !item_WeaponCategory || !pnl_WeaponCategory) return;

@@ -88,12 +88,16 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// A change to the key store (a reward, a purchase elsewhere) refreshes the tiles and the
+    /// panel, so no tile offers to sell a weapon the player already owns.
+    void LateUpdate() override;
     void Fields(engine::FieldVisitor& v) override;
 
 private:
     void PurchaseWeaponIn(PurchaseType currency, int storeCategory);
     const WeaponCategory* category() const;
     bool built_ = false;
+    uint64_t seenRevision_ = 0;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/explosive.h"
 #include "game/weapons/akimboShooter.h"
+#include "game/weapons/blaster.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/machinegun.h"
 #include "game/weapons/weaponselector.h"
@@ -104,6 +105,17 @@ TEST_F(WeaponModels, TheBlasterModelSeedsItsStatKeysOnlyWhenTheStoreHasNone) {
     EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.id + "damage"), 300) << "kept";
     EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.id + "clip"), slugger.ammo);
     EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.id + "range"), slugger.range);
+}
+
+// The store, the daily rewards and the defaults key the slugger's stats by its identifier.
+TEST_F(WeaponModels, TheSluggersStoredClipSizeIsTheMagazineGameplayUses) {
+    const game::WeaponProfile& slugger = *game::Profiles::Get().weapon("slugger");
+    ASSERT_NE(slugger.id, slugger.weaponName) << "the case where the two keys differ";
+    world.store().setInt("sluggerclip", 11);
+    world.store().setInt("sluggerdamage", 140);
+    const auto& blaster = *Build(slugger).GetComponent<game::blaster>();
+    EXPECT_EQ(blaster.magazine.currentammo, 11);
+    EXPECT_EQ(blaster.tuning.damage, 140);
 }
 
 TEST_F(WeaponModels, AShotVisiblyMovesTheModelShowsTheFlashAndEjectsACase) {

@@ -52,7 +52,7 @@ game::WeaponItem& WeaponTile(World& world, GameObject& content, const game::Weap
     GameObject& tile = b.gameObject();
     MakeWeaponSilhouette(world, "Picture", tile, {{0, 0.5f}, {14, 0}, {150, 60}}, weapon.weaponName);
     auto& name = MakeText(world, "Name", tile, {{0, 1}, {176, -10}, {240, 36}}, "", 24, TextAnchor::MiddleLeft);
-    engine::Button& select = MakeButton(world, "Select", tile, {{1, 0}, {-12, 12}, {200, 48}}, "", palette::Go, 21);
+    engine::Button& select = MakeButton(world, "Select", tile, {{1, 0}, {-12, 12}, {200, 48}}, "", palette::Choice, 21);
     engine::Image* coin = nullptr;
     engine::Text* price = nullptr;
     GameObject& pricePanel = PricePanel(world, select.gameObject(), {{1, 0.5f}, {-8, 0}, {100, 34}}, coin, price);
@@ -106,14 +106,14 @@ engine::GameObject& BuildArsenalScreen(engine::World& world, engine::GameObject&
     GameObject& showcases = MakeElement(world, "Showcases", body, {{0, 0}, {16, 14}, {450, 476}});
 
     GameObject& panel =
-        MakeImage(world, "Weapon", body, {{1, 0}, {-24, 14}, {770, 536}}, palette::Panel, sprites::Panel).gameObject();
+        MakeImage(world, "Weapon", body, {{1, 0}, {-24, 14}, {770, 476}}, palette::Panel, sprites::Panel).gameObject();
     auto& name = MakeText(world, "Name", panel, {{0, 1}, {24, -14}, {500, 48}}, "", 34, TextAnchor::MiddleLeft);
-    GameObject& models = MakeElement(world, "Models", panel, {{0.5f, 1}, {0, -70}, {420, 168}});
-    StatRow damage = MakeStatRow(world, panel, "Damage", -250, palette::Accent);
-    StatRow clip = MakeStatRow(world, panel, "Clip", -296, palette::Bonus);
-    StatRow range = MakeStatRow(world, panel, "Range", -342, engine::Color(0.35f, 0.6f, 0.95f, 1));
+    GameObject& models = MakeElement(world, "Models", panel, {{0.5f, 1}, {0, -60}, {420, 140}});
+    StatRow damage = MakeStatRow(world, panel, "Damage", -214, palette::Accent);
+    StatRow clip = MakeStatRow(world, panel, "Clip", -258, palette::Bonus);
+    StatRow range = MakeStatRow(world, panel, "Range", -302, engine::Color(0.35f, 0.6f, 0.95f, 1));
 
-    GameObject& steps = MakeElement(world, "Steps", panel, {{0, 1}, {24, -392}, {720, 36}});
+    GameObject& steps = MakeElement(world, "Steps", panel, {{0, 1}, {24, -350}, {720, 36}});
     auto& stepsText = MakeText(world, "Count", steps, {{0, 0.5f}, {0, 0}, {200, 34}}, "", 21, TextAnchor::MiddleLeft,
                                palette::MutedText);
     std::vector<engine::Handle<engine::Image>> pips;
@@ -123,8 +123,8 @@ engine::GameObject& BuildArsenalScreen(engine::World& world, engine::GameObject&
         pips.emplace_back(&FilledLayer(world, "Lit", pip.gameObject(), palette::Go));
     }
 
-    engine::Button& select = MakeButton(world, "SelectWeapon", panel, {{0, 0}, {24, 24}, {300, 64}}, "", palette::Go, 26);
-    engine::Button& upgrade = MakeButton(world, "UpgradeWeapon", panel, {{1, 0}, {-24, 24}, {360, 64}}, "Upgrade",
+    engine::Button& select = MakeButton(world, "SelectWeapon", panel, {{0, 0}, {24, 20}, {300, 60}}, "", palette::Go, 26);
+    engine::Button& upgrade = MakeButton(world, "UpgradeWeapon", panel, {{1, 0}, {-24, 20}, {360, 60}}, "Upgrade",
                                          palette::Bonus, 26);
     LabelOf(upgrade)->alignment = TextAnchor::MiddleLeft;
     LabelOf(upgrade)->GetComponent<engine::RectTransform>()->anchoredPosition = {24, 0};
@@ -136,7 +136,7 @@ engine::GameObject& BuildArsenalScreen(engine::World& world, engine::GameObject&
     auto catalogue = ArsenalCatalogue();
     for (const auto& category : catalogue)
         for (const auto& weapon : category.weapons)
-            MakeWeaponSilhouette(world, weapon.weaponName, models, {{0.5f, 0.5f}, {}, {420, 168}}, weapon.weaponName);
+            MakeWeaponSilhouette(world, weapon.weaponName, models, {{0.5f, 0.5f}, {}, {350, 140}}, weapon.weaponName);
 
     const std::string cash = CashCoinSprite(world), gold = GoldCoinSprite(world);
     body.AddComponent<game::WeaponStoreManager>([&](game::WeaponStoreManager& m) {

@@ -84,10 +84,10 @@ game::UIStoreSubCategory& ItemTile(World& world, GameObject& content) {
     b.transform().Find("Label")->gameObject().SetActive(false);
     GameObject& tile = b.gameObject();
     auto& title = MakeText(world, "Title", tile, {{0.5f, 1}, {0, -28}, {210, 36}}, "", 22);
-    auto& picture = MakeImage(world, "Picture", tile, {{0.5f, 1}, {0, -110}, {110, 110}}, engine::Color::white());
+    auto& picture = MakeImage(world, "Picture", tile, {{0.5f, 1}, {0, -64}, {110, 110}}, engine::Color::white());
     picture.raycastTarget = false;
     picture.preserveAspect = true;
-    auto& value = MakeText(world, "Quantity", tile, {{0.5f, 0}, {0, 88}, {210, 34}}, "", 26, TextAnchor::MiddleCenter,
+    auto& value = MakeText(world, "Quantity", tile, {{0.5f, 0}, {0, 82}, {210, 34}}, "", 26, TextAnchor::MiddleCenter,
                            palette::Bonus);
     GameObject& price = MakeImage(world, "Price", tile, {{0.5f, 0}, {0, 34}, {170, 46}}, palette::Go, sprites::Button)
                             .gameObject();
@@ -115,7 +115,7 @@ engine::GameObject& BuildStoreScreen(engine::World& world, engine::GameObject& r
         g.spacing = 12;
         g.childAlignment = TextAnchor::MiddleCenter;
     });
-    GameObject& lists = MakeElement(world, "Lists", body, {{0.5f, 0}, {0, 200}, {1180, 330}});
+    GameObject& lists = MakeElement(world, "Lists", body, {{0.5f, 0}, {0, 40}, {1180, 340}});
     auto catalogue = Catalogue(world);
     // The header's back button already leads back through the screen history.
     body.AddComponent<game::UIStore>([&](game::UIStore& s) {
@@ -127,7 +127,7 @@ engine::GameObject& BuildStoreScreen(engine::World& world, engine::GameObject& r
             return ItemTile(world, content);
         };
         s.pnl_SubCategory = [&world](GameObject& parent, const std::string& name) -> engine::ScrollRect& {
-            return MakeScrollingList(world, name, parent, {{0.5f, 0.5f}, {}, {1180, 330}}, ListAxis::Row, 18);
+            return MakeScrollingList(world, name, parent, {{0.5f, 0.5f}, {}, {1180, 340}}, ListAxis::Row, 18);
         };
     });
     return body;
