@@ -1,13 +1,16 @@
 # make play  — run the game (a window, or the headless autoplay demo without a display)
 # make test  — install what is missing, build and run the tests
 # make bench — build and run the benchmarks
+# make clang-check — every source checked by clang++ too (syntax only; CI runs it)
+# make install PREFIX=/opt/zedline — install the game (PREFIX/bin/zedline and its content)
 PRESET ?= release
+PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
 # Let ccache reuse objects between clones of the repository in different folders.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps configure build play test test-asan bench clean
+.PHONY: all deps configure build play test test-asan clang-check bench install clean
 
 all: build
 
@@ -29,8 +32,19 @@ test: build
 test-asan:
 	@$(MAKE) --no-print-directory PRESET=asan test
 
+# The render benchmarks need a display: without one they run inside a virtual X server.
 bench: build
-	@$(BUILD)/zedline_bench --benchmark_counters_tabular=true
+	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+		xvfb-run -a -s "-screen 0 1280x720x24" $(BUILD)/zedline_bench --benchmark_counters_tabular=true $(ARGS); \
+	else \
+		$(BUILD)/zedline_bench --benchmark_counters_tabular=true $(ARGS); \
+	fi
+
+clang-check: configure
+	@scripts/clang-check $(BUILD)
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf build

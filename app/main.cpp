@@ -15,12 +15,26 @@
 #include "app/launch/SessionHost.h"
 #include "app/window/AudioOut.h"
 #include "app/window/FocusPause.h"
+#include "app/window/SdlPlatform.h"
 #include "app/window/WindowLoop.h"
+#include "content/scenes/ContentAssets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/services/PlatformService.h"
 
 namespace {
+
+// Listens on the options' port and says where, or says why not.
+std::unique_ptr<app::AutomationTcpServer> ListenForAutomation(app::AutomationServer& server, int port) {
+    auto listener = app::AutomationTcpServer::Listen(server, static_cast<uint16_t>(port));
+    if (!listener) {
+        std::fprintf(stderr, "zedline: %s\n", listener.error().c_str());
+        return nullptr;
+    }
+    std::fprintf(stderr, "zedline: automation on 127.0.0.1:%d\n", (*listener)->port());
+    return std::move(*listener);
+}
 
 int ServeHeadlessAutomation(app::GameSession& session, const app::LaunchOptions& options) {
     engine::World& world = *session.world;
@@ -28,13 +42,9 @@ int ServeHeadlessAutomation(app::GameSession& session, const app::LaunchOptions&
     app::AutomationServer server(world, host);
     server.setTapHandler([&](engine::GameObject& o) { return app::SessionHost::TapThroughUi(world, o); });
     if (options.automationPort) {
-        auto listener = app::AutomationTcpServer::Listen(server, *options.automationPort);
-        if (!listener) {
-            std::fprintf(stderr, "zedline: %s\n", listener.error().c_str());
-            return 1;
-        }
-        std::fprintf(stderr, "zedline: automation on 127.0.0.1:%d\n", (*listener)->port());
-        (*listener)->serve();
+        auto listener = ListenForAutomation(server, *options.automationPort);
+        if (!listener) return 1;
+        listener->serve();
     } else {
         app::ServeStream(server, std::cin, std::cout);
     }
@@ -44,6 +54,7 @@ int ServeHeadlessAutomation(app::GameSession& session, const app::LaunchOptions&
 
 int RunWindow(app::GameSession& session, const app::LaunchOptions& options, engine::Window& window) {
     engine::World& world = *session.world;
+    world.system<engine::PlatformService>().setBackend(std::make_unique<app::SdlPlatform>());
     auto renderer = engine::Renderer::Create();
     if (!renderer) {
         std::fprintf(stderr, "zedline: %s\n", renderer.error().c_str());
@@ -62,6 +73,7 @@ int RunWindow(app::GameSession& session, const app::LaunchOptions& options, engi
     std::unique_ptr<app::SessionHost> host;
     std::unique_ptr<app::AutomationServer> server;
     std::unique_ptr<app::LineChannel> channel;
+    std::unique_ptr<app::AutomationTcpServer> listener;
     if (options.automation) {
         host = std::make_unique<app::SessionHost>(
             world, [&] { loop->frame(); },
@@ -72,17 +84,30 @@ int RunWindow(app::GameSession& session, const app::LaunchOptions& options, engi
             });
         server = std::make_unique<app::AutomationServer>(world, *host);
         server->setTapHandler([&](engine::GameObject& o) { return app::SessionHost::TapThroughUi(world, o); });
-        channel = std::make_unique<app::LineChannel>(0, 1);
+        if (options.automationPort) {
+            listener = ListenForAutomation(*server, *options.automationPort);
+            if (!listener) return 1;
+        } else {
+            channel = std::make_unique<app::LineChannel>(0, 1);
+        }
     }
 
     app::WindowLoopOptions loopOptions;
     loopOptions.onFocusLost = [&] { app::PauseRunningLevel(world); };
     loopOptions.screenshotPath = options.screenshotPath;
     loopOptions.screenshotAfter = options.screenshotAfter;
-    if (channel) {
+    // A `wait` runs window frames from inside its request; those frames serve no new requests
+    // (the channel is mid-line) and the server ends them itself.
+    bool serving = false;
+    if (server) {
         loopOptions.onFrame = [&] {
-            channel->pump(*server, 0);
-            server->frameEnded();
+            if (!serving) {
+                serving = true;
+                if (listener) listener->poll(0);
+                else channel->pump(*server, 0);
+                server->frameEnded();
+                serving = false;
+            }
             if (host->quitRequested()) world.RequestQuit();
         };
     }
@@ -106,8 +131,12 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const app::LaunchOptions& options = parsed.options;
+    // A malformed asset stops the start here, with its one line, before any world runs.
+    if (auto problem = content::CheckContentAssets()) {
+        std::fprintf(stderr, "zedline: %s\n", problem->c_str());
+        return 1;
+    }
     app::GameSession session = app::StartGameSession(options);
-    if (session.saveNotice) std::fprintf(stderr, "zedline: %s\n", session.saveNotice->c_str());
 
     if (options.headless) {
         if (options.automation) return ServeHeadlessAutomation(session, options);

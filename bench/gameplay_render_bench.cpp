@@ -1,10 +1,12 @@
 // Frames per second of the real game at 1280x720 with a full wave on screen: the bonus level
 // (up to 17 zombies alive at once) reached through the launcher, stepped until its crowd is up
 // and chasing, the view turned to face it and backed off until all of it is on screen. Needs a display (run it under xvfb-run); without one
-// it skips. "Render" draws the same frame again (the renderer alone); "Frame" steps the world
-// and draws, as the window loop does; "Step" only steps (a fixed count of frames, so the level
-// is still running when it ends). For the two-core figure pin the process
-// (taskset -c 0,1) and give llvmpipe two threads (LP_NUM_THREADS=2).
+// it skips (`make bench` runs it under xvfb-run when there is no display). "Render" draws the
+// same frame again (the renderer alone); "Frame" steps the world and draws, as the window loop
+// does, with or without the pain flash and the shield overlay showing; "Step" only steps (a
+// fixed count of frames, so the level is still running when it ends); "Menu" steps and draws
+// the main menu. For the two-core figure pin the process and its X server (taskset -c A,B
+// xvfb-run ...) and give llvmpipe two threads (LP_NUM_THREADS=2).
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -36,6 +38,12 @@ struct Game {
     World world;
     std::string error;
 };
+
+/// Shows (or hides) the pain flash and the shield overlay, as a blow under the shield does.
+void ShowTints(World& world, bool show) {
+    for (const auto& object : world.objects())
+        if (object->name() == "PainFlash" || object->name() == "ShieldOverlay") object->SetActive(show);
+}
 
 std::vector<GameObject*> Zombies(World& world) { return world.FindGameObjectsWithTag("Enemy"); }
 
@@ -113,13 +121,13 @@ Game& game() {
     return *g;
 }
 
-void Report(benchmark::State& state, Game& g) {
+void Report(benchmark::State& state, Game& g, const std::string& extra = "") {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["zombies"] = static_cast<double>(Zombies(g.world).size());
     state.counters["inView"] = ZombiesInView(g.world);
     state.counters["triangles"] = g.renderer->stats().triangles;
     state.SetLabel("render scale " + std::to_string(state.range(0)) + "%" +
-                   (state.range(1) ? ", the whole crowd" : ", from the player's eyes"));
+                   (state.range(1) ? ", the whole crowd" : ", from the player's eyes") + extra);
 }
 
 void BM_GameplayRender(benchmark::State& state) {
@@ -151,16 +159,54 @@ void BM_GameplayFrame(benchmark::State& state) {
         return;
     }
     g.renderer->settings.renderScale = static_cast<float>(state.range(0)) / 100.0f;
+    const bool tints = state.range(2) != 0;
     for (auto _ : state) {
         g.world.Step(kFrame);
+        // The game hides the flash again after a blink: keep it up for the measurement.
+        if (tints) ShowTints(g.world, true);
         FaceTheCrowd(g.world, g.eyes, state.range(1) != 0);
         g.renderer->render(g.world, g.window->width(), g.window->height());
         g.window->swap();
         glFinish();
     }
-    Report(state, g);
+    if (tints) ShowTints(g.world, false);
+    Report(state, g, tints ? ", pain flash and shield" : "");
 }
-BENCHMARK(BM_GameplayFrame)->ArgsProduct({{100, 75, 50}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+// Arguments: render scale in percent; 1 backs the view off until the whole crowd shows; 1 shows
+// the pain flash and the shield overlay.
+BENCHMARK(BM_GameplayFrame)
+    ->ArgsProduct({{100, 50}, {1, 0}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
+
+void BM_MenuRenderFrame(benchmark::State& state) {
+    Game& g = game();
+    if (!g.error.empty() || !g.window) {
+        state.SkipWithError(g.error.c_str());
+        return;
+    }
+    // A world of its own while it lives (the newest world is the current one).
+    World menu;
+    menu.screen() = g.world.screen();
+    content::RegisterAllScenes(menu);
+    menu.LoadScene(0);
+    if (!StepUntil(menu, 1200, [&] { return menu.activeScene() == 1; })) {
+        state.SkipWithError("the menu never came up");
+        return;
+    }
+    StepUntil(menu, 120, [] { return false; });  // its opening tweens settle
+    g.renderer->settings.renderScale = 1;
+    for (auto _ : state) {
+        menu.Step(kFrame);
+        g.renderer->render(menu, g.window->width(), g.window->height());
+        g.window->swap();
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["triangles"] = g.renderer->stats().triangles;
+}
+BENCHMARK(BM_MenuRenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_GameplayStep(benchmark::State& state) {
     Game& g = game();

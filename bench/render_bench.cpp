@@ -147,8 +147,9 @@ void buildArena(World& world) {
          {std::tuple{"Wave", Vector2(0.5f, 1), Vector2(0, -30), "WAVE 3"},
           std::tuple{"Zombies", Vector2(1, 1), Vector2(-30, -30), "Zombies: 17"},
           std::tuple{"Ammo", Vector2(1, 0), Vector2(-30, 30), "24 / 120"}})
-        element(name, anchor, position, {260, 50}).AddComponent<Text>([&](Text& t) {
-            t.text = text;
+        // An init-capture: clang 14 cannot capture a structured binding itself.
+        element(name, anchor, position, {260, 50}).AddComponent<Text>([label = text](Text& t) {
+            t.text = label;
             t.fontSize = 32;
             t.color = Color::white();
             t.alignment = TextAnchor::MiddleCenter;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -36,6 +37,12 @@ private:
     engine::OpenedStore opened_;
 };
 
+double ThreadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 std::vector<std::string> Keys(int count) {
     std::vector<std::string> keys;
     for (int i = 0; i < count; ++i) keys.push_back("weapon" + std::to_string(i) + "ammo");
@@ -48,8 +55,9 @@ void WriteFrame(engine::KeyStore& store, const std::vector<std::string>& keys, i
 }
 
 // Frames of `state.range(0)` integer writes, each committed. Only the commit is timed unless
-// `timeWrites`. `worst_us` is the slowest frame seen: without the background checkpointer the
-// WAL checkpoint (every ~1000 pages, the one step that syncs) would land in one.
+// `timeWrites`. `worst_us` is the slowest frame seen (`p999_us` the 99.9th percentile, `over_1ms`
+// how many frames passed 1 ms): without the background checkpointer the WAL checkpoint (every
+// ~1000 pages, the one step that syncs) would land in one.
 void RunFrames(benchmark::State& state, bool timeWrites) {
     BenchSave save;
     if (!save.ok()) {
@@ -58,7 +66,9 @@ void RunFrames(benchmark::State& state, bool timeWrites) {
     }
     const auto keys = Keys(static_cast<int>(state.range(0)));
     int32_t frame = 0;
-    std::chrono::steady_clock::duration worst{};
+    std::vector<double> commitsUs;
+    double worstCpuUs = 0;
+    commitsUs.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         if (!timeWrites) state.PauseTiming();
         auto start = std::chrono::steady_clock::now();
@@ -67,18 +77,28 @@ void RunFrames(benchmark::State& state, bool timeWrites) {
             start = std::chrono::steady_clock::now();
             state.ResumeTiming();
         }
+        const double cpuStart = ThreadCpuUs();
         if (save.store().commitFrame()) {
             state.SkipWithError("commit failed");
             break;
         }
-        worst = std::max(worst, std::chrono::steady_clock::now() - start);
+        commitsUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        worstCpuUs = std::max(worstCpuUs, ThreadCpuUs() - cpuStart);
     }
+    if (commitsUs.empty()) return;
+    std::sort(commitsUs.begin(), commitsUs.end());
     state.counters["writes"] = static_cast<double>(keys.size());
-    state.counters["worst_us"] = std::chrono::duration<double, std::micro>(worst).count();
+    state.counters["worst_us"] = commitsUs.back();
+    // On this thread's CPU: what is left of the worst frame without waits and preemption.
+    state.counters["worst_cpu_us"] = worstCpuUs;
+    state.counters["p999_us"] = commitsUs[commitsUs.size() * 999 / 1000];
+    state.counters["over_1ms"] = static_cast<double>(commitsUs.end() - std::upper_bound(commitsUs.begin(), commitsUs.end(), 1000.0));
 }
 
 void KeyStoreCommitFrame(benchmark::State& state) { RunFrames(state, false); }
 BENCHMARK(KeyStoreCommitFrame)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+// A 10,000-frame run (a bit under three minutes of play): its worst frame commit is the bar.
+BENCHMARK(KeyStoreCommitFrame)->Name("KeyStoreCommitFrame10000")->Arg(20)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 // Writes and commit together, as the world pays for them in a frame.
 void KeyStoreFrameWithCommit(benchmark::State& state) { RunFrames(state, true); }

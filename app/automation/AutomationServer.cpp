@@ -6,6 +6,7 @@
 #include "app/automation/RequestError.h"
 #include "app/automation/RequestParams.h"
 #include "engine/core/World.h"
+#include "engine/services/WallClock.h"
 
 namespace app {
 
@@ -51,6 +52,7 @@ AutomationServer::Command AutomationServer::commandFor(std::string_view cmd) {
         {"log", &AutomationServer::log},
         {"wait", &AutomationServer::wait},
         {"ads", &AutomationServer::ads},
+        {"clock", &AutomationServer::clock},
         {"screenshot", &AutomationServer::screenshot},
         {"quit", &AutomationServer::quit},
     };
@@ -195,6 +197,22 @@ Json AutomationServer::ads(const RequestParams& p) {
     script.skip = p.optionalBool("skip");
     if (auto error = host_.scriptAds(script)) throw RequestError(ErrorType::Failed, *error);
     return Json::object();
+}
+
+Json AutomationServer::clock(const RequestParams& p) {
+    if (p.has("set") && p.has("advance")) throw RequestError(ErrorType::BadParams, "give 'set' or 'advance', not both");
+    engine::WallClock& clock = world_.system<engine::WallClock>();
+    if (auto text = p.optionalString("set")) {
+        auto reading = engine::DateTime::ParseIso8601(*text);
+        if (!reading)
+            throw RequestError(ErrorType::BadParams,
+                               "parameter 'set' must be an ISO 8601 date-time with an offset, e.g. "
+                               "\"2026-12-25T09:00:00+00:00\"");
+        clock.Set(*reading);
+    }
+    constexpr double kHundredYears = 100.0 * 366 * 86'400;
+    if (auto seconds = p.optionalNumber("advance", -kHundredYears, kHundredYears)) clock.Advance(*seconds);
+    return Json{{"now", clock.Now().ToIso8601()}};
 }
 
 Json AutomationServer::screenshot(const RequestParams& p) {

@@ -77,6 +77,7 @@ private:
     Json timescale(const RequestParams& p);
     Json log(const RequestParams& p);
     Json ads(const RequestParams& p);
+    Json clock(const RequestParams& p);
     Json screenshot(const RequestParams& p);
     Json quit(const RequestParams& p);
     // Objects: ObjectCommands.cpp

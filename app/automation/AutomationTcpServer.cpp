@@ -45,17 +45,29 @@ void AutomationTcpServer::closeClient() {
     client_ = -1;
 }
 
+void AutomationTcpServer::acceptConnection() {
+    int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return;
+    if (client_ < 0) {
+        client_ = fd;
+        channel_.emplace(client_, client_);
+        return;
+    }
+    // Told at once rather than left waiting in the backlog with no word.
+    LineChannel refused(fd, fd);
+    (void)refused.writeLine(AutomationServer::errorLine(
+        ErrorType::Failed, "another client is connected to this game; only one is served at a time"));
+    ::close(fd);
+}
+
 bool AutomationTcpServer::poll(int timeoutMs) {
     if (server_.quitRequested()) return false;
-    if (client_ < 0) {
-        pollfd p{listen_, POLLIN, 0};
-        if (::poll(&p, 1, timeoutMs) <= 0) return true;
-        client_ = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client_ < 0) return true;
-        channel_.emplace(client_, client_);
-        timeoutMs = 0;  // the wait was spent on the connection
-    }
-    if (!channel_->pump(server_, timeoutMs)) closeClient();
+    // A negative descriptor is skipped by poll(), so with no client only the listener is watched.
+    pollfd watched[2] = {{listen_, POLLIN, 0}, {client_, POLLIN, 0}};
+    if (::poll(watched, 2, timeoutMs) <= 0) return true;
+    // The client first: one that has just hung up makes way for the connection behind it.
+    if (client_ >= 0 && watched[1].revents != 0 && !channel_->pump(server_, 0)) closeClient();
+    if (watched[0].revents & POLLIN) acceptConnection();
     return !server_.quitRequested();
 }
 

@@ -35,7 +35,7 @@ std::optional<FieldAccess> componentField(Component& c, std::string_view name) {
     if (!finder.found) return std::nullopt;
     // Copy from a const reference: FieldRef's converting constructor would wrap a non-const one.
     const FieldRef& ref = *finder.found;
-    return FieldAccess{[ref] { return ref.get(); }, [ref](const engine::Value& v) { return ref.set(v); }};
+    return FieldAccess{[ref] { return ref.get(); }, [ref](const engine::Value& v) { return ref.set(v); }, ref.range()};
 }
 
 std::vector<std::string_view> splitPath(std::string_view path) {

@@ -3,8 +3,10 @@
 // (Component::Fields), or a built-in field of the object itself. Valid during the request
 // that resolved it only (it refers to the component's storage).
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ struct FieldAccess {
     std::function<engine::Value()> get;
     /// False when the value cannot become the field's type.
     std::function<bool(const engine::Value&)> set;
+    /// The values the field may hold, when it has a range.
+    std::optional<engine::FieldRange> range;
 };
 
 /// Resolves `fieldPath` on the component of type `componentType` of `object`.

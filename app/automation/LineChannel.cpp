@@ -46,9 +46,16 @@ bool LineChannel::writeLine(const std::string& line) {
     std::size_t done = 0;
     while (done < out.size()) {
         // A socket whose peer left must not raise SIGPIPE; other descriptors take write().
-        ssize_t n = ::send(outFd_, out.data() + done, out.size() - done, MSG_NOSIGNAL);
+        ssize_t n = ::send(outFd_, out.data() + done, out.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0 && errno == ENOTSOCK) n = ::write(outFd_, out.data() + done, out.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The peer's buffers are full: it has that long to take some of the reply.
+            pollfd p{outFd_, POLLOUT, 0};
+            if (::poll(&p, 1, kWriteTimeoutMs) > 0) continue;
+            writeFailed_ = true;
+            return false;
+        }
         if (n <= 0) {
             writeFailed_ = true;
             return false;

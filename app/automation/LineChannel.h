@@ -14,6 +14,9 @@ class LineChannel {
 public:
     /// Lines longer than this get a parse error and are skipped up to their newline.
     static constexpr std::size_t kMaxLine = 1 << 20;
+    /// A socket peer that takes none of a reply for this long is given up on (pump() returns
+    /// false), so a client that stops reading cannot hold the game.
+    static constexpr int kWriteTimeoutMs = 2000;
 
     LineChannel(int inFd, int outFd) : inFd_(inFd), outFd_(outFd) {}
 
@@ -22,9 +25,11 @@ public:
     /// reply could not be written (the peer went away).
     bool pump(AutomationServer& server, int timeoutMs);
 
+    /// Writes `line` and a newline; false when the peer is gone or stopped reading.
+    bool writeLine(const std::string& line);
+
 private:
     void serveLines(AutomationServer& server);
-    bool writeLine(const std::string& line);
 
     int inFd_;
     int outFd_;

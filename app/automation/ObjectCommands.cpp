@@ -8,6 +8,7 @@
 #include "app/automation/RequestError.h"
 #include "app/automation/RequestParams.h"
 #include "engine/core/Component.h"
+#include "engine/core/Format.h"
 #include "engine/core/World.h"
 
 namespace app {
@@ -87,6 +88,12 @@ Json AutomationServer::set(const RequestParams& p) {
     if (!value) throw RequestError(ErrorType::BadParams, "parameter 'value' is required");
     engine::Value current = access.get();
     engine::Value converted = codec_.fromJson(*value, &current);
+    float number = 0;
+    if (access.range && converted.toFloat(number) && !access.range->contains(number))
+        throw RequestError(ErrorType::BadParams, "field '" + field + "' takes values from " +
+                                                     engine::Format::Double(access.range->min) + " to " +
+                                                     engine::Format::Double(access.range->max) +
+                                                     ", not " + value->dump());
     engine::World::FrameRulesScope rules(world_);  // activating an object runs its hooks
     if (!access.set(converted))
         throw RequestError(ErrorType::WrongType, "field '" + field + "' holds a " + current.typeName() +

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/PoolingManager.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
 
@@ -30,6 +31,17 @@ int EnemySoldiers(const game::WaveSystem& waves) {
 }
 
 bool SceneUp(engine::World& world, int scene) { return world.activeScene() == scene && !world.loadingScene(); }
+
+// The authored survival horde, which the authored drop pools are sized for.
+constexpr int kAuthoredHorde = 30;
+
+// Sets the survival horde on the just-loaded level before its wave system and pools start.
+void SizeHorde(engine::World& world, int horde) {
+    if (auto* waves = world.FindObjectOfType<game::WaveSystem>(true)) waves->survivalHorde = horde;
+    if (horde <= kAuthoredHorde) return;
+    if (auto* pools = world.FindObjectOfType<game::PoolingManager>(true))
+        for (game::PoolingManager::Pool& pool : pools->Pools) pool.size = pool.size * horde / kAuthoredHorde;
+}
 
 int LevelTypeOf(AutoplayLevel level) {
     switch (level) {
@@ -95,7 +107,7 @@ public:
         if (!stepUntilScene(kMenuScene)) return engine::Result<LevelOutcome>::Error("the menu did not come up");
         const Balances start = Balances::Read(world_);
         pilot_.levelStarting(world_);
-        StartLevel(world_, options_.level, options_.zone);
+        StartLevel(world_, options_.level, options_.zone, options_.horde);
         if (!stepUntilScene(kGameplayScene))
             return engine::Result<LevelOutcome>::Error("the gameplay scene did not come up");
 
@@ -152,10 +164,11 @@ std::string DescribeOutcome(const LevelOutcome& o) {
     return out;
 }
 
-void StartLevel(engine::World& world, AutoplayLevel level, int zone) {
+void StartLevel(engine::World& world, AutoplayLevel level, int zone, int horde) {
     game::GameConfiguration::SetIntegerGameKeyValue("LevelType", LevelTypeOf(level));
     game::GameConfiguration::SetIntegerGameKeyValue("current_zone", zone);
     world.LoadScene(kGameplayScene);
+    if (level == AutoplayLevel::Survival && horde > 0) SizeHorde(world, horde);
 }
 
 engine::Result<LevelOutcome> RunLevel(engine::World& world, const LevelRunOptions& options, FramePilot& pilot) {

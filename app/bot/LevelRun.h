@@ -50,6 +50,8 @@ std::string DescribeOutcome(const LevelOutcome& outcome);
 struct LevelRunOptions {
     AutoplayLevel level = AutoplayLevel::Stage;
     int zone = 0;
+    /// Survival: how many zombies come (0: as authored).
+    int horde = 0;
     /// Seconds of play after the level starts before the run stops unfinished (frame time
     /// fed to the world, so a frozen game clock still runs out).
     float timeLimit = 240;
@@ -59,8 +61,9 @@ struct LevelRunOptions {
 };
 
 /// Writes the keys the gameplay scene reads ("LevelType", and "current_zone" for a stage
-/// level) and loads it; between frames the load happens at once.
-void StartLevel(engine::World& world, AutoplayLevel level, int zone);
+/// level) and loads it; between frames the load happens at once. A survival `horde` above 0
+/// sets the wave system's horde before it wakes, and grows the drop pools with it.
+void StartLevel(engine::World& world, AutoplayLevel level, int zone, int horde = 0);
 
 /// `world` is a game session that has just loaded its start-up scene. An error when the menu
 /// or the gameplay scene does not come up.

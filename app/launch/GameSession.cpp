@@ -1,8 +1,10 @@
 #include "app/launch/GameSession.h"
 
 #include "content/scenes/AllScenes.h"
+#include "content/scenes/MenuNotice.h"
 #include "engine/store/OpenKeyStore.h"
 #include "engine/store/SavePath.h"
+#include "game/core/DevelopmentControls.h"
 
 namespace app {
 
@@ -15,6 +17,8 @@ GameSession StartGameSession(const LaunchOptions& options) {
     session.saveNotice = opened.notice;
     world.ReplaceStore(std::move(opened.store));
     session.storeAtOpen = world.store().values();
+    world.system<game::DevelopmentControls>().enabled = options.devControls;
+    content::SetMenuNotice(world, session.saveNotice);
     content::RegisterAllScenes(world);
     world.LoadScene(0);
     return session;

@@ -13,7 +13,8 @@ namespace app {
 
 struct GameSession {
     std::unique_ptr<engine::World> world;
-    /// One line for the player when the save could not be used as it was.
+    /// One line for the player when the save could not be used as it was: already in the log
+    /// (and so on standard error), and shown by the main menu.
     std::optional<std::string> saveNotice;
     /// The save's keys as opened, before the start-up scene ran (what a recorded run starts from).
     std::map<std::string, engine::StoreValue, std::less<>> storeAtOpen;

@@ -41,13 +41,15 @@ int PlayReplay(GameSession& session, const LaunchOptions& options) {
 
 int Autoplay(GameSession& session, const LaunchOptions& options) {
     engine::World& world = *session.world;
-    LevelRunOptions run{.level = *options.autoplay, .zone = options.zone, .timeLimit = options.timeLimit,
+    LevelRunOptions run{.level = *options.autoplay, .zone = options.zone, .horde = options.horde,
+                        .timeLimit = options.timeLimit,
                         .frameTime = kFrame};
     AutoplayBot bot(world);
     Replay replay;
     replay.seed = options.seed;
     replay.level = run.level;
     replay.zone = run.zone;
+    replay.horde = run.horde;
     replay.timeLimit = run.timeLimit;
     replay.store = session.storeAtOpen;
     ReplayRecorder recorder(bot, bot.writer(), replay, kFrame);
@@ -58,8 +60,9 @@ int Autoplay(GameSession& session, const LaunchOptions& options) {
         std::fprintf(stderr, "zedline: %s\n", outcome.error().c_str());
         return 1;
     }
-    const std::string level = run.level == AutoplayLevel::Stage ? "stage, zone " + std::to_string(run.zone)
-                                                                : std::string(AutoplayLevelName(run.level));
+    std::string level = run.level == AutoplayLevel::Stage ? "stage, zone " + std::to_string(run.zone)
+                                                          : std::string(AutoplayLevelName(run.level));
+    if (run.level == AutoplayLevel::Survival && run.horde > 0) level += ", horde " + std::to_string(run.horde);
     std::printf("%s: %s\n", level.c_str(), DescribeOutcome(*outcome).c_str());
     if (recording) {
         if (auto error = SaveReplay(replay, options.recordPath)) {

@@ -29,6 +29,7 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     auto* autoplayOption = cli.add_option("--autoplay", autoplay, "Let the bot play a level and print the outcome")
         ->check(CLI::IsMember({"stage", "bonus", "survival"}));
     cli.add_option("--zone", o.zone, "Zone of the autoplayed stage level (0-4)")->check(CLI::Range(0, 4));
+    cli.add_option("--horde", o.horde, "Zombies of the autoplayed survival level (default 30)")->check(CLI::Range(1, 1000));
     cli.add_option("--seed", o.seed, "Seed of the world's random generator");
     cli.add_option("--time-limit", o.timeLimit, "Seconds of play before an autoplayed level stops unfinished")
         ->check(CLI::Range(1.0f, 36000.0f));
@@ -43,6 +44,8 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(240, 4320));
     cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
     cli.add_flag("--mute", o.mute, "Play without opening the sound device");
+    cli.add_flag("--dev-controls", o.devControls,
+                 "Development only: keys S/G give chests, X experience, the calendar's day advance shows");
     cli.add_flag("--automation", o.automation, "Serve the automation protocol on standard input and output");
     cli.add_option("--automation-port", port, "Serve the automation protocol on 127.0.0.1:PORT instead")
         ->check(CLI::Range(1, 65535));
@@ -62,6 +65,11 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     o.autoplay = AutoplayLevelFromName(autoplay);
     if (!o.recordPath.empty() && !o.autoplay) {
         parsed.message = std::string("--record needs --autoplay: it records a level the bot plays.\nRun with --help for the options.");
+        parsed.exitCode = 2;
+        return parsed;
+    }
+    if (o.horde > 0 && o.autoplay != AutoplayLevel::Survival) {
+        parsed.message = std::string("--horde needs --autoplay survival: it sizes the survival level's horde.\nRun with --help for the options.");
         parsed.exitCode = 2;
         return parsed;
     }

@@ -18,6 +18,8 @@ struct LaunchOptions {
     bool headless = false;
     std::optional<AutoplayLevel> autoplay;
     int zone = 0;
+    /// Autoplayed survival: how many zombies come (0: the level as authored, 30).
+    int horde = 0;
     /// Seconds of frames after an autoplayed level starts before it stops unfinished.
     float timeLimit = 240;
     /// Autoplay: write the seed and the run's input stream with per-frame world hashes here.
@@ -33,6 +35,8 @@ struct LaunchOptions {
     int height = 720;
     bool fullscreen = false;
     bool mute = false;
+    /// The development keys and test controls (free chests, experience, calendar advance).
+    bool devControls = false;
     bool automation = false;
     std::optional<int> automationPort;
 };

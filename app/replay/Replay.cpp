@@ -101,9 +101,10 @@ InputEvent ReadEvent(const json& j) {
 
 json StoreJson(const std::map<std::string, engine::StoreValue, std::less<>>& store) {
     json out = json::object();
-    for (const auto& [key, value] : store) {
-        std::visit([&](const auto& v) { out[key] = json::array({engine::StoreTypeName(engine::TypeOf(value)), v}); },
-                   value);
+    // Named pair members, not structured bindings: clang 14 cannot capture bindings in a lambda.
+    for (const auto& entry : store) {
+        const char* type = engine::StoreTypeName(engine::TypeOf(entry.second));
+        std::visit([&](const auto& v) { out[entry.first] = json::array({type, v}); }, entry.second);
     }
     return out;
 }
@@ -144,6 +145,7 @@ std::optional<std::string> SaveReplay(const Replay& replay, const std::filesyste
                    {"timeLimit", replay.timeLimit},
                    {"levelStartFrame", replay.levelStartFrame},
                    {"store", StoreJson(replay.store)}};
+    if (replay.horde > 0) header["horde"] = replay.horde;
     out << header.dump() << '\n';
     std::optional<float> lastDt;
     for (const ReplayFrame& frame : replay.frames) {
@@ -186,6 +188,10 @@ engine::Result<Replay> LoadReplay(const std::filesystem::path& path) {
                 if (!j.value("zone", json()).is_number_integer()) throw std::runtime_error("no zone");
                 replay.zone = j["zone"].get<int>();
                 replay.timeLimit = Number(j.value("timeLimit", json()));
+                if (j.contains("horde")) {
+                    if (!j["horde"].is_number_unsigned()) throw std::runtime_error("the horde is a count");
+                    replay.horde = j["horde"].get<int>();
+                }
                 if (!j.value("levelStartFrame", json()).is_number_unsigned()) throw std::runtime_error("no levelStartFrame");
                 replay.levelStartFrame = j["levelStartFrame"].get<long>();
                 const json store = j.value("store", json::object());

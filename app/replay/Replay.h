@@ -37,6 +37,8 @@ struct Replay {
     uint64_t seed = 1;
     AutoplayLevel level = AutoplayLevel::Stage;
     int zone = 0;
+    /// Survival's horde when the run asked for one ("horde" in the header only then), else 0.
+    int horde = 0;
     /// Seconds of play after which the run stopped unfinished.
     float timeLimit = 0;
     /// The level was started between frames, before this one (0-based).

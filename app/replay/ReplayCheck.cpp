@@ -24,7 +24,7 @@ ReplayCheck PlayBack(const Replay& replay, bool logToStderr) {
     std::unique_ptr<engine::World> world = MakeReplayWorld(replay.seed, replay.store, logToStderr);
     ReplayCheck check;
     for (const ReplayFrame& frame : replay.frames) {
-        if (check.framesPlayed == replay.levelStartFrame) StartLevel(*world, replay.level, replay.zone);
+        if (check.framesPlayed == replay.levelStartFrame) StartLevel(*world, replay.level, replay.zone, replay.horde);
         SyncPhysicsQueries(*world);
         for (const InputEvent& event : frame.input) ApplyInputEvent(*world, event);
         world->Step(frame.dt);

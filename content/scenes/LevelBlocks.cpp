@@ -20,7 +20,7 @@ using engine::World;
 namespace {
 
 GameObject& Shape(World& world, GameObject& parent, std::string name, engine::PrimitiveShape shape, Vector3 center,
-                  Vector3 scale, Color color, float yaw) {
+                  Vector3 scale, Color color, float yaw, engine::SurfaceMaterial material = engine::SurfaceMaterial::Plain) {
     GameObject& go = world.CreateObject(std::move(name), &parent);
     go.transform().setLocalPosition(center);
     go.transform().setLocalEulerAngles(Vector3(0, yaw, 0));
@@ -29,6 +29,8 @@ GameObject& Shape(World& world, GameObject& parent, std::string name, engine::Pr
         m.shape = shape;
         m.color = color;
         m.smooth = shape == engine::PrimitiveShape::Sphere || shape == engine::PrimitiveShape::Cylinder;
+        m.staticGeometry = true;
+        m.material = material;
     });
     return go;
 }
@@ -36,25 +38,26 @@ GameObject& Shape(World& world, GameObject& parent, std::string name, engine::Pr
 }  // namespace
 
 GameObject& Block(World& world, GameObject& parent, std::string name, Vector3 base, Vector3 size, Color color,
-                  float yaw) {
+                  float yaw, engine::SurfaceMaterial material) {
     GameObject& go = Shape(world, parent, std::move(name), engine::PrimitiveShape::Box,
-                           base + Vector3(0, size.y / 2, 0), size, color, yaw);
+                           base + Vector3(0, size.y / 2, 0), size, color, yaw, material);
     go.AddComponent<engine::BoxCollider>();
     return go;
 }
 
 GameObject& Decor(World& world, GameObject& parent, std::string name, engine::PrimitiveShape shape, Vector3 center,
-                  Vector3 scale, Color color, float yaw) {
-    GameObject& go = Shape(world, parent, std::move(name), shape, center, scale, color, yaw);
+                  Vector3 scale, Color color, float yaw, engine::SurfaceMaterial material) {
+    GameObject& go = Shape(world, parent, std::move(name), shape, center, scale, color, yaw, material);
     go.GetComponent<engine::MeshRenderer>()->castShadows = false;
     return go;
 }
 
 GameObject& Post(World& world, GameObject& parent, std::string name, Vector3 base, float radius, float height,
-                 Color color) {
+                 Color color, engine::SurfaceMaterial material) {
     // The unit cylinder is 2 high and 1 across.
     GameObject& go = Shape(world, parent, std::move(name), engine::PrimitiveShape::Cylinder,
-                           base + Vector3(0, height / 2, 0), Vector3(radius * 2, height / 2, radius * 2), color, 0);
+                           base + Vector3(0, height / 2, 0), Vector3(radius * 2, height / 2, radius * 2), color, 0,
+                           material);
     go.AddComponent<engine::BoxCollider>([](engine::BoxCollider& b) { b.size = Vector3(1, 2, 1); });
     return go;
 }
@@ -79,6 +82,7 @@ GameObject& Lamp(World& world, GameObject& parent, std::string name, Vector3 hea
         l.color = color;
         l.intensity = intensity;
         l.range = 14;
+        l.mode = engine::LightMode::Mixed;
     });
     switch (flicker) {
         case LampFlicker::Steady: break;
@@ -106,12 +110,15 @@ GameObject& Lamp(World& world, GameObject& parent, std::string name, Vector3 hea
 GameObject& BarrelPlaceholder(World& world, GameObject& parent, Vector3 base) {
     GameObject& go = Shape(world, parent, "ExplosiveBarrel", engine::PrimitiveShape::Cylinder,
                            base + Vector3(0, 0.6f, 0), Vector3(0.7f, 0.6f, 0.7f), Color(0.75f, 0.12f, 0.08f, 1), 0);
+    go.GetComponent<engine::MeshRenderer>()->staticGeometry = false;  // it is shot and goes away
     go.AddComponent<engine::BoxCollider>([](engine::BoxCollider& b) {
         b.size = Vector3(1, 2, 1);
         b.navigationStatic = false;
     });
     Decor(world, go, "Band", engine::PrimitiveShape::Cylinder, Vector3(0, 0.35f, 0), Vector3(1.02f, 0.08f, 1.02f),
-          Color(0.95f, 0.8f, 0.15f, 1));
+          Color(0.95f, 0.8f, 0.15f, 1))
+        .GetComponent<engine::MeshRenderer>()
+        ->staticGeometry = false;
     return go;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Builders of the gameplay scene's level geometry: flat-coloured low-poly primitives, with
-// static colliders on everything that should block (and so feed the navigation mesh), and a
-// few dressed pieces used by every arena (lamps, ladders, spawn and start markers).
+// Builders of the gameplay scene's level geometry: low-poly primitives in a colour and a
+// surface material, all static geometry (lit by the renderer's bake), with static colliders on
+// everything that should block (and so feed the navigation mesh), and a few dressed pieces
+// used by every arena (lamps, ladders, spawn and start markers).
 //
 // Positions are local to `parent` (an arena root), in metres; y is up and a box's `size` is its
 // full extent. Objects are created with World::CreateObject, so inside a scene build their
@@ -22,15 +23,18 @@ namespace content {
 /// A solid box standing on y = `base` (its bottom face), turned `yaw` degrees; blocks and is
 /// level geometry.
 engine::GameObject& Block(engine::World& world, engine::GameObject& parent, std::string name,
-                          engine::Vector3 base, engine::Vector3 size, engine::Color color, float yaw = 0);
+                          engine::Vector3 base, engine::Vector3 size, engine::Color color, float yaw = 0,
+                          engine::SurfaceMaterial material = engine::SurfaceMaterial::Plain);
 /// A shape that only shows (markings, leaves, flames): no collider.
 engine::GameObject& Decor(engine::World& world, engine::GameObject& parent, std::string name,
                           engine::PrimitiveShape shape, engine::Vector3 center, engine::Vector3 scale,
-                          engine::Color color, float yaw = 0);
+                          engine::Color color, float yaw = 0,
+                          engine::SurfaceMaterial material = engine::SurfaceMaterial::Plain);
 /// A solid upright cylinder (trunks, pillars, posts) standing on y = `base`, with a box collider
 /// around it.
 engine::GameObject& Post(engine::World& world, engine::GameObject& parent, std::string name,
-                         engine::Vector3 base, float radius, float height, engine::Color color);
+                         engine::Vector3 base, float radius, float height, engine::Color color,
+                         engine::SurfaceMaterial material = engine::SurfaceMaterial::Plain);
 /// An empty marker object (spawn point, start) at `position`, turned `yaw` degrees.
 engine::GameObject& Marker(engine::World& world, engine::GameObject& parent, std::string name,
                            engine::Vector3 position, float yaw = 0);
@@ -39,7 +43,8 @@ engine::GameObject& Marker(engine::World& world, engine::GameObject& parent, std
 enum class LampFlicker { Steady, OnOff, Noise, Dim };
 
 /// A lamp post or hanging lamp: a pole (when `pole`), a glowing head and a point light at
-/// `head`, with the chosen ambient effect on the light.
+/// `head` (Mixed: it never moves, so its pool of light is baked), with the chosen ambient
+/// effect on the light.
 engine::GameObject& Lamp(engine::World& world, engine::GameObject& parent, std::string name, engine::Vector3 head,
                          engine::Color color, float intensity, LampFlicker flicker, bool pole = true);
 

@@ -116,8 +116,11 @@ engine::LegacyAnimation& BuildCrate(World& world, GameObject& rotator) {
 void BuildStage(World& world, GameObject& rewardBox, LootBoxStage& out) {
     GameObject& stage = world.CreateObject("LootBoxStage", &rewardBox);
     stage.transform().setPosition(kStagePosition);
+    // Shown only at the level's end: drawn live, not baked with the arenas.
     Decor(world, stage, "Plinth", engine::PrimitiveShape::Cylinder, Vector3(0, -0.15f, 0), Vector3(2.8f, 0.15f, 2.8f),
-          Color(0.2f, 0.21f, 0.25f, 1));
+          Color(0.2f, 0.21f, 0.25f, 1))
+        .GetComponent<engine::MeshRenderer>()
+        ->staticGeometry = false;
     GameObject& light = world.CreateObject("LootBoxLight", &stage);
     light.transform().setLocalPosition(Vector3(1.6f, 3, -2.2f));
     light.AddComponent<engine::Light>([](engine::Light& l) {

@@ -1,5 +1,6 @@
 #include "content/scenes/MainMenuScene.h"
 
+#include "content/scenes/MenuNotice.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/menu/MenuScreens.h"
 #include "engine/core/World.h"
@@ -23,7 +24,7 @@ void BuildMainMenuScene(World& world) {
     else world.log().error(profile.error());
 
     menu::BuildMenuBackdrop(world, canvas);
-    menu::BuildMainScreen(world, canvas);
+    GameObject& mainBody = menu::BuildMainScreen(world, canvas);
     menu::BuildSettingsScreen(world, canvas, manager);
     menu::BuildUserProfileScreen(world, canvas);
     menu::BuildLevelSelectionScreen(world, canvas);
@@ -34,7 +35,9 @@ void BuildMainMenuScene(World& world) {
     menu::BuildZombieUpgradeScreen(world, canvas);
     menu::BuildAchievementsScreen(world, canvas);
     menu::BuildDailyBonusScreen(world, canvas);
+    menu::BuildMainScreenActions(world, canvas, mainBody, menu::BuildChestScreen(world, canvas));
     menu::BuildTopBar(world, canvas, manager);
+    AddMenuNotice(world, canvas);
     menu::BuildMenuPopup(world, canvas);
     menu::BuildLoadingScreen(world, canvas, manager);
     menu::BuildMenuFocus(world, canvas);

@@ -6,6 +6,7 @@
 //     Main              the main screen: stage pickers and start, bonus and survival, screen tiles
 //     Settings, UserProfile, LevelSelection, WeaponSelection, Store, Arsenal, Perks,
 //     ZombieUpgrade, Achievements, DailyBonus      the other screens, hidden
+//     MenuNotice        the save's notice, only when there is one (MenuNotice.h)
 //     TopBar            UITopBar; its ProfileButton panel
 //     Dimmer, Popup     the shared popup over its dimmer
 //     Loading           the Loading screen: UILoading over everything

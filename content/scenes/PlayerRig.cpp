@@ -11,6 +11,7 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
+#include "engine/fx/BlobShadow.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/RawImage.h"
@@ -32,7 +33,7 @@ namespace {
 // without head bob.
 std::shared_ptr<const engine::AnimatorController> RigController(World& world) {
     static const engine::AnimatorControllerResult loaded =
-        engine::LoadAnimatorController(game::ContentPath("data/animators/player_rig.json"));
+        engine::LoadAnimatorController(game::ContentPath(kPlayerRigAnimator));
     if (!loaded) world.log().error(loaded.error);
     return loaded.controller;
 }
@@ -56,6 +57,7 @@ PlayerRig BuildPlayerRig(World& world, const GameplayHud& hud, Vector3 start) {
         c.height = 2;
         c.center = Vector3(0, 1, 0);
     });
+    player.AddComponent<engine::BlobShadow>([](engine::BlobShadow& b) { b.radius = 0.7f; });
     engine::AudioSource& steps = Source(player);
     engine::AudioSource& voice = Source(player);
 

@@ -21,6 +21,10 @@ class World;
 
 namespace content {
 
+/// The head bob's animation controller asset, under the content folder.
+inline constexpr const char* kPlayerRigAnimator = "data/animators/player_rig.json";
+
+
 struct GameplayHud;
 
 struct PlayerRig {

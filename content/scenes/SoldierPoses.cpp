@@ -52,8 +52,9 @@ engine::PoseLibrary Build() {
         out.set(kSoldierChest, Vector3(12, 0, 0));
         HoldRifle(out, 8);
     });
-    for (const auto& [key, side] : {std::pair{"coverRight", 1.0f}, std::pair{"coverLeft", -1.0f}})
-        lib.add(key, [side](const PoseTime&, Pose& out) {
+    // An init-capture: clang 14 cannot capture a structured binding itself.
+    for (const auto& [key, lean] : {std::pair{"coverRight", 1.0f}, std::pair{"coverLeft", -1.0f}})
+        lib.add(key, [side = lean](const PoseTime&, Pose& out) {
             out.set(kSoldierChest, Vector3(5, 0, -22 * side), Vector3(0.12f * side, 0, 0));
             out.set("head", Vector3(0, 0, 10 * side));
             HoldRifle(out, 5);

@@ -13,6 +13,7 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
+#include "engine/fx/BlobShadow.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -215,6 +216,7 @@ engine::Prefab SoldierTemplate(SoldierSide side) {
                     c.navigationStatic = false;
                 });
                 SoldierBody(w, root, s.look, BodyKind::Living);
+                root.AddComponent<engine::BlobShadow>([](engine::BlobShadow& b) { b.radius = kBodyRadius * 2.2f; });
                 GameObject& chest = root.transform().FindDeep(kSoldierChest)->gameObject();
                 GameObject& flash = Rifle(w, chest);
                 GameObject& spawn = w.CreateObject("BulletSpawn", &root);
@@ -228,7 +230,7 @@ engine::Prefab SoldierTemplate(SoldierSide side) {
                     a.angularSpeed = 360;
                 });
                 root.AddComponent<engine::Animator>(
-                    [](engine::Animator& a) { a.controller = ZombieAnimatorsOrExit().soldier; });
+                    [](engine::Animator& a) { a.controller = CheckedZombieAnimators().soldier; });
                 root.AddComponent<engine::PoseRig>([](engine::PoseRig& r) { r.library = SoldierPoses(); });
                 root.AddComponent<engine::AudioSource>([](engine::AudioSource& a) {
                     a.playOnAwake = false;

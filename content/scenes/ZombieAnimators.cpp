@@ -1,10 +1,9 @@
 #include "content/scenes/ZombieAnimators.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "engine/anim/AnimatorControllerJson.h"
+#include "engine/core/World.h"
 #include "game/core/ContentPath.h"
 
 namespace content {
@@ -28,13 +27,14 @@ engine::Result<const ZombieAnimators*> LoadZombieAnimators() {
     return &*loaded;
 }
 
-const ZombieAnimators& ZombieAnimatorsOrExit() {
+const ZombieAnimators& CheckedZombieAnimators() {
     auto loaded = LoadZombieAnimators();
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", loaded.error().c_str());
-        std::exit(EXIT_FAILURE);
-    }
-    return **loaded;
+    if (loaded) return **loaded;
+    // Start-up checks the assets first; should a bad one be met here anyway, the zombies play
+    // without controllers (an Animator with none stands still) rather than ending the frame.
+    static const ZombieAnimators none;
+    engine::Debug::LogError(loaded.error());
+    return none;
 }
 
 }  // namespace content

@@ -19,8 +19,8 @@ struct ZombieAnimators {
 
 /// The controllers, loaded on the first call; a bad asset gives its one-line error.
 engine::Result<const ZombieAnimators*> LoadZombieAnimators();
-/// As LoadZombieAnimators, but a bad asset ends the process with its message on stderr (the
-/// content is broken; nothing sensible can be played).
-const ZombieAnimators& ZombieAnimatorsOrExit();
+/// As LoadZombieAnimators for code that cannot refuse: start-up has checked the assets
+/// (CheckContentAssets); a bad one met anyway is logged and gives no controllers.
+const ZombieAnimators& CheckedZombieAnimators();
 
 }  // namespace content

@@ -10,6 +10,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/World.h"
+#include "engine/fx/BlobShadow.h"
+#include "engine/fx/FloorStain.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -77,7 +79,7 @@ std::shared_ptr<const engine::PoseLibrary> Poses(const ZombieKind& kind) {
 }
 
 std::shared_ptr<const engine::AnimatorController> Controller(Role role) {
-    const ZombieAnimators& animators = ZombieAnimatorsOrExit();
+    const ZombieAnimators& animators = CheckedZombieAnimators();
     switch (role) {
         case Role::Walker:
         case Role::Runner: return animators.zombie;
@@ -92,6 +94,10 @@ engine::Prefab Ragdoll(const ZombieKind& kind) {
                 GameObject& root = w.CreateObject(std::string(kind.name) + "_ragdoll");
                 root.setLayer(ZombieLayer);
                 GameObject& head = BuildZombieBody(w, root, kind.look, BodyKind::Ragdoll);
+                // Blood spreads under the body where it comes to rest.
+                if (engine::Transform* hips = root.transform().Find("hips"))
+                    hips->gameObject().AddComponent<engine::FloorStain>(
+                        [&](engine::FloorStain& f) { f.radius = 0.75f * kind.look.height; });
                 root.AddComponent<game::TestRagdoll>([&](game::TestRagdoll& t) {
                     t.force = kind.force;
                     t.head = &head;
@@ -117,6 +123,7 @@ engine::Prefab Zombie(const ZombieKind& kind) {
                     c.center = {0, height / 2, 0};
                 });
                 BuildZombieBody(w, root, kind.look, BodyKind::Living);
+                root.AddComponent<engine::BlobShadow>([&](engine::BlobShadow& b) { b.radius = radius * 2.2f; });
 
                 root.AddComponent<engine::NavMeshAgent>([&](engine::NavMeshAgent& a) {
                     a.radius = radius;

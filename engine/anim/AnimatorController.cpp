@@ -26,6 +26,18 @@ void requireFinite(const std::string& entry, const char* what, float v) {
     if (!std::isfinite(v)) fail(entry, std::string(what) + " must be a finite number");
 }
 
+// Sensible bounds for authored numbers: anything past them is a typo, not a design, and a clip
+// 9e18 s long or a root motion of 1e30 m/s would only break the frames that play it.
+constexpr float kMaxSeconds = 3600;
+constexpr float kMaxSpeed = 100;
+constexpr float kMaxRootVelocity = 1000;
+constexpr float kMaxRootAngularVelocity = 36000;
+
+void requireAtMost(const std::string& entry, const char* what, float v, float most) {
+    requireFinite(entry, what, v);
+    if (std::fabs(v) > most) fail(entry, std::string(what) + " " + number(v) + " is out of range (at most " + number(most) + ")");
+}
+
 bool whole(float v) { return std::floor(v) == v; }
 
 bool modeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
@@ -56,12 +68,12 @@ void checkParameters(const AnimatorControllerDef& def) {
 }
 
 void checkState(const std::string& entry, const AnimatorStateDef& s) {
-    requireFinite(entry, "length", s.length);
+    requireAtMost(entry, "length", s.length, kMaxSeconds);
     if (!(s.length > 0)) fail(entry, "length must be greater than 0 (got " + number(s.length) + ")");
-    requireFinite(entry, "speed", s.speed);
+    requireAtMost(entry, "speed", s.speed, kMaxSpeed);
     for (int axis = 0; axis < 3; ++axis) {
-        requireFinite(entry, "root velocity", s.rootVelocity[axis]);
-        requireFinite(entry, "root angular velocity", s.rootAngularVelocity[axis]);
+        requireAtMost(entry, "root velocity", s.rootVelocity[axis], kMaxRootVelocity);
+        requireAtMost(entry, "root angular velocity", s.rootAngularVelocity[axis], kMaxRootAngularVelocity);
     }
     for (std::size_t i = 0; i < s.events.size(); ++i) {
         const auto& e = s.events[i];
@@ -134,8 +146,8 @@ AnimatorControllerResult AnimatorController::Create(AnimatorControllerDef def, s
                 if (td.from != kAnyState && t.from < 0) fail(entry, "source state " + inQuotes(td.from) + " does not exist");
                 t.to = out->stateIndex(layerIndex, td.to);
                 if (t.to < 0) fail(entry, "target state " + inQuotes(td.to) + " does not exist");
-                requireFinite(entry, "exit time", td.exitTime);
-                requireFinite(entry, "duration", td.duration);
+                requireAtMost(entry, "exit time", td.exitTime, kMaxSeconds);
+                requireAtMost(entry, "duration", td.duration, kMaxSeconds);
                 if (td.exitTime < 0) fail(entry, "exit time must not be negative");
                 if (td.duration < 0) fail(entry, "duration must not be negative");
                 if (td.conditions.empty() && !td.hasExitTime) fail(entry, "needs a condition or an exit time");

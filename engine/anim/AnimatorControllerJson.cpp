@@ -232,7 +232,8 @@ AnimatorControllerResult parse(std::string_view text, std::string_view source, c
     try {
         root = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
-        return {nullptr, std::string(source) + ": not valid JSON: " + e.what()};
+        // The library's own message is for its developers; the byte offset is what an author needs.
+        return {nullptr, std::string(source) + ": not valid JSON at byte " + std::to_string(e.byte)};
     }
     try {
         return AnimatorController::Create(readController(root, fallbackName), source);

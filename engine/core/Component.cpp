@@ -23,6 +23,11 @@ private:
 };
 }  // namespace
 
+int detail::NextComponentTypeIndex() {
+    static std::atomic<int> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }

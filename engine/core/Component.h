@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -121,6 +122,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
+    int typeIndex_ = -1;  // see ComponentCast.h
+    unsigned char frameHooks_ = detail::kAllFrameHooks;  // see FrameHooks.h
 };
 
 }  // namespace engine
@@ -128,6 +131,13 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace engine {
+inline bool GameObject::isGone(const Component& c) { return c.destroyPending_; }
+inline void GameObject::setType(Component& c, int index, unsigned char frameHooks) {
+    c.typeIndex_ = index;
+    c.frameHooks_ = frameHooks;
+}
+inline int GameObject::typeIndex(const Component& c) { return c.typeIndex_; }
+
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool inactive) const {
     return owner_->GetComponentInChildren<T>(inactive);

@@ -3,12 +3,14 @@
 //
 //     void Fields(FieldVisitor& v) override {
 //         v.field("speed", speed);
+//         v.field("projectilecount", projectilecount, {1, 64});   // a loop runs over it
 //         v.op("AdjustSpeed", this, &RotateCube::AdjustSpeed);
 //     }
 //
 // and that one table serves messages, invokes, animation events, automation and the inspector.
 // A field or operation a visitor does not care about costs a virtual call and nothing else.
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,14 +24,25 @@
 
 namespace engine {
 
+/// The values a numeric field may hold, both ends included. A field that game code loops over
+/// (a count of rays, of spawns) carries one, so that no outside write can make a frame endless;
+/// automation refuses values outside it and authored content is checked against it.
+struct FieldRange {
+    double min = 0;
+    double max = 0;
+    bool contains(double v) const { return v >= min && v <= max; }
+};
+
 /// A type-erased reference to one field.
 class FieldRef {
 public:
     template <class T, class = std::enable_if_t<!std::is_same_v<std::remove_cv_t<T>, FieldRef>>>
-    explicit FieldRef(T& field) : ptr_(&field), get_(&getImpl<T>), set_(&setImpl<T>) {}
+    explicit FieldRef(T& field, std::optional<FieldRange> range = std::nullopt)
+        : ptr_(&field), get_(&getImpl<T>), set_(&setImpl<T>), range_(range) {}
     Value get() const { return get_(ptr_); }
-    /// False when the value cannot become the field's type.
+    /// False when the value cannot become the field's type. The range is the caller's to check.
     [[nodiscard]] bool set(const Value& v) const { return set_(ptr_, v); }
+    const std::optional<FieldRange>& range() const { return range_; }
 
 private:
     template <class T>
@@ -39,6 +52,7 @@ private:
     void* ptr_;
     Value (*get_)(void*);
     bool (*set_)(void*, const Value&);
+    std::optional<FieldRange> range_;
 };
 
 enum class CallStatus { Ok, WrongType, WrongCount, NotFound };
@@ -69,6 +83,12 @@ public:
     template <class T>
     void field(std::string_view name, T& value) {
         if (wantsFields()) visitField(name, FieldRef(value));
+    }
+    /// A numeric field that must stay within `range`.
+    template <class T>
+    void field(std::string_view name, T& value, FieldRange range) {
+        static_assert(std::is_arithmetic_v<T>, "only numbers have a range");
+        if (wantsFields()) visitField(name, FieldRef(value, range));
     }
 
     template <class C, class R, class... A>

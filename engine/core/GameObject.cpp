@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 
@@ -8,6 +10,13 @@ namespace engine {
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    world_.tags_.Remove(*this, tag_);
+    tag_ = std::move(tag);
+    world_.tags_.Add(*this, tag_);
+}
 
 void GameObject::setLayerRecursive(int layer) {
     layer_ = layer;
@@ -44,7 +53,6 @@ void GameObject::onParentChanged(int oldScene) {
     world_.refreshActivation(*this);
 }
 
-bool GameObject::isGone(const Component& c) { return c.destroyPending_; }
 
 Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
     for (const auto& c : components_)
@@ -52,24 +60,45 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
     return nullptr;
 }
 
+namespace {
+// While a message is delivered, destruction waits as it does during a frame's passes, so the
+// objects and components it visits stay in place even when a receiver destroys one at once.
+// (A scene loaded at once from a receiver, outside a frame, still frees them: the handles below
+// notice that.)
+class DeferredDestruction {
+public:
+    explicit DeferredDestruction(bool& deferring) : deferring_(deferring), outer_(!deferring) { deferring_ = true; }
+    ~DeferredDestruction() {
+        if (outer_) deferring_ = false;
+    }
+    DeferredDestruction(const DeferredDestruction&) = delete;
+    DeferredDestruction& operator=(const DeferredDestruction&) = delete;
+
+private:
+    bool& deferring_;
+    bool outer_;
+};
+}  // namespace
+
 bool GameObject::deliver(std::string_view name, const Value& arg) {
     if (destroyPending_ || !activeInHierarchy()) return false;
+    DeferredDestruction defer(world_.iterating_);
+    const Handle<GameObject> self(this);
     // A receiver may add components; visit the ones present when the message arrived.
-    std::vector<Handle<Component>> receivers;
-    receivers.reserve(components_.size());
-    for (const auto& c : components_) receivers.emplace_back(c.get());
+    const std::size_t present = components_.size();
     bool found = false;
-    for (const auto& h : receivers) {
-        Component* c = h.get();
-        if (!c || c->destroyPending_) continue;
+    for (std::size_t i = 0; self && i < std::min(present, components_.size()); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyPending_) continue;
         std::span<const Value> args;
         if (!arg.isNone()) args = std::span<const Value>(&arg, 1);
+        const char* type = c->typeName();
         CallStatus status = c->callOperation(name, args);
         if (status == CallStatus::NotFound) continue;
         found = true;
-        if (status != CallStatus::Ok)
+        if (status != CallStatus::Ok && self)
             world_.log().error("SendMessage " + std::string(name) + " on " + name_ + ": the argument " +
-                               arg.describe() + " does not fit " + c->typeName() + "." + std::string(name));
+                               arg.describe() + " does not fit " + type + "." + std::string(name));
     }
     return found;
 }
@@ -82,6 +111,7 @@ bool GameObject::SendMessage(std::string_view name, const Value& arg, SendOption
 }
 
 bool GameObject::BroadcastMessage(std::string_view name, const Value& arg, SendOptions options) {
+    DeferredDestruction defer(world_.iterating_);
     std::vector<Handle<GameObject>> targets;
     visitDepthFirst(false, [&](const GameObject& go) {
         targets.emplace_back(const_cast<GameObject*>(&go));
@@ -96,6 +126,7 @@ bool GameObject::BroadcastMessage(std::string_view name, const Value& arg, SendO
 }
 
 bool GameObject::SendMessageUpwards(std::string_view name, const Value& arg, SendOptions options) {
+    DeferredDestruction defer(world_.iterating_);
     std::vector<Handle<GameObject>> targets;
     for (Transform* t = &transform_; t; t = t->parent()) targets.emplace_back(&t->gameObject());
     bool found = false;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -27,7 +29,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
@@ -53,6 +55,7 @@ public:
     T& AddComponent(Init&& init) {
         auto owned = std::make_unique<T>();
         T& ref = *owned;
+        setType(ref, detail::ComponentTypeIndex<T>(), detail::FrameHooksOf<T>());
         init(ref);
         attach(std::move(owned));
         return ref;
@@ -65,14 +68,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) return t;
+            if (T* t = as<T>(*c); t && !isGone(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) out.push_back(t);
+            if (T* t = as<T>(*c); t && !isGone(*c)) out.push_back(t);
         return out;
     }
     /// Depth-first over this object and its descendants; inactive ones only when asked.
@@ -129,7 +132,14 @@ private:
     void attach(std::unique_ptr<Component> component);
     void onParentChanged(int oldScene);
     bool deliver(std::string_view name, const Value& arg);
+    // Defined in Component.h, inline: they sit in GetComponent's loop.
     static bool isGone(const Component& c);
+    static void setType(Component& c, int index, unsigned char frameHooks);
+    static int typeIndex(const Component& c);
+    template <class T>
+    static T* as(Component& c) {
+        return detail::ComponentCast<T>(&c, typeIndex(c));
+    }
 
     World& world_;
     std::string name_;

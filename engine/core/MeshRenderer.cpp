@@ -8,6 +8,8 @@ void MeshRenderer::Fields(FieldVisitor& v) {
     v.field("emission", emission);
     v.field("smooth", smooth);
     v.field("castShadows", castShadows);
+    v.field("staticGeometry", staticGeometry);
+    v.field("material", material);
     v.field("offset", offset);
     v.field("size", size);
 }

@@ -17,6 +17,11 @@ namespace engine {
 
 enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Plane, Quad, Cone, Custom };
 
+/// The surface pattern drawn over a renderer's colour (static geometry only; moving things
+/// stay plain).
+enum class SurfaceMaterial { Plain, Asphalt, Concrete, Brick, Grass, Metal, Wood };
+inline constexpr int kSurfaceMaterials = 7;
+
 struct MeshData {
     std::vector<Vector3> vertices;
     std::vector<int> indices;  // triangles, clockwise seen from outside (left-handed)
@@ -32,6 +37,11 @@ public:
     /// Smooth normals instead of faceted ones (spheres and capsules look rounder).
     bool smooth = false;
     bool castShadows = true;
+    /// Never moves, changes or goes away while its scene is loaded (floors, walls, props of an
+    /// arena): the renderer bakes its lighting, occlusion and shadows once and draws it from
+    /// the bake. Changing such a renderer anyway costs a new bake, never a wrong picture.
+    bool staticGeometry = false;
+    SurfaceMaterial material = SurfaceMaterial::Plain;
     /// Offset and scale of the primitive inside the object's frame.
     Vector3 offset;
     Vector3 size = Vector3::one();

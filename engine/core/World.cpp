@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldRanges.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ std::vector<World*>& liveWorlds() {
 }
 }  // namespace
 
-World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed), id_(nextWorldId++) {
+World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed),
+      presentationRandom_(config_.seed ^ 0x9e3779b97f4a7c15ull), id_(nextWorldId++) {
     store_ = config_.store ? std::move(config_.store) : std::make_unique<KeyStore>();
     if (config_.logToStderr) log_.setSink(Log::stderrSink());
     liveWorlds().push_back(this);
@@ -81,7 +83,7 @@ void World::Step(float realDt) {
         time_.inFixedTimeStep = true;
         time_.deltaTime = fixedDt;
         time_.fixedTime += fixedDt;
-        forEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        forEachLiveComponent(detail::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(fixedDt);
         scheduler_.resumeFixedRoutines(time_);
         time_.inFixedTimeStep = false;
@@ -90,11 +92,11 @@ void World::Step(float realDt) {
     if (steps == maxSteps) fixedAccumulator_ = 0;
 
     runStarts();
-    forEachLiveComponent([](Component& c) { c.Update(); });
+    forEachLiveComponent(detail::kUpdateHook, [](Component& c) { c.Update(); });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->update(time_.deltaTime);
     scheduler_.runDueInvokes(time_);
     scheduler_.resumeFrameRoutines(time_);
-    forEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    forEachLiveComponent(detail::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->animate(time_.deltaTime);
 
     flushDestroys();
@@ -119,7 +121,7 @@ void World::StepFrames(int frames, float dt) {
 }
 
 template <class Fn>
-void World::forEachLiveComponent(Fn&& fn) {
+void World::forEachLiveComponent(unsigned char hook, Fn&& fn) {
     // Components added during the pass start next frame; destroyed ones stay allocated until
     // the end of the frame, so the index walk is safe.
     bool outer = !iterating_;
@@ -127,7 +129,7 @@ void World::forEachLiveComponent(Fn&& fn) {
     std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->destroyPending_ || c->owner_->destroyPending_ || !c->started_ || !c->enableCalled_) continue;
+        if (!(c->frameHooks_ & hook) || c->destroyPending_ || c->owner_->destroyPending_ || !c->started_ || !c->enableCalled_) continue;
         fn(*c);
     }
     if (outer) iterating_ = false;
@@ -211,6 +213,7 @@ void World::endBuild() {
 }
 
 void World::componentAttached(Component& c) {
+    ++hierarchyVersion_;
     components_.push_back(&c);
     if (!c.owner_->activeInHierarchy()) return;
     if (building()) pendingAwakes_.push_back(&c);
@@ -218,6 +221,7 @@ void World::componentAttached(Component& c) {
 }
 
 void World::refreshActivation(GameObject& object) {
+    ++hierarchyVersion_;
     // Hooks may rearrange the tree: walk a snapshot, re-reading each object's state.
     std::vector<Handle<GameObject>> subtree;
     object.visitDepthFirst(true, [&](const GameObject& go) {
@@ -265,6 +269,7 @@ void World::Destroy(GameObject* object, float delay) {
         delayedDestroys_.push_back({Handle<Object>(object), time_.time + delay});
         return;
     }
+    ++hierarchyVersion_;
     object->visitDepthFirst(true, [](const GameObject& go) {
         const_cast<GameObject&>(go).destroyPending_ = true;
         return true;
@@ -279,6 +284,7 @@ void World::Destroy(Component* component, float delay) {
         delayedDestroys_.push_back({Handle<Object>(component), time_.time + delay});
         return;
     }
+    ++hierarchyVersion_;
     component->destroyPending_ = true;
     componentDestroyQueue_.push_back(component);
 }
@@ -306,6 +312,7 @@ void World::destroyNow(GameObject& object) {
         for (Transform* t : go.transform_.children()) collect(t->gameObject());
     };
     collect(object);
+    ++hierarchyVersion_;
     for (GameObject* go : subtree) go->destroyPending_ = true;
     for (GameObject* go : subtree) {
         notifyGone(*go);
@@ -338,9 +345,11 @@ void World::destroyNow(GameObject& object) {
     std::erase_if(pendingAwakes_, gone);
     std::erase_if(destroyQueue_, [&](GameObject* g) { return std::find(subtree.begin(), subtree.end(), g) != subtree.end(); });
     std::erase_if(componentDestroyQueue_, gone);
+    for (GameObject* go : subtree) tags_.Remove(*go, go->tag_);
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
         return o->destroyPending_ && std::find(subtree.begin(), subtree.end(), o.get()) != subtree.end();
     });
+    ++hierarchyVersion_;  // hooks above may have looked while the subtree was half gone
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -414,6 +423,11 @@ GameObject* World::FindByPath(std::string_view path, bool includeInactive) const
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
+    if (const std::vector<GameObject*>* tagged = tags_.Find(tag)) {
+        for (GameObject* o : *tagged)
+            if (!o->destroyPending_ && o->activeInHierarchy()) return o;
+        return nullptr;
+    }
     for (const auto& o : objects_)
         if (!o->destroyPending_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
     return nullptr;
@@ -421,6 +435,11 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
+    if (const std::vector<GameObject*>* tagged = tags_.Find(tag)) {
+        for (GameObject* o : *tagged)
+            if (!o->destroyPending_ && o->activeInHierarchy()) out.push_back(o);
+        return out;
+    }
     for (const auto& o : objects_)
         if (!o->destroyPending_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
     return out;
@@ -468,6 +487,11 @@ bool World::LoadScene(int index) {
         log_.error("Scene with build index " + std::to_string(index) + " couldn't be loaded: it is not in the build.");
         return false;
     }
+    for (const std::shared_ptr<AsyncOperation>& op : asyncLoads_) {
+        op->superseded = true;
+        op->isDone = true;
+    }
+    asyncLoads_.clear();
     if (inFrame_) pendingLoad_ = index;
     else performSceneLoad(index);
     return true;
@@ -529,7 +553,13 @@ void World::performSceneLoad(int index) {
     time_.timeSinceLevelLoad = 0;
     auto build = info->build;  // the builder may register scenes
     BuildScope scope(*this);
+    const std::size_t firstNew = components_.size();
     build(*this);
+    // Before any Awake: what the scene authored must be within the ranges its fields declare.
+    for (std::size_t i = firstNew; i < components_.size(); ++i)
+        for (const std::string& problem : ClampFieldsToRanges(*components_[i]))
+            log_.error("Scene '" + info->name + "': " + problem + " on '" + components_[i]->gameObject().name() +
+                       "'; it was set to the nearest allowed value.");
 }
 
 // ---- debug -------------------------------------------------------------------------------

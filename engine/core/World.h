@@ -24,6 +24,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -81,6 +82,9 @@ public:
     const Time& time() const { return time_; }
     void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Random& random() { return random_; }
+    /// A second stream from the same seed for draws the simulation must not feel (a menu's
+    /// greeting, a chest's gift), so a level plays the same frames whatever the menu drew.
+    Random& presentationRandom() { return presentationRandom_; }
     Input& input() { return input_; }
     KeyStore& store() { return *store_; }
     void ReplaceStore(std::unique_ptr<KeyStore> store);
@@ -126,9 +130,10 @@ public:
     GameObject* FindById(uint64_t id) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
+        // The component test first: it is the cheaper one, and most objects fail it.
         for (const auto& o : objects_) {
-            if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
-            if (T* c = o->GetComponent<T>()) return c;
+            if (o->destroyPending_) continue;
+            if (T* c = o->GetComponent<T>(); c && (includeInactive || o->activeInHierarchy())) return c;
         }
         return nullptr;
     }
@@ -136,7 +141,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& o : objects_) {
-            if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (o->destroyPending_ || !o->GetComponent<T>() || (!includeInactive && !o->activeInHierarchy())) continue;
             for (T* c : o->GetComponents<T>()) out.push_back(c);
         }
         return out;
@@ -150,7 +155,7 @@ public:
     const SceneInfo* sceneInfo(int index) const;
     const SceneInfo* sceneInfo(std::string_view name) const;
     /// Replaces the loaded scene: at the end of the current frame, or now outside a frame.
-    /// Unknown scenes are a logged error and change nothing.
+    /// Unknown scenes are a logged error and change nothing. Ends every pending background load.
     bool LoadScene(int index);
     bool LoadScene(std::string_view name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
@@ -180,6 +185,9 @@ public:
     /// Runs OnApplicationQuit on every component and commits the key store.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    /// Changes whenever a component is added, anything is destroyed, or an object's activation
+    /// or parent changes: what FindObjectsOfType found stays valid while it does not.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     void RequestQuit() { quitRequested_ = true; }
 
     /// Reports a failed store commit once per failure streak.
@@ -197,7 +205,7 @@ private:
     void refreshComponent(Component& c, bool objectActive);
     void runStarts();
     template <class Fn>
-    void forEachLiveComponent(Fn&& fn);
+    void forEachLiveComponent(unsigned char hook, Fn&& fn);
     void flushDestroys();
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
@@ -208,6 +216,7 @@ private:
     WorldConfig config_;
     Time time_;
     Random random_;
+    Random presentationRandom_;
     Input input_;
     std::unique_ptr<KeyStore> store_;
     Log log_;
@@ -215,6 +224,8 @@ private:
     Screen screen_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    TagIndex tags_;
+    uint64_t hierarchyVersion_ = 0;
     std::vector<Component*> components_;  // creation order; compacted after destroys
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingAwakes_;

@@ -8,6 +8,12 @@ namespace engine {
 
 enum class LightType { Directional, Point, Spot };
 
+/// Realtime lights are computed every frame on everything. A Mixed light never moves while
+/// its scene is loaded: its light on static geometry is baked (with occlusion and shadows) and
+/// scaled by its current colour and intensity each frame, so flickering and dimming still show;
+/// moving objects take it every frame like a realtime light.
+enum class LightMode { Realtime, Mixed };
+
 class Light : public Component {
     ZED_COMPONENT(Light)
 public:
@@ -19,6 +25,7 @@ public:
     float range = 10;
     /// Full cone angle of a spot light, degrees.
     float spotAngle = 30;
+    LightMode mode = LightMode::Realtime;
 
     void Fields(FieldVisitor& v) override {
         v.field("type", type);
@@ -26,6 +33,7 @@ public:
         v.field("intensity", intensity);
         v.field("range", range);
         v.field("spotAngle", spotAngle);
+        v.field("mode", mode);
     }
 };
 

@@ -86,7 +86,9 @@ NavigationSystem::~NavigationSystem() {
 bool NavigationSystem::BuildNavMesh() {
     std::vector<GameObject*> sources;
     const NavMeshGeometry geometry = CollectStaticGeometry(world_, settings.layerMask, &sources);
-    NavMeshBuildResult built = cache_.get(geometry, settings);
+    bool ranRecast = false;
+    NavMeshBuildResult built = NavMeshCache::shared().Get(geometry, settings, &ranRecast);
+    meshBuilds_ += ranRecast;
     lastAttemptFrame_ = world_.time().frameCount;
     if (!built) {
         if (!failureLogged_) world_.log().error("Navigation mesh not built: " + built.error);
@@ -110,10 +112,14 @@ bool NavigationSystem::meshStale() const {
 
 void NavigationSystem::adopt(std::shared_ptr<NavMesh> mesh) {
     if (mesh == mesh_ && crowd_) return;
+    mesh_ = std::move(mesh);
+    rebuildCrowd(detail::Crowd::kInitialCapacity);
+}
+
+void NavigationSystem::rebuildCrowd(int capacity) {
     for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
     crowd_.reset();
-    mesh_ = std::move(mesh);
-    crowd_ = std::make_unique<detail::Crowd>(mesh_, std::max(settings.agentRadius, 1.0f));
+    crowd_ = std::make_unique<detail::Crowd>(mesh_, std::max(settings.agentRadius, 1.0f), capacity);
     for (NavMeshAgent* a : agents_) placeInCrowd(*a);
 }
 
@@ -148,9 +154,18 @@ void NavigationSystem::placeInCrowd(NavMeshAgent& agent) {
     if (!snap(*crowd_, at, snapped)) return;
     const dtCrowdAgentParams params = paramsOf(agent, agent.isStopped ? 0 : agent.speed);
     agent.crowdIndex_ = crowd_->crowd().addAgent(snapped, &params);
+    if (agent.crowdIndex_ < 0 && placedAgents() >= crowd_->capacity()) {
+        // A horde bigger than the crowd: a crowd of twice the room takes every agent again.
+        rebuildCrowd(crowd_->capacity() * 2);
+        return;
+    }
     agent.placed_ = at;
     if (agent.crowdIndex_ >= 0 && agent.hasDestination_ && !setDestination(agent, agent.destination_))
         agent.hasDestination_ = false;
+}
+
+int NavigationSystem::placedAgents() const {
+    return static_cast<int>(std::count_if(agents_.begin(), agents_.end(), [](const NavMeshAgent* a) { return a->crowdIndex_ >= 0; }));
 }
 
 bool NavigationSystem::setDestination(NavMeshAgent& agent, const Vector3& target) {

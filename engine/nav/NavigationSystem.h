@@ -6,8 +6,9 @@
 // builder calls BuildNavMesh() (the gameplay scene does, after placing its level), or else the
 // first time an agent needs a mesh and there is none, or the objects it was built from are all
 // gone (another scene was loaded); such lazy builds are tried at most once a frame, and a
-// failure is logged once until a build succeeds. Meshes are cached by a hash of their geometry
-// and settings, so reloading a scene reuses its mesh; meshBuilds() counts the real builds.
+// failure is logged once until a build succeeds. Meshes are cached process-wide by a hash of
+// their geometry and settings, so reloading a scene, or loading it in another world, reuses its
+// mesh; meshBuilds() counts the builds this system actually ran.
 //
 // update() runs the crowd once per frame after Update: transforms moved by others are fed to
 // their agents, the crowd steps, and agents that move their transforms write them.
@@ -42,7 +43,7 @@ public:
     /// The current mesh, or nullptr.
     const NavMesh* navMesh() const { return mesh_.get(); }
     /// How many meshes were actually built (not taken from the cache).
-    int meshBuilds() const { return cache_.builds(); }
+    int meshBuilds() const { return meshBuilds_; }
 
     void update(float dt) override;
 
@@ -54,6 +55,9 @@ private:
     bool ready(NavMeshAgent& agent);
     bool meshStale() const;
     void adopt(std::shared_ptr<NavMesh> mesh);
+    /// A new crowd of `capacity` on the current mesh, every agent placed on it afresh.
+    void rebuildCrowd(int capacity);
+    int placedAgents() const;
     void placeInCrowd(NavMeshAgent& agent);
     void syncFromTransform(NavMeshAgent& agent);
     void writeToTransform(NavMeshAgent& agent, float dt);
@@ -69,12 +73,12 @@ private:
     float allowedSpeed(const NavMeshAgent& agent) const;
 
     World& world_;
-    NavMeshCache cache_;
     std::shared_ptr<NavMesh> mesh_;
     /// The objects the mesh was built from: when all are gone, so is the level.
     std::vector<Handle<GameObject>> sources_;
     std::unique_ptr<detail::Crowd> crowd_;
     std::vector<NavMeshAgent*> agents_;  // enabled agents, in the order they were enabled
+    int meshBuilds_ = 0;
     int lastAttemptFrame_ = -1;
     bool failureLogged_ = false;
 };

@@ -64,7 +64,14 @@ CameraView CameraView::Of(const Camera& camera, float aspect, int pixelHeight) {
     v.cullingMask = camera.cullingMask;
     v.clearFlags = camera.clearFlags;
     v.backgroundColor = camera.backgroundColor;
+    v.frustum = frustumPlanes(v.viewProjection);
     return v;
+}
+
+bool CameraView::sees(const Vector3& centre, float radius) const {
+    for (const auto& p : frustum)
+        if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius) return false;
+    return true;
 }
 
 std::vector<Camera*> CamerasInDrawOrder(World& world) {
@@ -86,6 +93,7 @@ float DrawListBuilder::customRadius(const std::shared_ptr<const MeshData>& mesh)
 
 void DrawListBuilder::gather(World& world) {
     instances_.clear();
+    statics_.clear();
     std::erase_if(customRadii_, [](const auto& entry) { return entry.second.first.expired(); });
     for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled()) continue;
@@ -102,6 +110,12 @@ void DrawListBuilder::gather(World& world) {
         }
         const Transform& t = r->transform();
         g.instance.model = t.localToWorldMatrix() * Matrix4x4::TRS(r->offset, Quaternion::identity(), r->size);
+        if (r->staticGeometry && r->shape != PrimitiveShape::Custom && r->color.a >= 0.999f &&
+            r->emission.r <= 0 && r->emission.g <= 0 && r->emission.b <= 0) {
+            statics_.push_back({r->shape, r->smooth, g.instance.model, r->color, r->material, r->castShadows,
+                                r->gameObject().layer()});
+            continue;
+        }
         g.instance.color = r->color;
         g.instance.emission = r->emission;
         g.layer = r->gameObject().layer();
@@ -114,17 +128,9 @@ void DrawListBuilder::gather(World& world) {
 void DrawListBuilder::build(const CameraView& camera, CameraDrawList& out) const {
     out.opaque.clear();
     out.transparent.clear();
-    const auto planes = frustumPlanes(camera.viewProjection);
     for (const Gathered& g : instances_) {
         if (g.layer < 0 || g.layer > 31 || ((camera.cullingMask >> g.layer) & 1) == 0) continue;
-        bool inside = true;
-        for (const auto& p : planes)
-            if (p[0] * g.instance.centre.x + p[1] * g.instance.centre.y + p[2] * g.instance.centre.z + p[3] <
-                -g.instance.radius) {
-                inside = false;
-                break;
-            }
-        if (!inside) continue;
+        if (!camera.sees(g.instance.centre, g.instance.radius)) continue;
         MeshInstance instance = g.instance;
         instance.viewDepth = camera.view.MultiplyPoint3x4(instance.centre).z;
         if (!instance.mesh.custom && instance.viewDepth > instance.radius &&

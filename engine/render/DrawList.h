@@ -2,6 +2,7 @@
 // What a camera sees this frame, gathered on the CPU: the visible mesh renderers as instances
 // grouped by mesh (one instanced draw per group), and the cameras in drawing order. Building
 // it needs no GL context, so tests check culling and ordering directly.
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/math/Matrix4x4.h"
+#include "engine/render/LightBake.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
@@ -55,6 +57,12 @@ struct CameraView {
     Color backgroundColor;
     /// Window pixels a unit length spans at unit distance straight ahead.
     float pixelsPerUnit = 1;
+    /// The six planes of the view volume, pointing inwards (a x + b y + c z + d >= 0 inside),
+    /// in world units.
+    std::array<std::array<float, 4>, 6> frustum{};
+
+    /// Whether any of the sphere is inside the view volume.
+    bool sees(const Vector3& centre, float radius) const;
 
     /// For a window `pixelHeight` pixels tall with the given aspect (width / height).
     static CameraView Of(const Camera& camera, float aspect, int pixelHeight);
@@ -72,8 +80,11 @@ struct CameraDrawList {
 
 class DrawListBuilder {
 public:
-    /// Reads every enabled mesh renderer of an active object once per frame.
+    /// Reads every enabled mesh renderer of an active object once per frame. Opaque static
+    /// geometry without emission goes to the bake's surfaces instead of the instances.
     void gather(World& world);
+    /// The static surfaces of the last gather, in the world's order.
+    const std::vector<StaticSurface>& staticSurfaces() const { return statics_; }
     /// The gathered instances a camera sees: layer in its culling mask, bounding sphere inside
     /// its view frustum, coarse when small on screen. Custom meshes whose data is missing are
     /// skipped.
@@ -88,6 +99,7 @@ private:
     float customRadius(const std::shared_ptr<const MeshData>& mesh);
 
     std::vector<Gathered> instances_;
+    std::vector<StaticSurface> statics_;
     std::unordered_map<const MeshData*, std::pair<std::weak_ptr<const MeshData>, float>> customRadii_;
 };
 

@@ -6,44 +6,11 @@
 #include <string>
 
 #include "engine/render/FogShader.h"
+#include "engine/render/LightsShader.h"
 
 namespace engine {
 
 namespace {
-
-// The frame's lights and the point light term shared by both stages.
-const char* kLightsGlsl = R"(
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform int uDirectionalCount;
-uniform vec3 uDirectionalDirection[2];
-uniform vec3 uDirectionalColor[2];
-uniform vec4 uPointPositionRange[8];
-uniform vec3 uPointColor[8];
-uniform vec4 uPointSpot[8];  // direction, cosine of half the cone (-2: all round)
-vec3 ambientAndDirectional(vec3 n) {
-    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    for (int i = 0; i < uDirectionalCount; ++i)
-        light += uDirectionalColor[i] * max(dot(n, -uDirectionalDirection[i]), 0.0);
-    return light;
-}
-// The light of the point lights listed in `lights` (indices, -1 ends the list) at p.
-vec3 pointLights(vec4 lights, vec3 p, vec3 n) {
-    vec3 light = vec3(0.0);
-    for (int k = 0; k < 4; ++k) {
-        int i = int(lights[k]);
-        if (i < 0) break;
-        vec3 toLight = uPointPositionRange[i].xyz - p;
-        float d2 = max(dot(toLight, toLight), 1e-8);
-        vec3 l = toLight * inversesqrt(d2);
-        float r = uPointPositionRange[i].w;
-        float falloff = max(1.0 - d2 / (r * r), 0.0);
-        float cone = clamp((dot(-l, uPointSpot[i].xyz) - uPointSpot[i].w) * 20.0, 0.0, 1.0);
-        light += uPointColor[i] * (falloff * falloff * cone * max(dot(n, l), 0.0));
-    }
-    return light;
-}
-)";
 
 const char* kVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
@@ -56,12 +23,15 @@ layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aEmission;
 layout(location = 8) in vec4 aLights;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
 out vec4 vShade;  // lit colour before the per-pixel lights, and alpha
 #ifdef PIXEL_LIGHTS
+out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vAlbedo;
 flat out vec4 vLights;
+#else
+out float vFog;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -79,63 +49,44 @@ void main() {
     light += pointLights(aLights, world.xyz, n);
 #endif
     vShade = vec4(aColor.rgb * light + aEmission.rgb, aColor.a);
+#ifdef PIXEL_LIGHTS
     vWorld = world.xyz;
+#else
+    vFog = fogAmount(length(world.xyz - uCameraPosition));
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
+// Large instances (the pixel-lit ones) take their fog per pixel too: their few vertices are
+// metres apart.
 const char* kFragmentBody = R"(
-in vec3 vWorld;
 in vec4 vShade;
 #ifdef PIXEL_LIGHTS
+in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vAlbedo;
 flat in vec4 vLights;
-#endif
 uniform vec3 uCameraPosition;
+#else
+in float vFog;
+#endif
 out vec4 fragColor;
 void main() {
     vec3 color = vShade.rgb;
 #ifdef PIXEL_LIGHTS
     color += vAlbedo * pointLights(vLights, vWorld, normalize(vNormal));
+    float vFog = fogAmount(length(vWorld - uCameraPosition));
 #endif
-    fragColor = vec4(mix(color, uFogColor, fogAmount(length(vWorld - uCameraPosition))), vShade.a);
+    fragColor = vec4(finish(color, vFog), vShade.a);
 }
 )";
 
 Result<ShaderProgram> buildVariant(const char* name, bool pixelLights) {
     std::string header = std::string("#version 330 core\n") + (pixelLights ? "#define PIXEL_LIGHTS\n" : "");
-    return ShaderProgram::Build(name, header + kLightsGlsl + kVertexBody,
-                                header + kLightsGlsl + kFogGlsl + kFragmentBody);
-}
-
-void setLighting(ShaderProgram& program, const CameraView& camera, const SceneLighting& lighting) {
-    program.use();
-    program.set("uViewProjection", camera.viewProjection);
-    program.set("uCameraPosition", camera.position);
-    auto rgb = [](const Color& c) { return Vector3(c.r, c.g, c.b); };
-    program.set("uAmbientSky", rgb(lighting.ambientSky));
-    program.set("uAmbientGround", rgb(lighting.ambientGround));
-    int directional = std::min<int>(static_cast<int>(lighting.directional.size()), SceneLighting::kMaxDirectional);
-    program.set("uDirectionalCount", directional);
-    for (int i = 0; i < directional; ++i) {
-        std::string index = "[" + std::to_string(i) + "]";
-        program.set(("uDirectionalDirection" + index).c_str(), lighting.directional[i].direction);
-        program.set(("uDirectionalColor" + index).c_str(), rgb(lighting.directional[i].color));
-    }
-    int points = std::min<int>(static_cast<int>(lighting.points.size()), SceneLighting::kMaxPoint);
-    for (int i = 0; i < points; ++i) {
-        const PointLightData& p = lighting.points[i];
-        std::string index = "[" + std::to_string(i) + "]";
-        glUniform4f(program.location(("uPointPositionRange" + index).c_str()), p.position.x, p.position.y,
-                    p.position.z, p.range);
-        program.set(("uPointColor" + index).c_str(), rgb(p.color));
-        // An all-round light gets a cone no direction can leave.
-        float cosine = p.spotCosine <= -1 ? -2.0f : p.spotCosine;
-        glUniform4f(program.location(("uPointSpot" + index).c_str()), p.spotDirection.x, p.spotDirection.y,
-                    p.spotDirection.z, cosine);
-    }
-    SetFogUniforms(program, lighting.fog);
+    return ShaderProgram::Build(name, header + kLightsGlsl + kFogGlsl + kVertexBody,
+                                header + (pixelLights ? std::string(kLightsGlsl) + kFogGlsl : std::string()) + kFinishGlsl +
+                                    kFragmentBody);
 }
 
 }  // namespace
@@ -146,6 +97,20 @@ Result<MeshPass> MeshPass::Create() {
     auto pixelLit = buildVariant("mesh (pixel lit)", true);
     if (!pixelLit) return Result<MeshPass>::Error(pixelLit.error());
     return MeshPass(std::move(*vertexLit), std::move(*pixelLit));
+}
+
+MeshPass::Variant::Variant(ShaderProgram built)
+    : program(std::move(built)),
+      lights(program),
+      viewProjection(program.location("uViewProjection")),
+      cameraPosition(program.location("uCameraPosition")) {}
+
+void MeshPass::Variant::setUp(const CameraView& camera, const SceneLighting& lighting) {
+    program.use();
+    glUniformMatrix4fv(viewProjection, 1, GL_FALSE, camera.viewProjection.data());
+    glUniform3f(cameraPosition, camera.position.x, camera.position.y, camera.position.z);
+    lights.set(lighting);
+    SetFinishUniforms(program, lighting.fog, lighting.tint);
 }
 
 void MeshPass::prepare(const std::vector<MeshInstance>& instances, const SceneLighting& lighting) {
@@ -205,11 +170,11 @@ void MeshPass::drawInstances(const CameraView& camera, const std::vector<MeshIns
     meshes.uploadInstances(instanceData_);
     if (keepOrder) {
         // Back to front matters more than batching: the program changes where the order says.
-        const ShaderProgram* current = nullptr;
+        const Variant* current = nullptr;
         for (int k = 0; k < static_cast<int>(prepared_.size()); ++k) {
-            ShaderProgram& program = prepared_[k].pixelLit ? pixelLit_ : vertexLit_;
-            if (&program != current) setLighting(program, camera, lighting);
-            current = &program;
+            Variant& variant = prepared_[k].pixelLit ? pixelLit_ : vertexLit_;
+            if (&variant != current) variant.setUp(camera, lighting);
+            current = &variant;
             drawRuns({k}, meshes, log, ioStats);
         }
         return;
@@ -219,7 +184,7 @@ void MeshPass::drawInstances(const CameraView& camera, const std::vector<MeshIns
         for (int k = 0; k < static_cast<int>(prepared_.size()); ++k)
             if (prepared_[k].pixelLit == pixel) order_.push_back(k);
         if (order_.empty()) continue;
-        setLighting(pixel ? pixelLit_ : vertexLit_, camera, lighting);
+        (pixel ? pixelLit_ : vertexLit_).setUp(camera, lighting);
         drawRuns(order_, meshes, log, ioStats);
     }
 }

@@ -8,12 +8,14 @@
 // the point lights of small instances. Instances larger than kPixelLitRadius that a point
 // light reaches take their point lights per pixel, so lamps pool light on floors and walls.
 // Each instance sees at most kLightsPerInstance point lights: those whose range meets its
-// bounding sphere, strongest first. Needs the window's GL context current.
+// bounding sphere, strongest first. Static geometry is not drawn here but by the StaticPass,
+// from its bake. Needs the window's GL context current.
 #include <vector>
 
 #include "engine/core/Result.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GpuMeshCache.h"
+#include "engine/render/LightsShader.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/ShaderProgram.h"
 
@@ -44,6 +46,15 @@ public:
 private:
     MeshPass(ShaderProgram vertexLit, ShaderProgram pixelLit)
         : vertexLit_(std::move(vertexLit)), pixelLit_(std::move(pixelLit)) {}
+    /// A program with its uniform locations.
+    struct Variant {
+        explicit Variant(ShaderProgram built);
+        /// Uses the program with the camera's matrices and the frame's lights, fog and tint.
+        void setUp(const CameraView& camera, const SceneLighting& lighting);
+        ShaderProgram program;
+        LightUniforms lights;
+        int viewProjection, cameraPosition;
+    };
     struct Prepared {
         const MeshInstance* instance;
         bool pixelLit;
@@ -54,8 +65,8 @@ private:
     /// Draws the runs of `order` (indices into prepared_) that share a mesh.
     void drawRuns(const std::vector<int>& order, GpuMeshCache& meshes, Log& log, PassStats& ioStats);
 
-    ShaderProgram vertexLit_;
-    ShaderProgram pixelLit_;
+    Variant vertexLit_;
+    Variant pixelLit_;
     std::vector<Prepared> prepared_;
     std::vector<float> instanceData_;
     std::vector<int> order_;

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertexBody = R"(
 layout(location = 0) in vec4 aPositionSize;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProjection;
@@ -23,13 +23,13 @@ uniform vec3 uUp;
 uniform vec3 uCameraPosition;
 out vec2 vCorner;
 out vec4 vColor;
-out float vDistance;
+out float vFog;
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
     vec3 world = aPositionSize.xyz + (uRight * corner.x + uUp * corner.y) * (aPositionSize.w * 0.5);
     vCorner = corner;
     vColor = aColor;
-    vDistance = length(aPositionSize.xyz - uCameraPosition);
+    vFog = fogAmount(length(aPositionSize.xyz - uCameraPosition));
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -37,12 +37,12 @@ void main() {
 const char* kFragmentBody = R"(
 in vec2 vCorner;
 in vec4 vColor;
-in float vDistance;
+in float vFog;
 out vec4 fragColor;
 void main() {
     float r = dot(vCorner, vCorner);
     if (r > 1.0) discard;
-    fragColor = vec4(mix(vColor.rgb, uFogColor, fogAmount(vDistance)), vColor.a * (1.0 - r * r));
+    fragColor = vec4(finish(vColor.rgb, vFog), vColor.a * (1.0 - r * r));
 }
 )";
 
@@ -61,8 +61,8 @@ void GatherBillboards(World& world, std::vector<Billboard>& out) {
 }
 
 Result<ParticlePass> ParticlePass::Create() {
-    auto program =
-        ShaderProgram::Build("particle", kVertex, std::string("#version 330 core\n") + kFogGlsl + kFragmentBody);
+    const std::string header = "#version 330 core\n";
+    auto program = ShaderProgram::Build("particle", header + kFogGlsl + kVertexBody, header + kFinishGlsl + kFragmentBody);
     if (!program) return Result<ParticlePass>::Error(program.error());
     GLuint vao = 0, buffer = 0;
     glGenVertexArrays(1, &vao);
@@ -110,7 +110,7 @@ void ParticlePass::draw(const CameraView& camera, const std::vector<Billboard>& 
     program_.set("uRight", Vector3(camera.view(0, 0), camera.view(0, 1), camera.view(0, 2)));
     program_.set("uUp", Vector3(camera.view(1, 0), camera.view(1, 1), camera.view(1, 2)));
     program_.set("uCameraPosition", camera.position);
-    SetFogUniforms(program_, lighting.fog);
+    SetFinishUniforms(program_, lighting.fog, lighting.tint);
 
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/BakeCache.h"
+#include "engine/render/DecalPass.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/ParticlePass.h"
@@ -14,14 +16,20 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneLights.h"
 #include "engine/render/SkyPass.h"
+#include "engine/render/StaticPass.h"
 #include "engine/render/UiPass.h"
 
 namespace engine {
 
 struct Renderer::Passes {
     MeshPass mesh;
+    std::unique_ptr<StaticPass> statics;
+    BakeCache bakes;
+    std::uint64_t bakedHash = 0;
     SkyPass sky;
     ParticlePass particles;
+    DecalPass decals;
+    GroundMarks marks;
     GpuMeshCache meshes;
     RenderTarget scaled;
     DrawListBuilder drawList;
@@ -44,13 +52,29 @@ Result<std::unique_ptr<Renderer>> Renderer::Create() {
     if (!sky) return R::Error(sky.error());
     auto particles = ParticlePass::Create();
     if (!particles) return R::Error(particles.error());
+    auto statics = StaticPass::Create();
+    if (!statics) return R::Error(statics.error());
+    auto decals = DecalPass::Create();
+    if (!decals) return R::Error(decals.error());
     auto ui = UiPass::Create();
     if (!ui) return R::Error(ui.error());
     std::unique_ptr<Renderer> r(new Renderer());
-    r->passes_.reset(
-        new Passes{std::move(*mesh), std::move(*sky), std::move(*particles), {}, {}, {}, {}, {}, std::move(*ui)});
+    r->passes_.reset(new Passes{std::move(*mesh), std::move(*statics), {}, 0, std::move(*sky), std::move(*particles),
+                                std::move(*decals), {}, {}, {}, {}, {}, {}, std::move(*ui)});
     return r;
 }
+
+void Renderer::refreshBake(const SceneLighting& lighting) {
+    Passes& p = *passes_;
+    LightBakeInput input{p.drawList.staticSurfaces(), lighting.mixed, lighting.ambientSky, lighting.ambientGround,
+                         lighting.directional};
+    const std::uint64_t hash = input.surfaces.empty() ? 0 : input.hash();
+    if (hash == p.bakedHash && (hash == 0 || p.statics->scene())) return;
+    p.bakedHash = hash;
+    p.statics->upload(hash == 0 ? nullptr : p.bakes.get(input));
+}
+
+int Renderer::bakes() const { return passes_->bakes.bakes(); }
 
 void Renderer::render(World& world, int width, int height) {
     stats_ = {};
@@ -73,10 +97,14 @@ void Renderer::render(World& world, int width, int height) {
 
     SceneLighting lighting = GatherSceneLighting(world, environment);
     p.drawList.gather(world);
+    refreshBake(lighting);
+    p.marks.gather(world, p.statics->scene() ? &p.statics->scene()->occluders : nullptr);
     GatherBillboards(world, p.billboards);
+    lighting.tint = p.ui->prepare(world, width, height);
     std::vector<Camera*> cameras = CamerasInDrawOrder(world);
     if (cameras.empty()) {
-        glClearColor(0, 0, 0, 1);
+        const Color c = lighting.tint.apply(Color::black());
+        glClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     const float aspect = static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight);
@@ -85,7 +113,7 @@ void Renderer::render(World& world, int width, int height) {
         switch (view.clearFlags) {
             case CameraClear::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
             case CameraClear::SolidColor: {
-                const Color& c = view.backgroundColor;
+                const Color c = lighting.tint.apply(view.backgroundColor);
                 glClearColor(c.r, c.g, c.b, 1);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 break;
@@ -96,7 +124,10 @@ void Renderer::render(World& world, int width, int height) {
         SceneLighting seen = lighting;
         seen.keepStrongestPoints(view.position);
         p.drawList.build(view, p.cameraList);
+        // The big static occluders first, so what they hide is rejected by depth.
+        p.statics->draw(view, seen, stats_);
         p.mesh.drawOpaque(view, p.cameraList, seen, p.meshes, world.log(), stats_);
+        p.decals.draw(view, p.marks.marks(), seen, stats_);
         // The sky fills only what the opaque meshes left uncovered.
         if (view.clearFlags == CameraClear::Skybox) p.sky.draw(view, lighting);
         p.mesh.drawTransparent(view, p.cameraList, seen, p.meshes, world.log(), stats_);
@@ -105,7 +136,7 @@ void Renderer::render(World& world, int width, int height) {
     p.meshes.prune();
     if (offscreen) p.scaled.blitToWindow(width, height, settings.smoothUpscale);
     glViewport(0, 0, width, height);
-    p.ui->draw(world, width, height, stats_);
+    p.ui->draw(stats_);
 }
 
 Result<std::string> Renderer::screenshot(const std::string& path) const {

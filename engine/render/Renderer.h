@@ -1,8 +1,9 @@
 #pragma once
 // Draws a world into the window: every camera by ascending depth (each clearing as its clear
-// flags say, so a depth-clearing weapon camera draws over the main view), the visible mesh
-// renderers lit by the scene's lights with fog, the live particles as billboards, then the UI
-// canvas over everything.
+// flags say, so a depth-clearing weapon camera draws over the main view), the static geometry
+// from its light bake (baked when it first shows or changes, cached by its content), the
+// other visible mesh renderers lit by the scene's lights with fog, the live particles as
+// billboards, then the UI canvas over everything, its full-screen tints folded into the rest.
 //
 // Created and used while the window's GL context is current (after Window::Open, before the
 // window closes); the renderer must be destroyed before its window.
@@ -47,9 +48,13 @@ public:
     SceneLighting environment;
     /// Counts of the last frame.
     const PassStats& stats() const { return stats_; }
+    /// How many light bakes this renderer has made (the rest came from its cache).
+    int bakes() const;
 
 private:
     Renderer();
+    /// Bakes the static geometry again (or takes it from the cache) when it or its lights changed.
+    void refreshBake(const SceneLighting& lighting);
     struct Passes;
     std::unique_ptr<Passes> passes_;
     PassStats stats_;

@@ -7,6 +7,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/fx/LightingSettings.h"
+#include "engine/render/ScreenTint.h"
 
 namespace engine {
 
@@ -44,6 +45,8 @@ struct PointLightData {
     /// a point light shines all round (cosine -1).
     Vector3 spotDirection = Vector3::forward();
     float spotCosine = -1;
+    /// A Mixed light: static geometry has it baked, so only moving objects take it per frame.
+    bool mixed = false;
 };
 
 struct SceneLighting {
@@ -54,9 +57,15 @@ struct SceneLighting {
     Color ambientSky = Color(0.46f, 0.50f, 0.56f);
     Color ambientGround = Color(0.22f, 0.20f, 0.18f);
     std::vector<DirectionalLightData> directional;
+    /// The lights that shine this frame.
     std::vector<PointLightData> points;
+    /// Every Mixed point and spot light of the scene, in a stable order, shining or not (colour
+    /// black while off): what the bake and its lamp slots refer to.
+    std::vector<PointLightData> mixed;
     FogSettings fog;
     SkyColors sky;
+    /// Laid over everything the frame draws in 3D (the full-screen tints of the UI).
+    ScreenTint tint;
 
     /// Keeps the kMaxPoint point lights that matter most seen from `eye` (bright, near, wide).
     void keepStrongestPoints(const Vector3& eye);

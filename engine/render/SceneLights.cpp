@@ -22,22 +22,25 @@ SceneLighting GatherSceneLighting(World& world, const SceneLighting& defaults) {
     }
     bool sceneDirectional = false;
     lighting.points.clear();
+    lighting.mixed.clear();
     for (Light* light : world.FindObjectsOfType<Light>()) {
-        if (!light->enabled()) continue;
         const Transform& t = light->transform();
-        Color color = light->color * light->intensity;
-        switch (light->type) {
-            case LightType::Directional:
-                if (!sceneDirectional) lighting.directional.clear();
-                sceneDirectional = true;
-                lighting.directional.push_back({t.forward().normalized(), color});
-                break;
-            case LightType::Point: lighting.points.push_back({t.position(), light->range, color}); break;
-            case LightType::Spot:
-                lighting.points.push_back({t.position(), light->range, color, t.forward().normalized(),
-                                           std::cos(light->spotAngle * 0.5f * Mathf::Deg2Rad)});
-                break;
+        const Color color = light->enabled() ? light->color * light->intensity : Color::black();
+        if (light->type == LightType::Directional) {
+            if (!light->enabled()) continue;
+            if (!sceneDirectional) lighting.directional.clear();
+            sceneDirectional = true;
+            lighting.directional.push_back({t.forward().normalized(), color});
+            continue;
         }
+        PointLightData point{t.position(), light->range, color};
+        if (light->type == LightType::Spot) {
+            point.spotDirection = t.forward().normalized();
+            point.spotCosine = std::cos(light->spotAngle * 0.5f * Mathf::Deg2Rad);
+        }
+        point.mixed = light->mode == LightMode::Mixed;
+        if (point.mixed) lighting.mixed.push_back(point);
+        if (light->enabled()) lighting.points.push_back(point);
     }
     if (static_cast<int>(lighting.directional.size()) > SceneLighting::kMaxDirectional)
         lighting.directional.resize(SceneLighting::kMaxDirectional);

@@ -25,11 +25,12 @@ in vec3 vDirection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
+uniform vec4 uTint;  // rgb added, a kept
 out vec4 fragColor;
 void main() {
     float y = normalize(vDirection).y;
     vec3 color = y >= 0.0 ? mix(uHorizon, uZenith, pow(y, 0.6)) : mix(uHorizon, uGround, min(-y * 6.0, 1.0));
-    fragColor = vec4(color, 1.0);
+    fragColor = vec4(color * uTint.a + uTint.rgb, 1.0);
 }
 )";
 
@@ -61,6 +62,8 @@ void SkyPass::draw(const CameraView& camera, const SceneLighting& lighting) {
     program_.set("uZenith", rgb(lighting.sky.zenith));
     program_.set("uHorizon", rgb(horizon));
     program_.set("uGround", rgb(lighting.sky.ground));
+    const ScreenTint& t = lighting.tint;
+    program_.set("uTint", Color(t.add.x, t.add.y, t.add.z, t.keep));
     // At the far plane, drawn where the depth buffer is still clear.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

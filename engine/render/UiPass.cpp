@@ -53,6 +53,7 @@ in vec2 vLocal;
 flat in vec4 vFill;  // method (0 whole, 1 horizontal, 2 vertical, 3 radial), origin, clockwise, amount
 flat in vec4 vClip;
 uniform sampler2D uAtlas;
+uniform vec4 uTint;  // the tints drawn after this: rgb added, a kept
 out vec4 fragColor;
 bool covers(vec2 uv) {
     int method = int(vFill.x + 0.5);
@@ -73,6 +74,7 @@ void main() {
     if (vPosition.x < vClip.x || vPosition.y < vClip.y || vPosition.x >= vClip.z || vPosition.y >= vClip.w) discard;
     if (!covers(vLocal)) discard;
     fragColor = texture(uAtlas, vUv) * vColor;
+    fragColor.rgb = fragColor.rgb * uTint.a + uTint.rgb;
 }
 )";
 
@@ -132,12 +134,37 @@ void UiPass::quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, con
     }
 }
 
-bool UiPass::build(World& world, const std::vector<UIDrawItem>& items) {
+bool UiPass::isTint(const UIDrawItem& item, int width, int height) const {
+    constexpr float kSlack = 0.5f;
+    const Rect& r = item.rect;
+    if (r.x > kSlack || r.y > kSlack || r.x + r.width < static_cast<float>(width) - kSlack ||
+        r.y + r.height < static_cast<float>(height) - kSlack)
+        return false;
+    if (item.clip && (item.clip->x > kSlack || item.clip->y > kSlack ||
+                      item.clip->x + item.clip->width < static_cast<float>(width) - kSlack ||
+                      item.clip->y + item.clip->height < static_cast<float>(height) - kSlack))
+        return false;
+    Graphic* graphic = item.graphic.get();
+    if (dynamic_cast<RawImage*>(graphic)) return true;
+    auto* image = dynamic_cast<Image*>(graphic);
+    return image && image->sprite.empty() && (image->type != ImageType::Filled || image->fillAmount() >= 1);
+}
+
+bool UiPass::build(World& world, const std::vector<UIDrawItem>& items, int width, int height) {
     vertices_.clear();
+    segments_.assign(1, {0, {}});
+    sceneTint_ = {};
     UISystem& ui = world.system<UISystem>();
     for (const UIDrawItem& item : items) {
         Graphic* graphic = item.graphic.get();
         if (!graphic || item.color.a <= 0) continue;
+        if (isTint(item, width, height)) {
+            const ScreenTint tint = ScreenTint::Over(item.color);
+            sceneTint_ = sceneTint_.then(tint);
+            for (Segment& s : segments_) s.tint = s.tint.then(tint);
+            segments_.push_back({vertices_.size() / kVertexFloats, {}});
+            continue;
+        }
         float clip[4] = {-1e9f, -1e9f, 1e9f, 1e9f};
         if (item.clip) {
             clip[0] = item.clip->x;
@@ -188,9 +215,14 @@ bool UiPass::build(World& world, const std::vector<UIDrawItem>& items) {
     return true;
 }
 
-void UiPass::draw(World& world, int width, int height, PassStats& ioStats) {
+ScreenTint UiPass::prepare(World& world, int width, int height) {
+    vertices_.clear();
+    segments_.clear();
+    sceneTint_ = {};
+    width_ = width;
+    height_ = height;
     UISystem* ui = world.FindSystem<UISystem>();
-    if (!ui) return;
+    if (!ui) return sceneTint_;
     if (!font_ && !fontErrorLogged_) {
         world.log().error("UI text is not drawn: " + fontError_);
         fontErrorLogged_ = true;
@@ -200,15 +232,19 @@ void UiPass::draw(World& world, int width, int height, PassStats& ioStats) {
         lastWorld_ = &world;
     }
     std::vector<UIDrawItem> items = ui->DrawList();
-    if (items.empty()) return;
-    if (!build(world, items)) {
+    if (items.empty()) return sceneTint_;
+    if (!build(world, items, width, height)) {
         atlas_.clear();
-        build(world, items);  // what still does not fit is left out of this frame
+        build(world, items, width, height);  // what still does not fit is left out of this frame
     }
+    return sceneTint_;
+}
+
+void UiPass::draw(PassStats& ioStats) {
     if (vertices_.empty()) return;
 
     program_.use();
-    program_.set("uScreen", static_cast<float>(width), static_cast<float>(height));
+    program_.set("uScreen", static_cast<float>(width_), static_cast<float>(height_));
     program_.set("uAtlas", 0);
     glActiveTexture(GL_TEXTURE0);
     atlas_.bind();
@@ -220,12 +256,19 @@ void UiPass::draw(World& world, int width, int height, PassStats& ioStats) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const GLsizei count = static_cast<GLsizei>(vertices_.size() / kVertexFloats);
-    glDrawArrays(GL_TRIANGLES, 0, count);
+    const std::size_t total = vertices_.size() / kVertexFloats;
+    for (std::size_t k = 0; k < segments_.size(); ++k) {
+        const std::size_t first = segments_[k].firstVertex;
+        const std::size_t end = k + 1 < segments_.size() ? segments_[k + 1].firstVertex : total;
+        if (end <= first) continue;
+        const ScreenTint& t = segments_[k].tint;
+        program_.set("uTint", Color(t.add.x, t.add.y, t.add.z, t.keep));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+        ++ioStats.drawCalls;
+        ioStats.triangles += static_cast<int>(end - first) / 3;
+    }
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    ++ioStats.drawCalls;
-    ioStats.triangles += count / 3;
 }
 
 }  // namespace engine

@@ -37,6 +37,8 @@ void Assign(Map& map, std::string_view key, V&& value) {
 
 KeyStore::KeyStore() = default;
 
+KeyStore::KeyStore(StoreValues values) : values_(std::move(values)) {}
+
 KeyStore::KeyStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
     assert(backend_ && "use the default constructor for the in-memory twin");
     values_ = backend_->loadAll();

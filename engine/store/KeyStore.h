@@ -21,6 +21,8 @@ class KeyStore {
 public:
     /// The in-memory twin: same behaviour, nothing written anywhere.
     KeyStore();
+    /// The in-memory twin starting from `values` (a save that can be read but not written).
+    explicit KeyStore(StoreValues values);
     /// Loads every committed key from `backend` and commits future frames to it.
     explicit KeyStore(std::unique_ptr<StoreBackend> backend);
     ~KeyStore();

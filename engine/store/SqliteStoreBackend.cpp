@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdint>
 #include <limits>
 
@@ -17,6 +18,40 @@ constexpr int kCheckpointPages = 1000;  // SQLite's own auto-checkpoint size
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS entries ("
     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+
+constexpr const char* kTableCount = "SELECT count(*) FROM sqlite_schema WHERE type = 'table'";
+// The names of tables that are not ours, quoted and comma-separated (no row when there are none).
+constexpr const char* kOtherTables =
+    "SELECT group_concat(quote(name), ', ') FROM sqlite_schema "
+    "WHERE type = 'table' AND name <> 'entries' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' HAVING count(*) > 0";
+const std::string kMarkAsOurs = "PRAGMA application_id = " + std::to_string(kZedlineApplicationId);
+
+// A file: URI for a connection that never writes. A save closed cleanly has no -wal or
+// -journal beside it, and then it is opened immutable, which needs no -shm either (its folder
+// may be read-only). Otherwise SQLite reads it through its log.
+std::string ReadOnlyUri(const std::filesystem::path& file) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    uri += "?mode=ro";
+    std::error_code ec;
+    bool hasLog = false;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::filesystem::path companion = file;
+        companion += suffix;
+        hasLog = hasLog || std::filesystem::exists(companion, ec);
+    }
+    if (!hasLog) uri += "&immutable=1";
+    return uri;
+}
 
 bool IsBusy(int code) {
     int primary = code & 0xff;
@@ -98,10 +133,10 @@ void SqliteStoreBackend::StatementDeleter::operator()(sqlite3_stmt* statement) c
 
 SqliteStoreBackend::OpenResult SqliteStoreBackend::open(const std::filesystem::path& file) {
     std::unique_ptr<SqliteStoreBackend> self(new SqliteStoreBackend());
-    auto fail = [&](std::string error) {
+    auto fail = [&](std::string error, StoreFileProblem problem = StoreFileProblem::Damaged) {
         OpenResult result;
         result.error = std::move(error);
-        result.busy = self->db_ && IsBusy(sqlite3_extended_errcode(self->db_));
+        result.problem = self->db_ && IsBusy(sqlite3_extended_errcode(self->db_)) ? StoreFileProblem::Busy : problem;
         return result;
     };
 
@@ -115,18 +150,19 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::open(const std::filesystem::p
     sqlite3_db_config(self->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // The checks run before anything is written (the table is only created where none exists),
-    // so a file found damaged is moved aside byte for byte as it was.
+    // so a file found damaged or foreign is moved aside byte for byte as it was.
     std::string text;
-    if (sqlite3_db_readonly(self->db_, "main") == 1) return fail("opening: the file is read-only");
-    if (auto error = Pragma(self->db_, "PRAGMA integrity_check(1)", text)) return fail(*error);
-    if (text != "ok") return fail("PRAGMA integrity_check: " + text);
+    if (sqlite3_db_readonly(self->db_, "main") == 1)
+        return fail("opening: the file is read-only", StoreFileProblem::ReadOnly);
+    if (auto problem = self->check()) return fail(problem->second, problem->first);
     if (sqlite3_exec(self->db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(Describe(self->db_, "creating the table"));
     if (auto error = self->prepareStatements()) return fail(*error);
-    std::map<std::string, StoreValue, std::less<>> values;
+    StoreValues values;
     if (auto error = self->readAll(values)) return fail(*error);
     self->loaded_ = std::move(values);
 
+    if (auto error = Pragma(self->db_, kMarkAsOurs.c_str(), text)) return fail(*error);
     if (auto error = Pragma(self->db_, "PRAGMA journal_mode=WAL", text)) return fail(*error);
     if (text != "wal") return fail("PRAGMA journal_mode=WAL: the file stayed in mode '" + text + "'");
     if (auto error = Pragma(self->db_, "PRAGMA synchronous=NORMAL", text)) return fail(*error);
@@ -138,6 +174,44 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::open(const std::filesystem::p
     OpenResult result;
     result.backend = std::move(self);
     return result;
+}
+
+SqliteStoreBackend::ReadResult SqliteStoreBackend::readOnly(const std::filesystem::path& file) {
+    std::unique_ptr<SqliteStoreBackend> self(new SqliteStoreBackend());
+    auto fail = [&](std::string error, StoreFileProblem problem = StoreFileProblem::Damaged) {
+        ReadResult result;
+        result.error = std::move(error);
+        result.problem = self->db_ && IsBusy(sqlite3_extended_errcode(self->db_)) ? StoreFileProblem::Busy : problem;
+        return result;
+    };
+    if (sqlite3_open_v2(ReadOnlyUri(file).c_str(), &self->db_,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        return fail(self->db_ ? Describe(self->db_, "opening") : "opening: out of memory");
+    sqlite3_extended_result_codes(self->db_, 1);
+    sqlite3_busy_timeout(self->db_, kBusyTimeoutMs);
+    sqlite3_db_config(self->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (auto problem = self->check()) return fail(problem->second, problem->first);
+    ReadResult result;
+    result.values.emplace();
+    std::string tables;
+    if (auto error = Pragma(self->db_, kTableCount, tables)) return fail(*error);
+    if (tables == "0") return result;  // an empty file: a save with nothing in it yet
+    if (auto error = self->prepareStatements()) return fail(*error);
+    if (auto error = self->readAll(*result.values)) return fail(*error);
+    return result;
+}
+
+std::optional<std::pair<StoreFileProblem, std::string>> SqliteStoreBackend::check() {
+    std::string text;
+    if (auto error = Pragma(db_, "PRAGMA integrity_check(1)", text)) return {{StoreFileProblem::Damaged, *error}};
+    if (text != "ok") return {{StoreFileProblem::Damaged, "PRAGMA integrity_check: " + text}};
+    if (auto error = Pragma(db_, "PRAGMA application_id", text)) return {{StoreFileProblem::Damaged, *error}};
+    if (text == std::to_string(kZedlineApplicationId)) return std::nullopt;
+    if (text != "0") return {{StoreFileProblem::Foreign, "it is not a Zedline save: its application id is " + text}};
+    // Unmarked: a save from before the mark, or a fresh file, holds no table but ours.
+    if (auto error = Pragma(db_, kOtherTables, text)) return {{StoreFileProblem::Damaged, *error}};
+    if (!text.empty()) return {{StoreFileProblem::Foreign, "it is not a Zedline save: it holds the tables " + text}};
+    return std::nullopt;
 }
 
 SqliteStoreBackend::~SqliteStoreBackend() {
@@ -171,7 +245,7 @@ std::optional<std::string> SqliteStoreBackend::prepareStatements() {
     return std::nullopt;
 }
 
-std::optional<std::string> SqliteStoreBackend::readAll(std::map<std::string, StoreValue, std::less<>>& outValues) {
+std::optional<std::string> SqliteStoreBackend::readAll(StoreValues& outValues) {
     sqlite3_stmt* select = selectAll_.get();
     std::optional<std::string> problem;
     int rc;
@@ -190,8 +264,8 @@ std::optional<std::string> SqliteStoreBackend::readAll(std::map<std::string, Sto
     return problem;
 }
 
-std::map<std::string, StoreValue, std::less<>> SqliteStoreBackend::loadAll() {
-    std::map<std::string, StoreValue, std::less<>> values;
+StoreValues SqliteStoreBackend::loadAll() {
+    StoreValues values;
     if (loaded_) {
         values = std::move(*loaded_);
         loaded_.reset();

@@ -14,6 +14,7 @@ enum class StoreType { Int, Float, String };
 using StoreValue = std::variant<int32_t, float, std::string>;
 inline StoreType TypeOf(const StoreValue& v) { return static_cast<StoreType>(v.index()); }
 const char* StoreTypeName(StoreType t);  // "int", "float", "string"
+using StoreValues = std::map<std::string, StoreValue, std::less<>>;
 
 struct StoreChange {
     std::string key;

@@ -122,9 +122,16 @@ bool UISystem::PlaceAtScreenPoint(GameObject& element, Vector2 screenPoint) {
 }
 
 std::vector<Canvas*> UISystem::rootCanvases() const {
+    // The scan of every object only when the hierarchy changed since the last one.
+    if (!canvasesVersion_ || *canvasesVersion_ != world_.hierarchyVersion()) {
+        canvases_.clear();
+        for (Canvas* c : world_.FindObjectsOfType<Canvas>()) canvases_.emplace_back(c);
+        canvasesVersion_ = world_.hierarchyVersion();
+    }
     std::vector<Canvas*> roots;
-    for (Canvas* c : world_.FindObjectsOfType<Canvas>()) {
-        if (!c->enabled()) continue;
+    for (const Handle<Canvas>& h : canvases_) {
+        Canvas* c = h.get();
+        if (!c || !c->enabled()) continue;
         bool nested = false;
         for (Transform* t = c->transform().parent(); t && !nested; t = t->parent())
             if (t->gameObject().GetComponent<Canvas>()) nested = true;
@@ -166,11 +173,13 @@ std::vector<Element> Collect(const UISystem& ui) {
 }  // namespace
 
 void UISystem::Layout() {
-    // Handles: scroll rect listeners below may change the tree.
+    // The objects that lay something out, in hierarchy order; handles, as scroll rect listeners
+    // below may change the tree.
     std::vector<Handle<GameObject>> order;
     for (Canvas* c : rootCanvases())
         c->gameObject().visitDepthFirst(false, [&](const GameObject& go) {
-            order.emplace_back(const_cast<GameObject*>(&go));
+            if (go.GetComponent<ContentSizeFitter>() || go.GetComponent<LayoutGroup>() || go.GetComponent<ScrollRect>())
+                order.emplace_back(const_cast<GameObject*>(&go));
             return true;
         });
     // Sizes from the leaves up, then positions from the root down.

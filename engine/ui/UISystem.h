@@ -160,6 +160,9 @@ private:
     SpriteLibrary sprites_;
     std::vector<Pointer> pointers_;
     Handle<InputField> focused_;
+    // The active canvases at hierarchy version `canvasesVersion_`.
+    mutable std::vector<Handle<Canvas>> canvases_;
+    mutable std::optional<uint64_t> canvasesVersion_;
 };
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #include "game/economy/Profiles.h"
 
 #include <cassert>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
+#include "engine/core/World.h"
 #include "game/core/ContentPath.h"
 #include "game/economy/WeaponCatalogueAsset.h"
 
@@ -21,8 +20,10 @@ Profiles& Profiles::Get() {
     if (!Loaded()) {
         auto loaded = LoadContent();
         if (!loaded) {
-            std::fprintf(stderr, "%s\n", loaded.error().c_str());
-            std::exit(EXIT_FAILURE);
+            // Start-up checks the assets before any world runs; reaching this is a build that
+            // skipped the check. The frame goes on with empty profiles rather than ending here.
+            engine::Debug::LogError(loaded.error());
+            Loaded().reset(new Profiles({}, {}));
         }
     }
     return *Loaded();

@@ -14,9 +14,9 @@ namespace game {
 
 class Profiles {
 public:
-    /// The loaded profiles; the first call loads the content assets. A bad asset ends the
-    /// process with its one-line message on stderr, so start-up code that wants to report it
-    /// itself calls LoadContent first.
+    /// The loaded profiles; the first call loads the content assets. Start-up loads them first
+    /// (content::CheckContentAssets) and stops on a bad one; should a bad asset be met here
+    /// anyway, its line goes to the log and the profiles are empty.
     static Profiles& Get();
     /// Loads content/data/zombies.json and content/data/weapons.json.
     static engine::Result<Profiles*> LoadContent();

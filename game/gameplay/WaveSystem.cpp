@@ -20,6 +20,8 @@ constexpr int kBonus = 1;
 constexpr int kSurvival = 2;
 // More alive than this and the bonus and survival spawners wait (17 alive at most).
 constexpr int kModeAliveLimit = 16;
+constexpr int kSurvivalZombies = 30;
+constexpr float kSurvivalSpawnInterval = 3;
 constexpr int kFirstBossSpawn = 4;
 constexpr int kFirstBossLevel = 3;
 
@@ -98,10 +100,11 @@ void WaveSystem::Start() {
         simpleZombieHp = 100;
         num_Waves = 2;
         num_zombies_first_wave = 12;
-        max_zombies = 30;
+        max_zombies = std::max(survivalHorde, 1);
         SwitchAll(deactiveForSurvival, false);
         SwitchAll(activeForSurvival, true);
-        InvokeRepeating("SurvivalZombieSpawn", 2, 3);
+        const float hordeSpeedUp = std::max(1.0f, static_cast<float>(max_zombies) / kSurvivalZombies);
+        InvokeRepeating("SurvivalZombieSpawn", 2, kSurvivalSpawnInterval / hordeSpeedUp);
     } else if (levelType_ == kBonus) {
         if (startText) startText->gameObject().SetActive(true);
         log().info("mission num= " + std::to_string(mission_num));
@@ -185,7 +188,8 @@ void WaveSystem::BonusZombieSpawn() {
 }
 
 void WaveSystem::SurvivalZombieSpawn() {
-    if (bonusZombieSpawned > kModeAliveLimit || total_zombies >= max_zombies) return;
+    const int aliveLimit = max_zombies > kSurvivalZombies ? max_zombies - 1 : kModeAliveLimit;
+    if (bonusZombieSpawned > aliveLimit || total_zombies >= max_zombies) return;
     if (survMission.zombie_spawnPoints.empty() || zombies.empty()) return;
     ++total_zombies;
     ++bonusZombieSpawned;
@@ -288,6 +292,7 @@ void WaveSystem::Fields(engine::FieldVisitor& v) {
     v.field("simpleZombieDamage", simpleZombieDamage);
     v.field("bossDamage", bossDamage);
     v.field("max_zombies", max_zombies);
+    v.field("survivalHorde", survivalHorde);
     v.field("zombiesLeft_currWave", zombiesLeft_currWave);
     v.field("total_zombies", total_zombies);
     v.field("num_Waves", num_Waves);

@@ -7,6 +7,8 @@
 //       the fourth spawn of each wave from level index 3 on; won when the last wave is cleared.
 //   bonus (1): up to 17 alive, one spawn a second, for 30 s; the countdown ends the level.
 //   survival (2): one spawn every 3 s until 30 have come; won when the last of them is gone.
+//       A bigger `survivalHorde` (the launcher's --horde) may be alive all at once and comes
+//       as much faster, so it has all come in the same 90 s.
 //
 // The object starts inactive; the HUD switches it on shortly after the scene starts, so Awake
 // is the level's start. The counters are public: zombie death and the out-of-bounds trigger
@@ -83,6 +85,8 @@ public:
     bool lastZombie = false;
     int randTemp = 0;
     bool isSlow = false;
+    /// Survival: how many zombies come in all. Above 30 the alive limit is the horde itself.
+    int survivalHorde = 30;
 
     // Scheduled by name on this component.
     void ZombieSpawn();

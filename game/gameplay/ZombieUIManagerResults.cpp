@@ -14,6 +14,7 @@
 #include "game/gameplay/GetLootBoxReward.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
+#include "game/rewards/ChestStock.h"
 #include "game/menu/UILoading.h"
 #include "game/services/AdsManager.h"
 
@@ -171,6 +172,7 @@ void ZombieUIManager::OnClaimBtmCkicked() {
     Add(Keys::gameGoldKey, gold);
     SetText(totalGold_rewardTxt, Text(gold));
 
+    ChestStock::StageLevelWon();
     PayRank(level);
     RequestInterstitial();
     SendEvent("stage_level_complete");
@@ -182,6 +184,7 @@ void ZombieUIManager::PayRank(int playerLevel) {
     Achievements::SetVariableIntegerGameKeyValue(Achievements::rankReachedKey, 1);
     Add(Keys::gameRankNumKey, 1);
     Keys::SetIntegerGameKeyValue(Keys::gameRankValueKey, 0);
+    ChestStock::RankedUp();
     Show(LevelUpScreen, true);
     const int rankCash = playerLevel * 100;
     Add(Keys::gameCashKey, rankCash);
@@ -274,6 +277,7 @@ engine::Routine ZombieUIManager::BonusMissionCompleteRoutine() {
     if (Get(Keys::gameRankValueKey) >= kCompletionsPerRank) {
         Add(Keys::gameRankNumKey, 1);
         Keys::SetIntegerGameKeyValue(Keys::gameRankValueKey, 0);
+        ChestStock::RankedUp();
     }
     SendEvent("bonus_level_complete");
 }

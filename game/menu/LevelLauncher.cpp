@@ -4,6 +4,7 @@
 #include "engine/core/math/Mathf.h"
 #include "game/core/GameConfiguration.h"
 #include "game/menu/UIManager.h"
+#include "game/services/AdsManager.h"
 
 namespace game {
 
@@ -13,6 +14,10 @@ constexpr int kBonusLevel = 1;
 constexpr int kSurvivalLevel = 2;
 
 std::string ZoneLevelKey(int zone) { return "zone" + std::to_string(zone); }
+
+void Report(const std::string& event) {
+    if (AdsManager* ads = AdsManager::Instance.get()) ads->SetEvent(event);
+}
 
 void Tint(std::vector<engine::Handle<engine::Image>>& images, int chosen, engine::Color idle, engine::Color selected) {
     for (std::size_t i = 0; i < images.size(); ++i)
@@ -32,6 +37,7 @@ void LevelLauncher::SelectZone(int zone) {
     if (zone < 0 || zone >= static_cast<int>(zoneNames.size())) return;
     selectedZone = zone;
     selectedLevel = NextLevelOf(zone);
+    Report("Zone_" + std::to_string(zone) + "_Selected");
     ShowSelection();
 }
 
@@ -44,6 +50,7 @@ void LevelLauncher::SelectLevel(int level) {
     GameConfiguration::PlayButtonSound();
     if (level < 0 || level >= levelsPerZone) return;
     selectedLevel = level;
+    Report("Level_" + std::to_string(level));
     ShowSelection();
 }
 
@@ -51,6 +58,8 @@ void LevelLauncher::PlayStage() {
     GameConfiguration::PlayButtonSound();
     GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::currentZone, selectedZone);
     GameConfiguration::SetIntegerGameKeyValue(ZoneLevelKey(selectedZone), selectedLevel);
+    Report("play_stage_level_num_" +
+           std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gamePlayerLevelKey)));
     Play(kStageLevel);
 }
 

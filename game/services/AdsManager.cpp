@@ -140,6 +140,17 @@ void AdsManager::LoadSceneByValue(engine::Value scene) {
 // ---- analytics ----------------------------------------------------------------------------
 
 void AdsManager::InitializeAnalytics() {
+    if (HasConsent()) {
+        StartCollection();
+        return;
+    }
+    log().info("Analytics wait for the player's consent.");
+    analytics().setCollectionEnabled(false);
+}
+
+void AdsManager::StartCollection() {
+    if (collectionStarted_) return;
+    collectionStarted_ = true;
     engine::AnalyticsService& a = analytics();
     log().info("Enabling data collection.");
     a.setCollectionEnabled(true);
@@ -151,8 +162,13 @@ void AdsManager::InitializeAnalytics() {
     a.logEvent(engine::AnalyticsNames::EventLogin);
 }
 
-void AdsManager::SetEvent(std::string) {}
-void AdsManager::SetEventWithParam(std::string, std::string, int) {}
+void AdsManager::SetEvent(std::string EventName) {
+    if (HasConsent()) analytics().logEvent(EventName);
+}
+
+void AdsManager::SetEventWithParam(std::string ScreenName, std::string EventName, int) {
+    SetEvent(ScreenName + EventName);
+}
 
 // ---- inspection ---------------------------------------------------------------------------
 
@@ -162,6 +178,8 @@ void AdsManager::Fields(engine::FieldVisitor& v) {
     v.field("LoaderObj", LoaderObj);
     v.field("AnalyticsUserId", AnalyticsUserId);
     v.field("SignUpMethod", SignUpMethod);
+    v.field("StoreDetailsAddress", StoreDetailsAddress);
+    v.field("ApplicationId", ApplicationId);
     v.op("ShowInterstitial", this, &AdsManager::ShowInterstitial);
     v.op("ShowAdLoader", this, &AdsManager::ShowAdLoader);
     v.op("LoadInterStitials", this, &AdsManager::LoadInterStitials);
@@ -174,6 +192,13 @@ void AdsManager::Fields(engine::FieldVisitor& v) {
     v.op("InitializeAnalytics", this, &AdsManager::InitializeAnalytics);
     v.op("SetEvent", this, &AdsManager::SetEvent);
     v.op("SetEventWithParam", this, &AdsManager::SetEventWithParam);
+    v.op("SetConsent", this, &AdsManager::SetConsent);
+    v.op("AskConsent", this, &AdsManager::AskConsent);
+    v.op("ShowAgePopUp", this, &AdsManager::ShowAgePopUp);
+    v.op("ShowConsentPopup", this, &AdsManager::ShowConsentPopup);
+    v.op("ShowIPPermissionPopUp", this, &AdsManager::ShowIPPermissionPopUp);
+    v.op("ShowRateUsPopUp", this, &AdsManager::ShowRateUsPopUp);
+    v.op("OpenStorePage", this, &AdsManager::OpenStorePage);
 }
 
 }  // namespace game

@@ -6,6 +6,11 @@
 // it is none. The facade never decides when an ad is due; callers ask at fixed points and only
 // the network's "ready" answer gates a show.
 //
+// Analytics collect nothing until the player has consented ("UserConsent" "True"): before
+// that the service is switched off and events reaching SetEvent are dropped here. The consent,
+// age, permission and rating dialogs are the menu's shared popup (UIManager) when a menu is
+// up; without one they are skipped.
+//
 // Service events reach the handlers (the AdListener overrides) only while the facade is enabled,
 // on the world thread during ServicesSystem::update. Routines: the interstitial and banner
 // requests wait 1 s of scaled time; ShowAD waits 2 s of real time, so it runs at time scale 0.
@@ -46,6 +51,15 @@ public:
     /// The analytics user identifier and sign-up method set at start.
     std::string AnalyticsUserId = "liiu_mniq_893";
     std::string SignUpMethod = "Google";
+    /// The store's application-details address and this application's identifier: together
+    /// the store page the rate-us answers open.
+    std::string StoreDetailsAddress = "https://store.zedline.example/details?id=";
+    std::string ApplicationId = "org.zedline.game";
+
+    static inline const std::string RateUsClickedKey = "RateUsClicked";
+    static inline const std::string IPPermissionKey = "IPPermission";
+    static inline const std::string UserConsentKey = "UserConsent";
+    static inline const std::string ConsentReceivedKey = "ConsentReceived";
 
     /// Raised when the network reports a rewarded video that earned its reward.
     OnRewardedVideoCallBack onRewardedVideoCallBack;
@@ -75,11 +89,35 @@ public:
     void SetCanvas(engine::GameObject* canvas) { CanvasObj = canvas; }
     engine::GameObject* GetCanvas() const { return CanvasObj.get(); }
 
-    // ---- analytics --------------------------------------------------------------------------
+    // ---- analytics and consent --------------------------------------------------------------
+    /// With consent on record: collection on, the user's properties and the login event.
+    /// Without: collection off until SetConsent(true).
     void InitializeAnalytics();
-    /// Accept the event and send nothing on.
+    /// Records the event with the analytics service once the player has consented.
     void SetEvent(std::string EventName);
+    /// Recorded as the event ScreenName + EventName.
     void SetEventWithParam(std::string ScreenName, std::string EventName, int value);
+    /// "UserConsent" holds "True".
+    static bool HasConsent();
+    /// Stores the answer ("UserConsent" "True"/"False", "ConsentReceived" "true") and switches
+    /// collection to match it.
+    void SetConsent(bool consent);
+    /// The age question, then (for a player of 16 or over) the consent question.
+    void AskConsent();
+    void ShowAgePopUp();
+    void ShowConsentPopup();
+    void ShowIPPermissionPopUp();
+    /// Not shown again once the player agreed to rate.
+    void ShowRateUsPopUp();
+    /// A dialog named `popUpName`; one button when `negativeButtonText` is empty. Its answers
+    /// are dispatched on the name (OnDialogAnswer).
+    void ShowPopUp(std::string popUpName, std::string heading, std::string positiveButtonText,
+                   std::string negativeButtonText, std::string instruction);
+    /// The answer to the dialog `popUpName`; the dialog closes either way.
+    void OnDialogAnswer(const std::string& popUpName, bool positive);
+    /// Opens the store page of this application through the platform.
+    void OpenStorePage();
+    std::string StorePage() const { return StoreDetailsAddress + ApplicationId; }
 
     void Awake() override;
     void OnEnable() override;
@@ -99,6 +137,9 @@ private:
     void LoadThroughScreen(const Scene& scene);
     /// The operation table's LoadScene: a name or a build index.
     void LoadSceneByValue(engine::Value scene);
+    /// Login and the user's properties; once per facade.
+    void StartCollection();
+    bool collectionStarted_ = false;
 
     // Service event handlers; the events not listed do nothing.
     void onInterstitialLoadFailed(const engine::AdError& error) override;

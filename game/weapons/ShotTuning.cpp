@@ -13,7 +13,7 @@ void ShotTuning::CopyTo(raycastfire& hitScan) const {
 }
 
 void ShotTuning::Fields(engine::FieldVisitor& v) {
-    v.field("projectilecount", projectilecount);
+    v.field("projectilecount", projectilecount, kProjectileCountRange);
     v.field("inaccuracy", inaccuracy);
     v.field("spreadNormal", spreadNormal);
     v.field("spreadAim", spreadAim);

@@ -149,7 +149,7 @@ void raycastfire::Fields(engine::FieldVisitor& v) {
     v.field("force", force);
     v.field("damage", damage);
     v.field("range", range);
-    v.field("projectilecount", projectilecount);
+    v.field("projectilecount", projectilecount, kProjectileCountRange);
     v.field("inaccuracy", inaccuracy);
     v.field("impactnormal", impactnormal);
     v.field("impactconcrete", impactconcrete);

@@ -30,6 +30,9 @@ class PhysicsWorld;
 
 namespace game {
 
+/// Rays per shot that a weapon may cast: the shot loops over them within one frame.
+inline constexpr engine::FieldRange kProjectileCountRange{1, 64};
+
 class raycastfire : public engine::Component {
     ZED_COMPONENT(raycastfire)
 public:

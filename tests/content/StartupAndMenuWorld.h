@@ -9,6 +9,7 @@
 #include "engine/services/OfflineAdNetwork.h"
 #include "engine/services/ServicesSystem.h"
 #include "engine/ui/UISystem.h"
+#include "tests/content/GreetingAnswers.h"
 
 namespace content::test {
 
@@ -40,8 +41,10 @@ protected:
         return -1;
     }
 
-    /// From a fresh installation, through the start-up scene, to the menu.
-    void StartGame() {
+    /// From a fresh installation, through the start-up scene, to the menu; `greeted`: with the
+    /// greetings answered beforehand.
+    void StartGame(bool greeted = true) {
+        if (greeted) zedtest::AnswerTheGreetings(world.store());
         world.LoadScene(0);
         ASSERT_NE(StepUntilScene(1), -1) << "the start-up scene did not reach the menu";
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/MenuNotice.h"
 #include "content/scenes/MenuWidgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -136,6 +137,25 @@ TEST_F(MainMenuScene, TheMenuCanvasIsTheFacadesCanvasAndItsLoadsShowOneInterstit
     EXPECT_EQ(screen->transform().parent(), &canvas->transform());
     EXPECT_EQ(StepUntilScene(2), 4);
     EXPECT_EQ(net.stats().interstitialsShown, 1);
+}
+
+class MenuWithSaveNotice : public test::StartupAndMenuWorld {};
+
+TEST_F(MenuWithSaveNotice, ShowsTheSavesNoticeAlongTheBottomAndStillTakesTaps) {
+    const std::string notice = "Save file \"/home/p/save.db\" is read-only (the file cannot be written): ...";
+    SetMenuNotice(world, notice);
+    StartGame();
+    engine::GameObject* banner = world.FindByPath("/MainCanvas/MenuNotice");
+    ASSERT_NE(banner, nullptr);
+    auto* text = banner->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, notice);
+    EXPECT_TRUE(ui.TapObject("/MainCanvas/Panel/PlayBonus").delivered());
+}
+
+TEST_F(MenuWithSaveNotice, ShowsNoBannerWhenTheSaveOpenedIntact) {
+    StartGame();
+    EXPECT_EQ(world.FindByPath("/MainCanvas/MenuNotice", true), nullptr);
 }
 
 }  // namespace

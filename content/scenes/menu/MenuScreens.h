@@ -10,6 +10,7 @@ class World;
 }  // namespace engine
 
 namespace game {
+class UIChestBoxScreen;
 class UIManager;
 class UITopBar;
 }  // namespace game
@@ -36,6 +37,12 @@ engine::GameObject& BuildLoadingScreen(engine::World& world, engine::GameObject&
 
 /// The top bar (pnl_Top) with the profile button panel (pnl_UserProfile).
 game::UITopBar& BuildTopBar(engine::World& world, engine::GameObject& root, game::UIManager& manager);
+/// The chest screen, over the screens and under the popup.
+game::UIChestBoxScreen& BuildChestScreen(engine::World& world, engine::GameObject& root);
+/// The main screen's row of chests and outbound links, its UIMain and the starter pack offer;
+/// `mainBody` is what BuildMainScreen returned.
+void BuildMainScreenActions(engine::World& world, engine::GameObject& root, engine::GameObject& mainBody,
+                            game::UIChestBoxScreen& chests);
 /// The dimmer and the shared popup.
 void BuildMenuPopup(engine::World& world, engine::GameObject& root);
 /// The keyboard and gamepad focus frame.

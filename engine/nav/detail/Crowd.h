@@ -21,10 +21,12 @@ inline void configureAvoidance(dtCrowd& crowd) {
 
 class Crowd {
 public:
-    static constexpr int kMaxAgents = 256;
+    /// Agents a new crowd has room for; the navigation system builds a bigger one when full.
+    static constexpr int kInitialCapacity = 256;
 
-    Crowd(std::shared_ptr<NavMesh> mesh, float maxAgentRadius) : mesh_(std::move(mesh)), crowd_(dtAllocCrowd()) {
-        crowd_->init(kMaxAgents, maxAgentRadius, mesh_->data().mesh);
+    Crowd(std::shared_ptr<NavMesh> mesh, float maxAgentRadius, int capacity = kInitialCapacity)
+        : mesh_(std::move(mesh)), crowd_(dtAllocCrowd()), capacity_(capacity) {
+        crowd_->init(capacity, maxAgentRadius, mesh_->data().mesh);
         configureAvoidance(*crowd_);
     }
     ~Crowd() { dtFreeCrowd(crowd_); }
@@ -35,10 +37,12 @@ public:
     const dtCrowd& crowd() const { return *crowd_; }
     NavMeshData& data() const { return mesh_->data(); }
     const dtQueryFilter* filter() const { return crowd_->getFilter(0); }
+    int capacity() const { return capacity_; }
 
 private:
     std::shared_ptr<NavMesh> mesh_;
     dtCrowd* crowd_;
+    int capacity_;
 };
 
 }  // namespace engine::detail

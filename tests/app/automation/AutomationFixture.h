@@ -39,6 +39,7 @@ public:
     engine::Handle<Label> display;
     std::vector<int> history;
     int updates = 0;
+    int repeats = 1;  // ranged: 1 to 100
 
     void Update() override {
         if (running) ++updates;
@@ -60,6 +61,7 @@ public:
         v.field("display", display);
         v.field("history", history);
         v.field("updates", updates);
+        v.field("repeats", repeats, {1, 100});
         v.op("Add", this, &Counter::Add);
         v.op("Reset", this, &Counter::Reset);
         v.op("Shift", this, &Counter::Shift);

@@ -135,6 +135,21 @@ TEST_F(Fields, SetOfAValueTheFieldCannotHoldIsWrongTypeAndLeavesItAlone) {
     EXPECT_EQ(world.Find("Player")->GetComponent<Counter>()->title, "counter");
 }
 
+TEST_F(Fields, SetOutsideAFieldsRangeIsBadParamsAndLeavesItAlone) {
+    for (const Json& value : {Json(2147483647), Json(0), Json(-5), Json(100.5)})
+        EXPECT_EQ(fails(setRequest("Counter", "repeats", value)), "bad_params") << value;
+    EXPECT_EQ(world.Find("Player")->GetComponent<Counter>()->repeats, 1);
+    for (const Json& value : {Json(1), Json(100)}) {
+        ok(setRequest("Counter", "repeats", value));
+        EXPECT_EQ(world.Find("Player")->GetComponent<Counter>()->repeats, value.get<int>());
+    }
+}
+
+TEST_F(Fields, TheRangeRefusalSaysWhichValuesTheFieldTakes) {
+    Json reply = send(setRequest("Counter", "repeats", 2147483647));
+    EXPECT_EQ(reply["error"]["message"], "field 'repeats' takes values from 1 to 100, not 2147483647");
+}
+
 TEST_F(Fields, SetRefusesValuesOfNoValueShape) {
     EXPECT_EQ(fails(setRequest("Counter", "count", Json{{"x", 1}})), "bad_params");
     EXPECT_EQ(fails(setRequest("Counter", "target", Json{{"object", 987654321}})), "not_found");

@@ -45,6 +45,28 @@ TEST_F(StreamServing, TheEndOfInputEndsTheSessionWithoutQuitting) {
     EXPECT_FALSE(server.quitRequested());
 }
 
+TEST_F(StreamServing, AnOverlongLineGetsOneParseErrorAndTheNextLineIsServed) {
+    std::istringstream in(std::string(LineChannel::kMaxLine + 1, 'x') + "\n{\"id\": 2, \"cmd\": \"hello\"}\n");
+    std::ostringstream out;
+    ServeStream(server, in, out);
+    std::vector<Json> replies = replyLines(out.str());
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0]["error"]["type"], "parse");
+    EXPECT_EQ(replies[0]["error"]["message"], "request line too long");
+    EXPECT_EQ(replies[1]["id"], 2);
+}
+
+TEST_F(StreamServing, ALineOfExactlyTheLimitIsServed) {
+    std::string request = "{\"id\": 1, \"cmd\": \"hello\"}";
+    request += std::string(LineChannel::kMaxLine - request.size(), ' ');
+    std::istringstream in(request + "\n");
+    std::ostringstream out;
+    ServeStream(server, in, out);
+    std::vector<Json> replies = replyLines(out.str());
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]["id"], 1);
+}
+
 class Pipe {
 public:
     Pipe() { EXPECT_EQ(::pipe(fd_), 0); }
@@ -131,6 +153,7 @@ public:
     }
     ~Client() { ::close(fd_); }
     bool connected() const { return connected_; }
+    int fd() const { return fd_; }
     void send(const std::string& text) { EXPECT_EQ(::send(fd_, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size())); }
     /// Polls the server and the socket in turns until a reply line arrives (or many turns pass).
     std::optional<Json> reply(AutomationTcpServer& server) {
@@ -193,6 +216,50 @@ TEST_F(TcpServing, ClientsAreServedOneAfterAnother) {
     auto reply = second.reply(tcp);
     ASSERT_TRUE(reply);
     EXPECT_EQ((*reply)["result"]["frame"], 2);
+}
+
+TEST_F(TcpServing, ASecondClientIsToldOneIsAlreadyServedAndClosedWhileTheFirstGoesOn) {
+    AutomationTcpServer& tcp = *owned;
+    Client first(tcp.port());
+    first.send("{\"id\": 1, \"cmd\": \"hello\"}\n");
+    ASSERT_TRUE(first.reply(tcp));
+
+    Client second(tcp.port());
+    ASSERT_TRUE(second.connected());
+    auto refusal = second.reply(tcp);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ((*refusal)["ok"], false);
+    EXPECT_EQ((*refusal)["error"]["type"], "failed");
+    EXPECT_NE((*refusal)["error"]["message"].get<std::string>().find("another client"), std::string::npos);
+    EXPECT_FALSE(second.reply(tcp)) << "the refused connection stays open";
+
+    first.send("{\"id\": 2, \"cmd\": \"hello\"}\n");
+    auto reply = first.reply(tcp);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ((*reply)["id"], 2);
+}
+
+TEST_F(TcpServing, AClientThatStopsReadingIsDisconnectedAndTheNextOneIsServed) {
+    AutomationTcpServer& tcp = *owned;
+    Client silent(tcp.port());
+    int small = 4096;
+    ::setsockopt(silent.fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    ASSERT_EQ(::fcntl(silent.fd(), F_SETFL, ::fcntl(silent.fd(), F_GETFL) | O_NONBLOCK), 0);
+    // Each reply repeats its long id, so unread replies soon fill every buffer on the way.
+    const std::string request = "{\"id\": \"" + std::string(200000, 'r') + "\", \"cmd\": \"hello\"}\n";
+    std::size_t sentOfRequest = 0;
+    for (int turn = 0; turn < 5000 && (turn == 0 || tcp.clientConnected()); ++turn) {
+        ssize_t n = ::send(silent.fd(), request.data() + sentOfRequest, request.size() - sentOfRequest, MSG_NOSIGNAL);
+        if (n > 0) sentOfRequest = (sentOfRequest + static_cast<std::size_t>(n)) % request.size();
+        ASSERT_TRUE(tcp.poll(0));
+    }
+    EXPECT_FALSE(tcp.clientConnected());
+
+    Client next(tcp.port());
+    next.send("{\"id\": 9, \"cmd\": \"hello\"}\n");
+    auto reply = next.reply(tcp);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ((*reply)["id"], 9);
 }
 
 TEST_F(TcpServing, QuitIsAnsweredAndEndsServing) {

@@ -62,6 +62,17 @@ TEST_F(WorldCommands, LoadReplacesTheSceneByNameOrIndex) {
     EXPECT_EQ(ok({{"cmd", "find"}, {"name", "Player"}})["objects"].size(), 1u);
 }
 
+TEST_F(WorldCommands, LoadEndsABackgroundLoadHeldForActivationSoScenesCanBeWaitedFor) {
+    auto held = world.LoadSceneAsync("Boot");
+    held->allowSceneActivation = false;
+    ok({{"cmd", "step"}, {"frames", 3}});
+    ok({{"cmd", "load"}, {"scene", "Arena"}});
+    EXPECT_EQ(ok({{"cmd", "scene"}})["loading"], false);
+    EXPECT_EQ(ok({{"cmd", "wait"}, {"until", "scene"}, {"scene", "Arena"}, {"max_frames", 5}})["frames"], 0);
+    ok({{"cmd", "step"}, {"frames", 10}});
+    EXPECT_EQ(ok({{"cmd", "scene"}})["name"], "Arena");
+}
+
 TEST_F(WorldCommands, LoadOfASceneNotInTheBuildIsNotFoundAndOfAnIllTypedOneBadParams) {
     EXPECT_EQ(fails({{"cmd", "load"}, {"scene", "Moon"}}), "not_found");
     EXPECT_EQ(fails({{"cmd", "load"}, {"scene", 7}}), "not_found");

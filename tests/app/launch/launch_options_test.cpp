@@ -28,6 +28,13 @@ TEST(LaunchOptions, AutoplayIsHeadlessWithItsLevelZoneAndSeed) {
     EXPECT_EQ(p.options.seed, 42u);
 }
 
+TEST(LaunchOptions, AnAutoplayedSurvivalTakesAHordeSize) {
+    auto p = Parse({"--autoplay", "survival", "--horde", "200"});
+    ASSERT_FALSE(p.message) << *p.message;
+    EXPECT_EQ(p.options.horde, 200);
+    EXPECT_EQ(Parse({"--autoplay", "survival"}).options.horde, 0);
+}
+
 TEST(LaunchOptions, RecordingTakesAnAutoplayRunAndItsTimeLimit) {
     auto p = Parse({"--autoplay", "bonus", "--record", "run.jsonl", "--time-limit", "45"});
     ASSERT_FALSE(p.message) << *p.message;
@@ -66,7 +73,11 @@ TEST(LaunchOptions, BadValuesAreUsageErrorsNotCrashes) {
                                          {"--record", "run.jsonl"},
                                          {"--replay", "a.jsonl", "--autoplay", "stage"},
                                          {"--autoplay", "stage", "--record", "a", "--replay", "b"},
-                                         {"--time-limit", "0"}}) {
+                                         {"--time-limit", "0"},
+                                         {"--autoplay", "stage", "--horde", "50"},
+                                         {"--horde", "50"},
+                                         {"--autoplay", "survival", "--horde", "0"},
+                                         {"--autoplay", "survival", "--horde", "5000"}}) {
         auto p = Parse(bad);
         ASSERT_TRUE(p.message) << bad[0];
         EXPECT_EQ(p.exitCode, 2) << bad[0];
@@ -78,7 +89,8 @@ TEST(LaunchOptions, HelpListsTheOptions) {
     ASSERT_TRUE(p.message);
     EXPECT_EQ(p.exitCode, 0);
     for (const char* option :
-         {"--headless", "--autoplay", "--save", "--screenshot", "--automation-port", "--record", "--replay", "--time-limit"})
+         {"--headless", "--autoplay", "--horde", "--save", "--screenshot", "--automation-port", "--record", "--replay",
+          "--time-limit"})
         EXPECT_NE(p.message->find(option), std::string::npos) << option;
 }
 

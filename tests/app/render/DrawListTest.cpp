@@ -120,5 +120,31 @@ TEST_F(DrawListTest, CamerasDrawByAscendingDepthSkippingDisabledOnes) {
     EXPECT_EQ(order[2], &late);
 }
 
+TEST_F(DrawListTest, OpaqueStaticGeometryGoesToTheBakeAndGlowingOrSeeThroughStaysLive) {
+    Camera& camera = addCamera();
+    struct Case {
+        bool isStatic;
+        Color color;
+        Color emission;
+        bool baked;
+    };
+    const Case cases[] = {{true, Color::white(), Color::black(), true},
+                          {false, Color::white(), Color::black(), false},
+                          {true, Color(1, 1, 1, 0.5f), Color::black(), false},
+                          {true, Color::white(), Color(1, 0.8f, 0.2f), false}};
+    for (const Case& c : cases) {
+        MeshRenderer& r = addBox({0, 0, 5}, c.color);
+        r.staticGeometry = c.isStatic;
+        r.emission = c.emission;
+        DrawListBuilder builder;
+        builder.gather(world);
+        CameraDrawList list;
+        builder.build(CameraView::Of(camera, 16.0f / 9.0f, 720), list);
+        EXPECT_EQ(builder.staticSurfaces().size(), c.baked ? 1u : 0u);
+        EXPECT_EQ(list.opaque.size() + list.transparent.size(), c.baked ? 0u : 1u);
+        world.DestroyImmediate(&r.gameObject());
+    }
+}
+
 }  // namespace
 }  // namespace zedtest

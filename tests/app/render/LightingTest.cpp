@@ -101,5 +101,18 @@ TEST_F(LightingTest, SpotLightLightsInsideItsConeOnly) {
     EXPECT_GT(centre.r, side.r + 0.3f);
 }
 
+TEST_F(LightingTest, AMixedLampLightsStaticGeometryFromTheBakeAndItsIntensityStillActs) {
+    world.FindObjectOfType<MeshRenderer>()->staticGeometry = true;
+    Light& lamp = addLight(LightType::Point, {0, 1, 4.5f}, Color(1, 0.9f, 0.7f), 0);
+    lamp.mode = LightMode::Mixed;
+    const float off = wallBrightness(shoot("-off"));
+    lamp.intensity = 1.5f;
+    const float on = wallBrightness(shoot("-on"));
+    EXPECT_GT(on, off + 0.2f);
+    lamp.setEnabled(false);
+    EXPECT_NEAR(wallBrightness(shoot("-disabled")), off, 0.02f);
+    EXPECT_EQ(renderer->bakes(), 1) << "flicker changes no bake";
+}
+
 }  // namespace
 }  // namespace zedtest

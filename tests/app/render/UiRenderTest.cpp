@@ -205,5 +205,22 @@ TEST_F(UiRenderTest, RectMaskClipsTheElementsBelowIt) {
     EXPECT_FALSE(lit(shot.at(150, 220)));
 }
 
+TEST_F(UiRenderTest, AFullScreenTintLooksBlendedOverTheViewAndTheUiBeforeItButNotAfter) {
+    const Color magenta(0.9f, 0.1f, 0.8f), green(0.1f, 0.9f, 0.2f), tint(0.2f, 0.4f, 1, 0.5f);
+    panel("Before", {100, 60, 200, 120}, magenta);
+    GameObject& holder = world.CreateObject("Tint", canvasObject);
+    holder.AddComponent<RectTransform>([](RectTransform& t) { t.StretchToParent(); });
+    holder.AddComponent<Image>([&](Image& i) { i.color = tint; });
+    panel("After", {400, 60, 100, 100}, green);
+    Shot shot = draw();
+    auto over = [&](const Color& below) {
+        return Color(below.r * (1 - tint.a) + tint.r * tint.a, below.g * (1 - tint.a) + tint.g * tint.a,
+                     below.b * (1 - tint.a) + tint.b * tint.a);
+    };
+    EXPECT_LT(ColorDistance(shot.at(200, 120), over(magenta)), 0.02f) << "the panel drawn before the tint";
+    EXPECT_LT(ColorDistance(shot.at(20, 300), over(Color::black())), 0.02f) << "the 3D view behind everything";
+    EXPECT_LT(ColorDistance(shot.at(450, 110), green), 0.02f) << "the panel drawn after the tint";
+}
+
 }  // namespace
 }  // namespace zedtest

@@ -32,6 +32,7 @@ TEST_F(ReplayFile, EveryWriteKindFloatAndStoreValueReadsBackBitForBit) {
     replay.zone = 3;
     replay.timeLimit = 95.5f;
     replay.levelStartFrame = 2;
+    replay.horde = 120;
     replay.store = {{"dollars", int32_t{-7}}, {"Sensitivity", 1.0f / 3.0f}, {"name", std::string("a \"b\"\n")}};
     replay.frames.push_back({1.0f / 60.0f, {AxisWrite{"Mouse X", 0.1f + 1e-7f}, ButtonWrite{"Fire1", true}}, 1});
     replay.frames.push_back({1.0f / 60.0f, {}, 0xffffffffffffffffull});
@@ -50,6 +51,7 @@ TEST_F(ReplayFile, EveryWriteKindFloatAndStoreValueReadsBackBitForBit) {
     EXPECT_EQ(read->zone, replay.zone);
     EXPECT_EQ(read->timeLimit, replay.timeLimit);
     EXPECT_EQ(read->levelStartFrame, replay.levelStartFrame);
+    EXPECT_EQ(read->horde, replay.horde);
     EXPECT_EQ(read->store, replay.store);
     ASSERT_EQ(read->frames.size(), replay.frames.size());
     for (std::size_t i = 0; i < replay.frames.size(); ++i) {
@@ -79,6 +81,7 @@ TEST_F(ReplayFile, BadFilesAreErrorsNamingTheLine) {
         {{"not json"}, ":1:"},
         {{R"({"zedline_replay":2,"seed":1})"}, ":1:"},
         {{R"({"zedline_replay":1,"seed":1,"level":"chess","zone":0,"timeLimit":1,"levelStartFrame":0})"}, ":1:"},
+        {{R"({"zedline_replay":1,"seed":1,"level":"survival","zone":0,"timeLimit":1,"levelStartFrame":0,"horde":"many"})"}, ":1:"},
         {{kHeader, R"({"h":"00"})"}, ":2:"},
         {{kHeader, R"({"h":"0000000000000001"})"}, ":2:"},  // no dt on the first frame
         {{kHeader, R"({"dt":0.1,"h":"0000000000000001"})", R"({"in":[["jump"]],"h":"0000000000000001"})"}, ":3:"},

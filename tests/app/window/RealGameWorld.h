@@ -1,5 +1,6 @@
 #pragma once
-// The real game on a fresh in-memory save (or the given store): every scene of the build and
+// The real game on a fresh in-memory save (or the given store) whose menu greetings were
+// answered (GreetingAnswers.h): every scene of the build and
 // the real content, started at the start-up scene, with the level reached the way a player
 // reaches it (the main screen's "PlayStage", "PlayBonus" or "PlaySurvival" tapped through the
 // UI's dispatch).
@@ -12,6 +13,7 @@
 #include "engine/store/KeyStore.h"
 #include "engine/ui/UISystem.h"
 #include "game/economy/Profiles.h"
+#include "tests/content/GreetingAnswers.h"
 
 namespace zedtest {
 
@@ -24,6 +26,7 @@ public:
         // The profiles are process-wide and a level changes them; start from the content's.
         auto profiles = game::Profiles::LoadContent();
         EXPECT_TRUE(profiles.ok()) << profiles.error();
+        AnswerTheGreetings(world.store());
         content::RegisterAllScenes(world);
         world.LoadScene(0);
     }

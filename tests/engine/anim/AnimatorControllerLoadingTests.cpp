@@ -76,7 +76,13 @@ TEST_P(MalformedAsset, GivesOneErrorNamingTheFileTheEntryAndTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Assets, MalformedAsset,
     ::testing::Values(
-        BadAsset{"not json", R"({"states": [)", "walker.json", "not valid JSON"},
+        BadAsset{"not json", R"({"states": [)", "walker.json", "not valid JSON at byte 13"},
+        BadAsset{"absurd length", R"({"states": [{"name": "Idle", "length": 9.2e18}]})", "state 'Idle'",
+                 "length 9200000"},
+        BadAsset{"absurd speed", R"({"states": [{"name": "Idle", "length": 1, "speed": -1e9}]})", "state 'Idle'",
+                 "out of range (at most 100)"},
+        BadAsset{"absurd exit time", R"({)" STATES R"(, "transitions": [{"from": "Idle", "to": "Walk",
+                 "hasExitTime": true, "exitTime": 1e12}]})", "transition #0", "exit time 999999995904 is out of range"},
         BadAsset{"root not an object", R"([1, 2])", "controller", "must be an object"},
         BadAsset{"no states", R"({"states": []})", "layer 'Base Layer'", "needs at least one state"},
         BadAsset{"no layers", R"({"layers": []})", "controller", "needs at least one layer"},

@@ -68,6 +68,45 @@ TEST(Messages, BroadcastGoesDownAndUpwardsGoesUpTheHierarchy) {
     EXPECT_EQ((std::vector<int>{rr.hits, rm.hits, rl.hits}), (std::vector<int>{1, 2, 1}));
 }
 
+TEST(Messages, AReceiverDestroyingTheRestAtOnceLeavesThemUnreachedAndGoneAfterTheFrame) {
+    struct Demolisher : Component {
+        ZED_COMPONENT(Demolisher)
+    public:
+        GameObject* victim = nullptr;
+        void Hit() { world().DestroyImmediate(victim); }
+        void Fields(FieldVisitor& v) override { v.op("Hit", this, &Demolisher::Hit); }
+    };
+    World world;
+    auto& root = world.CreateObject("root");
+    auto& leaf = world.CreateObject("leaf", &root);
+    auto& rootRecorder = root.AddComponent<Recorder>();
+    leaf.AddComponent<Demolisher>([&](Demolisher& d) { d.victim = &root; });
+    EXPECT_TRUE(leaf.SendMessageUpwards("Hit"));
+    EXPECT_EQ(rootRecorder.hits, 0);
+    world.Step(0.01f);
+    EXPECT_EQ(world.Find("root"), nullptr);
+    EXPECT_EQ(world.Find("leaf"), nullptr);
+}
+
+TEST(Messages, AReceiverLoadingASceneAtOnceEndsTheDeliveryWithTheObjectsItFreed) {
+    struct Loader : Component {
+        ZED_COMPONENT(Loader)
+    public:
+        void Hit() { world().LoadScene(1); }
+        void Fields(FieldVisitor& v) override { v.op("Hit", this, &Loader::Hit); }
+    };
+    World world;
+    world.RegisterScene(1, "Next", [](World& w) { w.CreateObject("next"); });
+    auto& root = world.CreateObject("root");
+    auto& leaf = world.CreateObject("leaf", &root);
+    leaf.AddComponent<Loader>();
+    leaf.AddComponent<Recorder>();
+    root.AddComponent<Recorder>();
+    EXPECT_TRUE(leaf.SendMessageUpwards("Hit"));
+    EXPECT_EQ(world.Find("root"), nullptr);
+    EXPECT_NE(world.Find("next"), nullptr);
+}
+
 TEST(Messages, InactiveDescendantsDoNotReceiveABroadcast) {
     World world;
     auto& root = world.CreateObject("root");
@@ -151,6 +190,54 @@ TEST(Lookups, ObjectsAreFoundByNamePathTagAndTypeWhileActive) {
     EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
     EXPECT_NE(world.FindObjectOfType<Recorder>(true), nullptr);
     EXPECT_EQ(world.FindByPath("/Canvas/HUD/ZombieCount", true), &count);
+}
+
+TEST(Lookups, TagLookupsFollowRetaggingAndDestructionInCreationOrder) {
+    World world;
+    auto& first = world.CreateObject("first");
+    auto& second = world.CreateObject("second");
+    auto& third = world.CreateObject("third");
+    third.setTag("Enemy");
+    first.setTag("Enemy");
+    second.setTag("Drop");
+    EXPECT_EQ(world.FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{&first, &third}));
+    EXPECT_EQ(world.FindWithTag("Enemy"), &first);
+    second.setTag("Enemy");
+    first.setTag("Untagged");
+    EXPECT_EQ(world.FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{&second, &third}));
+    EXPECT_TRUE(world.FindGameObjectsWithTag("Drop").empty());
+    EXPECT_EQ(world.FindWithTag("Untagged"), &first);
+    world.Destroy(&second);
+    world.Step(0.01f);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{&third}));
+    third.SetActive(false);
+    EXPECT_EQ(world.FindWithTag("Enemy"), nullptr);
+}
+
+TEST(Lookups, GetComponentFindsAComponentByAnyOfItsTypesAndNoOther) {
+    struct Base : Component {
+        ZED_COMPONENT(Base)
+    };
+    struct Derived : Base {
+        ZED_COMPONENT(Derived)
+    };
+    World world;
+    auto& a = world.CreateObject("a");
+    auto& recorder = a.AddComponent<Recorder>();
+    auto& derived = a.AddComponent<Derived>();
+    auto& b = world.CreateObject("b");
+    auto& base = b.AddComponent<Base>();
+    // Asked twice: the second answer comes from what the first learned.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(a.GetComponent<Base>(), &derived);
+        EXPECT_EQ(a.GetComponent<Derived>(), &derived);
+        EXPECT_EQ(a.GetComponent<Recorder>(), &recorder);
+        EXPECT_EQ(a.GetComponent<Component>(), &recorder);
+        EXPECT_EQ(b.GetComponent<Base>(), &base);
+        EXPECT_EQ(b.GetComponent<Derived>(), nullptr);
+        EXPECT_EQ(b.GetComponent<Recorder>(), nullptr);
+    }
+    EXPECT_EQ(a.GetComponents<Base>().size(), 1u);
 }
 
 TEST(Lookups, GetComponentInParentAndChildrenSearchTheTree) {

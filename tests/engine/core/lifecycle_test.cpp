@@ -95,6 +95,20 @@ TEST(Lifecycle, DisablingAComponentStopsItsUpdatesButNotItsSiblings) {
     EXPECT_EQ(j.take(), (Lines{"a.OnDisable", "b.Update", "b.LateUpdate"}));
 }
 
+TEST(Lifecycle, AFrameHookInheritedFromAnIntermediateBaseStillRuns) {
+    struct Ticking : Component {
+        int ticks = 0;
+        void Update() override { ++ticks; }
+    };
+    struct Leaf : Ticking {
+        ZED_COMPONENT(Leaf)
+    };
+    World world;
+    auto& leaf = world.CreateObject("a").AddComponent<Leaf>();
+    world.StepFrames(3, 0.1f);
+    EXPECT_EQ(leaf.ticks, 3);
+}
+
 TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndReachesChildren) {
     Journal j;  // outlives the world, whose teardown still reports hooks
     World world;

@@ -64,6 +64,70 @@ TEST_F(SceneTest, ABackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_EQ(world.activeScene(), 1);
 }
 
+TEST_F(SceneTest, AnImmediateLoadEndsABackgroundLoadThatWasHeldForActivation) {
+    world.RegisterScene(2, "Gameplay", [](World& w) { w.CreateObject("Level"); });
+    world.LoadScene(0);
+    auto held = world.LoadSceneAsync("MainMenu");
+    held->allowSceneActivation = false;
+    world.StepFrames(3);
+    world.LoadScene("Gameplay");
+    EXPECT_FALSE(world.loadingScene());
+    EXPECT_TRUE(held->isDone);
+    EXPECT_TRUE(held->superseded);
+    held->allowSceneActivation = true;
+    world.StepFrames(5);
+    EXPECT_EQ(world.activeScene(), 2);
+    EXPECT_NE(world.Find("Level"), nullptr);
+}
+
+TEST_F(SceneTest, AnImmediateLoadDuringAFrameEndsTheBackgroundLoadAndLandsAtTheFramesEnd) {
+    world.RegisterScene(2, "Gameplay", [](World& w) { w.CreateObject("Level"); });
+    world.LoadScene(0);
+    auto held = world.LoadSceneAsync("MainMenu");
+    held->allowSceneActivation = false;
+    struct Loader : Component {
+        ZED_COMPONENT(Loader)
+    public:
+        void Update() override { world().LoadScene(2); }
+    };
+    world.Find("BootOnly")->AddComponent<Loader>();
+    world.Step(0.016f);
+    EXPECT_EQ(world.activeScene(), 2);
+    EXPECT_FALSE(world.loadingScene());
+    EXPECT_TRUE(held->superseded);
+}
+
+struct Volley : Component {
+    ZED_COMPONENT(Volley)
+public:
+    int shots = 1;
+    float spread = 0.5f;
+    void Fields(FieldVisitor& v) override {
+        v.field("shots", shots, {1, 64});
+        v.field("spread", spread, {0, 1});
+    }
+};
+
+TEST_F(SceneTest, AuthoredValuesOutsideTheirFieldsRangesAreLoggedAndBroughtWithinBeforeAwake) {
+    world.RegisterScene(3, "Range", [](World& w) {
+        w.CreateObject("Gun").AddComponent<Volley>([](Volley& v) {
+            v.shots = 2147483647;
+            v.spread = -3;
+        });
+        w.CreateObject("Fine").AddComponent<Volley>([](Volley& v) { v.shots = 64; });
+    });
+    auto mark = world.log().mark();
+    world.LoadScene(3);
+    EXPECT_EQ(world.Find("Gun")->GetComponent<Volley>()->shots, 64);
+    EXPECT_FLOAT_EQ(world.Find("Gun")->GetComponent<Volley>()->spread, 0);
+    EXPECT_EQ(world.Find("Fine")->GetComponent<Volley>()->shots, 64);
+    auto lines = world.log().since(mark);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text,
+              "Scene 'Range': Volley.shots is 2147483647, outside 1 to 64 on 'Gun'; it was set to the nearest allowed value.");
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+}
+
 TEST_F(SceneTest, AnUnknownSceneIsALoggedErrorThatChangesNothing) {
     world.LoadScene(0);
     auto mark = world.log().mark();

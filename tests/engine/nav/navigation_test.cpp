@@ -70,6 +70,22 @@ TEST_F(NavMeshes, ReloadingASceneReusesItsMesh) {
     ASSERT_NE(nav.navMesh(), nullptr);
 }
 
+TEST_F(NavMeshes, AnotherWorldWithTheSameLevelReusesTheMeshWithoutBuilding) {
+    level();
+    ASSERT_TRUE(nav.BuildNavMesh());
+    World other;
+    auto& otherNav = other.system<NavigationSystem>();
+    level(false, &other);
+    ASSERT_TRUE(otherNav.BuildNavMesh());
+    EXPECT_EQ(otherNav.meshBuilds(), 0);
+    EXPECT_EQ(otherNav.navMesh(), nav.navMesh());
+    // Other settings are another mesh, built for that world alone.
+    otherNav.settings.agentRadius = 0.3f;
+    ASSERT_TRUE(otherNav.BuildNavMesh());
+    EXPECT_EQ(otherNav.meshBuilds(), 1);
+    EXPECT_NE(otherNav.navMesh(), nav.navMesh());
+}
+
 TEST_F(NavMeshes, NoGeometryGivesOneClearErrorAndNoMesh) {
     NavMeshAgent& a = agent("lost", {0, 0, 0});
     EXPECT_FALSE(a.SetDestination({5, 0, 5}));
@@ -107,6 +123,21 @@ TEST_F(Agents, ReachADestinationAroundObstaclesKeepingToTheMesh) {
     }
     EXPECT_GT(furthestEast, 6.0f);
     EXPECT_NEAR(Vector3::Distance(a.transform().position(), {0, 0, 5}), 0, 0.3f);
+}
+
+TEST_F(Agents, AHordeBeyondTheCrowdsFirstRoomAllGetOnTheMeshAndWalk) {
+    level(true);
+    std::vector<NavMeshAgent*> horde;
+    for (int i = 0; i < 300; ++i)
+        horde.push_back(&agent("z" + std::to_string(i), {static_cast<float>(i % 18) - 8.5f, 0, static_cast<float>(i / 18) - 8.5f}));
+    for (NavMeshAgent* a : horde) ASSERT_TRUE(a->SetDestination({-a->transform().position().x, 0, -a->transform().position().z}));
+    frames(30);
+    int walking = 0;
+    for (NavMeshAgent* a : horde) {
+        EXPECT_TRUE(a->isOnNavMesh());
+        walking += a->velocity().magnitude() > 0.1f;
+    }
+    EXPECT_GT(walking, 150);
 }
 
 TEST_F(Agents, RemainingDistanceShrinksToTheStoppingDistanceAndTheyStop) {

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "engine/store/SqliteStoreBackend.h"
+#include "tests/engine/store/OrdinaryUser.h"
 #include "tests/engine/store/SqlFile.h"
 #include "tests/engine/store/TempDir.h"
 
@@ -64,6 +66,20 @@ const DamagedCase kDamaged[] = {
      }},
     {"DatabaseOfAnotherProgram",
      [](const fs::path& file) { test::ExecSql(file, "CREATE TABLE entries(name TEXT, score REAL)"); }},
+    {"DatabaseOfAnotherProgramWithoutOurTable",
+     [](const fs::path& file) {
+         test::ExecSql(file, "CREATE TABLE contacts(name TEXT, phone TEXT); INSERT INTO contacts VALUES('Ann', '555')");
+     }},
+    {"UnmarkedWithOurTableBesideAnotherProgramsTables",
+     [](const fs::path& file) {
+         WriteRealSave(file);
+         test::ExecSql(file, "PRAGMA application_id = 0; CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('Ann')");
+     }},
+    {"DatabaseMarkedByAnotherProgram",
+     [](const fs::path& file) {
+         WriteRealSave(file);
+         test::ExecSql(file, "PRAGMA application_id = 42");
+     }},
     {"RowOfUnknownType",
      [](const fs::path& file) {
          WriteRealSave(file);
@@ -97,6 +113,7 @@ TEST_P(DamagedSave, IsMovedAsideWithItsBytesKeptTheMoveIsToldAndAFreshSaveWorks)
     OpenedStore opened = OpenKeyStore(file, log);
     ASSERT_TRUE(opened.notice);
     EXPECT_NE(opened.notice->find(aside.string()), std::string::npos) << *opened.notice;
+    EXPECT_EQ(opened.notice->find('\n'), std::string::npos) << *opened.notice;
     auto lines = log.since(0);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, LogLevel::Warning);
@@ -193,6 +210,122 @@ TEST_F(OpeningTheSave, AFileLockedByAnotherProgramIsLeftInPlace) {
 
     EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
+}
+
+TEST_F(OpeningTheSave, AForeignDatabaseIsNamedAsNotOursInTheNotice) {
+    fs::path file = dir / "save.db";
+    test::ExecSql(file, "CREATE TABLE contacts(name TEXT)");
+    OpenedStore opened = OpenKeyStore(file, log);
+    ASSERT_TRUE(opened.notice);
+    EXPECT_NE(opened.notice->find("is not a Zedline save"), std::string::npos) << *opened.notice;
+    EXPECT_NE(opened.notice->find("'contacts'"), std::string::npos) << *opened.notice;
+}
+
+std::string Pragma(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    std::string out = sqlite3_step(statement) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return out;
+}
+
+TEST_F(OpeningTheSave, ASaveFromBeforeTheMarkOpensWithItsValuesAndIsMarkedAsOurs) {
+    fs::path file = dir / "save.db";
+    test::ExecSql(file, "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                        "INSERT INTO entries VALUES('dollars', 0, 777)");
+    ASSERT_EQ(Pragma(file, "PRAGMA application_id"), "0");
+    {
+        OpenedStore opened = OpenKeyStore(file, log);
+        EXPECT_FALSE(opened.notice) << *opened.notice;
+        EXPECT_EQ(opened.store->getInt("dollars"), 777);
+    }
+    EXPECT_EQ(Pragma(file, "PRAGMA application_id"), std::to_string(kZedlineApplicationId));
+    EXPECT_FALSE(OpenKeyStore(file, log).notice);
+}
+
+// Progress saved by an earlier session, as files of the ordinary user the game runs as.
+class ReadOnlySave : public OpeningTheSave {
+protected:
+    fs::path folder = dir / "zedline";
+    fs::path file = folder / "save.db";
+
+    void SetUp() override {
+        fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        OpenedStore opened = OpenKeyStore(file, log);
+        opened.store->setInt("dollars", 777);
+        opened.store->setString("weapon", "smg");
+        ASSERT_FALSE(opened.store->commitFrame());
+        opened.store.reset();
+        log = Log();
+    }
+
+    void ExpectProgressLoadedReadOnly(const std::string& why) {
+        const std::string before = test::ReadBytes(file);
+        OpenedStore opened = OpenKeyStore(file, log);
+        EXPECT_TRUE(opened.readOnly);
+        EXPECT_EQ(opened.store->getInt("dollars"), 777);
+        EXPECT_EQ(opened.store->getString("weapon"), "smg");
+        ASSERT_TRUE(opened.notice);
+        EXPECT_NE(opened.notice->find("read-only (" + why + ")"), std::string::npos) << *opened.notice;
+        EXPECT_NE(opened.notice->find("nothing from this session can be saved"), std::string::npos) << *opened.notice;
+        ASSERT_EQ(log.since(0).size(), 1u);
+        EXPECT_EQ(log.since(0)[0].level, LogLevel::Warning);
+
+        opened.store->setInt("dollars", 1);
+        EXPECT_FALSE(opened.store->commitFrame());
+        EXPECT_EQ(opened.store->getInt("dollars"), 1);
+        opened.store.reset();
+        EXPECT_EQ(test::ReadBytes(file), before);
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+    }
+
+    void ExpectWritableAgainWithItsProgress() {
+        OpenedStore opened = OpenKeyStore(file, log);
+        EXPECT_FALSE(opened.readOnly);
+        EXPECT_FALSE(opened.notice) << *opened.notice;
+        EXPECT_EQ(opened.store->getInt("dollars"), 777);
+    }
+};
+
+TEST_F(ReadOnlySave, AFileThatCannotBeWrittenIsPlayedWithItsProgressAndKeptAsItWas) {
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        test::OrdinaryUser user(folder, file);
+        if (!user.bindsModes()) GTEST_SKIP() << "cannot drop root's rights here";
+        ExpectProgressLoadedReadOnly("the file cannot be written");
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    test::OrdinaryUser user(folder, file);
+    ExpectWritableAgainWithItsProgress();
+}
+
+TEST_F(ReadOnlySave, AFolderThatCannotBeWrittenIsPlayedWithItsProgressAndKeptAsItWas) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    {
+        test::OrdinaryUser user(folder, file);
+        if (!user.bindsModes()) GTEST_SKIP() << "cannot drop root's rights here";
+        ExpectProgressLoadedReadOnly("its folder cannot be written");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    test::OrdinaryUser user(folder, file);
+    ExpectWritableAgainWithItsProgress();
+}
+
+TEST_F(ReadOnlySave, AFolderThatCannotBeWrittenAndHoldsNoSaveFallsBackToMemory) {
+    fs::remove(file);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    test::OrdinaryUser user(folder);
+    if (!user.bindsModes()) GTEST_SKIP() << "cannot drop root's rights here";
+    OpenedStore opened = OpenKeyStore(file, log);
+    ASSERT_TRUE(opened.notice);
+    EXPECT_NE(opened.notice->find("its folder cannot be written"), std::string::npos) << *opened.notice;
+    EXPECT_NE(opened.notice->find("memory only"), std::string::npos) << *opened.notice;
 }
 
 }  // namespace

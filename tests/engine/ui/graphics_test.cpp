@@ -125,6 +125,21 @@ TEST_F(DrawList, ADisabledCanvasDrawsNothingAndANestedCanvasDrawsWithItsParent) 
     EXPECT_TRUE(ui.DrawList().empty());
 }
 
+TEST_F(DrawList, CanvasesThatComeGoOrMoveAfterAFrameAreSeenAtOnce) {
+    ui.DrawList();
+    GameObject& other = world.CreateObject("Other");
+    auto& second = other.AddComponent<Canvas>([](Canvas& c) { c.sortOrder = -1; });
+    ASSERT_EQ(ui.rootCanvases(), (std::vector<Canvas*>{&second, canvas}));
+    other.SetActive(false);
+    EXPECT_EQ(ui.rootCanvases(), (std::vector<Canvas*>{canvas}));
+    other.SetActive(true);
+    other.transform().SetParent(&canvasObject->transform(), false);
+    EXPECT_EQ(ui.rootCanvases(), (std::vector<Canvas*>{canvas}));
+    other.transform().SetParent(nullptr, false);
+    world.Destroy(&second);
+    EXPECT_EQ(ui.rootCanvases(), (std::vector<Canvas*>{canvas}));
+}
+
 TEST(CanvasGroups, EffectiveValuesCombineDownTheTree) {
     World world;
     GameObject& a = world.CreateObject("a");

@@ -149,6 +149,20 @@ TEST_F(SurvivalLevel, WaitsWithSeventeenAliveEveryThreeSecondsFromTwo) {
     EXPECT_EQ(world.log().count("MissionComplete"), 0u);
 }
 
+TEST_F(SurvivalLevel, AHordeAboveThirtyComesWholeWithinTheSameNinetySecondsAndIsWonWhenItIsGone) {
+    Build(2, 0, OneLevel());
+    waves->survivalHorde = 60;
+    StartLevel();
+    world.StepSeconds(93);
+    ASSERT_EQ(spawned.size(), 60u);
+    EXPECT_EQ(Alive(), 60);
+    EXPECT_NEAR(spawned[1].time - spawned[0].time, 1.5f, 2 * kFrame);
+    EXPECT_EQ(waves->max_zombies, 60);
+    for (const Spawned& s : spawned)
+        if (s.object) DropOutOfBounds(*s.object);
+    EXPECT_EQ(world.log().count("MissionComplete"), 1u);
+}
+
 TEST_F(SurvivalLevel, StartsAtOneOfItsStartsWithItsOwnNumbers) {
     Build(2, 0, OneLevel());
     StartLevel();

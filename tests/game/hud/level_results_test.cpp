@@ -157,6 +157,19 @@ TEST_F(LevelResults, EveryThirdCompletionRanksUpWithLevelTimesHundredCashAndTenT
     EXPECT_FALSE(Hud().LevelUpScreen->activeSelf());
 }
 
+TEST_F(LevelResults, EverySecondWonStageLevelEarnsASilverChestAndEveryRankUpAGoldenOne) {
+    SetKey("rankValue", 0);
+    const int expectedSilver[] = {0, 1, 1, 2, 2, 3};
+    const int expectedGolden[] = {0, 0, 1, 1, 1, 2};
+    for (int completion = 0; completion < 6; ++completion) {
+        Play(0);
+        StartFight();
+        Claim();
+        EXPECT_EQ(Key("silverChests"), expectedSilver[completion]) << "completion " << completion + 1;
+        EXPECT_EQ(Key("goldenChests"), expectedGolden[completion]) << "completion " << completion + 1;
+    }
+}
+
 TEST_F(LevelResults, TheRankUpScreenPlaysTheRankSoundOnItsClip) {
     SetKey("rankValue", 2);
     Play(0);

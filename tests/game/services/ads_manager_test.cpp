@@ -77,7 +77,8 @@ struct AdsManagerTest : ::testing::Test {
 
 // ---- start ----------------------------------------------------------------------------------
 
-TEST_F(AdsManagerTest, TheFirstFrameSetsUpAnalyticsThenStartsTheNetworkWithTheAuthoredKey) {
+TEST_F(AdsManagerTest, WithConsentTheFirstFrameSetsUpAnalyticsThenStartsTheNetworkWithTheAuthoredKey) {
+    world.store().setString("UserConsent", "True");
     AddFacade();
     world.Step(1 / 60.f);
     EXPECT_EQ(services.offlineAnalytics()->lines(),
@@ -94,7 +95,34 @@ TEST_F(AdsManagerTest, TheFirstFrameSetsUpAnalyticsThenStartsTheNetworkWithTheAu
     EXPECT_EQ(net.appKey(), "zedline-offline");
 }
 
+TEST_F(AdsManagerTest, WithoutConsentAnalyticsCollectNothingAndEventsAreDropped) {
+    AdsManager& ads = AddFacade();
+    world.Step(1 / 60.f);
+    ads.SetEvent("OnMainMenu");
+    EXPECT_EQ(services.offlineAnalytics()->lines(), (std::vector<std::string>{"collection disabled"}));
+    EXPECT_TRUE(net.initialised());
+}
+
+TEST_F(AdsManagerTest, ConsentGivenLaterStartsCollectionOnceAndEventsFollow) {
+    AdsManager& ads = AddFacade();
+    world.Step(1 / 60.f);
+    ads.SetConsent(true);
+    ads.SetConsent(true);
+    ads.SetEvent("OnMainMenu");
+    ads.SetEventWithParam("DailogBox ", "AgePopUp", 0);
+    const auto& lines = services.offlineAnalytics()->lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "event login"), 1);
+    EXPECT_EQ(lines.back(), "event DailogBox AgePopUp");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "event OnMainMenu"), lines.end());
+    ads.SetConsent(false);
+    EXPECT_EQ(world.store().getString("UserConsent"), "False");
+    EXPECT_EQ(world.store().getString("ConsentReceived"), "true");
+    ads.SetEvent("ExitYes");
+    EXPECT_EQ(services.offlineAnalytics()->lines().back(), "collection disabled");
+}
+
 TEST_F(AdsManagerTest, TheAnalyticsIdentityIsASetting) {
+    world.store().setString("UserConsent", "True");
     world.CreateObject("AdsManager").AddComponent<AdsManager>([](AdsManager& a) {
         a.AnalyticsUserId = "tester";
         a.SignUpMethod = "Offline";

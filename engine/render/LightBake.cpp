@@ -1,0 +1,352 @@
+#include "engine/render/LightBake.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/SurfaceTextures.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxCellsPerEdge = 64;
+constexpr int kOcclusionRays = 12;
+constexpr float kOcclusionReach = 1.4f;
+constexpr float kOcclusionStrength = 0.85f;
+/// Rays start this far off their surface, so it does not shadow itself.
+constexpr float kSurfaceLift = 0.02f;
+/// Rays to a lamp stop short of it: the bulb and its pole top are not in the way.
+constexpr float kLampClearance = 0.4f;
+
+class Fnv {
+public:
+    void word(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h_ ^= (v >> (i * 8)) & 0xff;
+            h_ *= 1099511628211ull;
+        }
+    }
+    void f(float v) { word(std::bit_cast<std::uint32_t>(v)); }
+    void v3(const Vector3& v) {
+        f(v.x);
+        f(v.y);
+        f(v.z);
+    }
+    void c(const Color& c) {
+        f(c.r);
+        f(c.g);
+        f(c.b);
+        f(c.a);
+    }
+    std::uint64_t value() const { return h_; }
+
+private:
+    std::uint64_t h_ = 14695981039346656037ull;
+};
+
+Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+/// The normal through the inverse transpose (no shear assumed, any scale).
+Vector3 WorldNormal(const Matrix4x4& inverse, const Vector3& local) {
+    Vector3 n;
+    for (int c = 0; c < 3; ++c) n[c] = local.x * inverse(0, c) + local.y * inverse(1, c) + local.z * inverse(2, c);
+    return n.normalized();
+}
+
+/// Unit directions spread over the hemisphere around +y, denser towards the pole (cosine-weighted).
+const std::array<Vector3, kOcclusionRays>& HemisphereDirections() {
+    static const auto dirs = [] {
+        std::array<Vector3, kOcclusionRays> out;
+        for (int i = 0; i < kOcclusionRays; ++i) {
+            const float r = std::sqrt((static_cast<float>(i) + 0.5f) / kOcclusionRays);
+            const float a = static_cast<float>(i) * 2.39996323f;  // the golden angle
+            out[i] = Vector3(r * std::cos(a), std::sqrt(std::max(0.0f, 1 - r * r)), r * std::sin(a));
+        }
+        return out;
+    }();
+    return dirs;
+}
+
+/// A chunk being cut, with the solid each of its vertices belongs to (so that body is not in the
+/// way of the vertex's own rays).
+struct ChunkCut {
+    BakedChunk chunk;
+    std::vector<int> owners;
+};
+
+struct Chunked {
+    std::map<std::tuple<int, int, int>, ChunkCut> chunks;
+    ChunkCut& at(int layer, const Vector3& p) {
+        const auto key = std::make_tuple(layer, static_cast<int>(std::floor(p.x / BakedScene::kChunkMetres)),
+                                         static_cast<int>(std::floor(p.z / BakedScene::kChunkMetres)));
+        ChunkCut& cut = chunks[key];
+        cut.chunk.layer = layer;
+        return cut;
+    }
+};
+
+class Cutter {
+public:
+    Cutter(Chunked& out, const StaticOccluders& solids) : out_(out), solids_(solids) {}
+
+    /// A flat face of a unit primitive: centre, two half-extent axes and the outward normal in
+    /// the primitive's frame, cut into a grid of cells.
+    void face(const StaticSurface& s, const Matrix4x4& inverse, int solid, const Vector3& centre, const Vector3& axisU,
+              const Vector3& axisV, const Vector3& normal) {
+        const Vector3 n = WorldNormal(inverse, normal);
+        const Vector3 edgeU = s.model.MultiplyVector(axisU * 2), edgeV = s.model.MultiplyVector(axisV * 2);
+        const bool facesDown = n.y < -0.7f;
+        auto cells = [&](const Vector3& edge) {
+            if (facesDown) return 1;
+            return std::clamp(static_cast<int>(std::ceil(edge.magnitude() / BakedScene::kCellMetres)), 1,
+                              kMaxCellsPerEdge);
+        };
+        const int nu = cells(edgeU), nv = cells(edgeV);
+        const Vector3 tangentU = edgeU.normalized(), tangentV = edgeV.normalized();
+        const float tile = SurfaceTileMetres(s.material);
+        auto point = [&](int i, int j) {
+            const float u = static_cast<float>(i) / static_cast<float>(nu) * 2 - 1;
+            const float v = static_cast<float>(j) / static_cast<float>(nv) * 2 - 1;
+            return s.model.MultiplyPoint3x4(centre + axisU * u + axisV * v);
+        };
+        const Vector3 a = point(0, 0), b = point(1, 0), c = point(1, 1);
+        const bool clockwise = Vector3::Dot(Vector3::Cross(b - a, c - a), n) > 0;
+        // A face's grid vertices are shared inside each chunk it crosses.
+        std::unordered_map<ChunkCut*, std::vector<int>> remap;
+        auto vertex = [&](ChunkCut& cut, int i, int j) -> std::uint32_t {
+            BakedChunk& chunk = cut.chunk;
+            std::vector<int>& map = remap[&cut];
+            if (map.empty()) map.assign(static_cast<std::size_t>((nu + 1) * (nv + 1)), -1);
+            int& slot = map[static_cast<std::size_t>(j * (nu + 1) + i)];
+            if (slot < 0) {
+                const Vector3 p = point(i, j);
+                BakedVertex v;
+                v.position = p;
+                v.normal = n;
+                v.albedo = Rgb(s.color);
+                v.uvLayer = Vector3(Vector3::Dot(p, tangentU) / tile, Vector3::Dot(p, tangentV) / tile,
+                                    static_cast<float>(s.material));
+                slot = static_cast<int>(chunk.vertices.size());
+                chunk.vertices.push_back(v);
+                cut.owners.push_back(solid);
+            }
+            return static_cast<std::uint32_t>(slot);
+        };
+        for (int j = 0; j < nv; ++j)
+            for (int i = 0; i < nu; ++i) {
+                const Vector3 middle = (point(i, j) + point(i + 1, j + 1)) * 0.5f;
+                // Cells buried in another solid (the floor under a wall, a wall's face against a
+                // shop) can never be seen.
+                if (solids_.inside(middle + n * kSurfaceLift, solid)) continue;
+                ChunkCut& cut = out_.at(s.layer, middle);
+                const std::uint32_t q[4] = {vertex(cut, i, j), vertex(cut, i + 1, j), vertex(cut, i + 1, j + 1),
+                                            vertex(cut, i, j + 1)};
+                triangle(cut.chunk, q[0], q[1], q[2], clockwise);
+                triangle(cut.chunk, q[0], q[2], q[3], clockwise);
+            }
+    }
+
+    /// A curved primitive's own triangles, in the chunk of its centre.
+    void mesh(const StaticSurface& s, const Matrix4x4& inverse, int solid) {
+        const MeshGeometry geometry = BuildPrimitiveMesh(s.shape, s.smooth);
+        ChunkCut& cut = out_.at(s.layer, s.model.position());
+        BakedChunk& chunk = cut.chunk;
+        const bool mirrored = Determinant(s.model) < 0;
+        const float tile = SurfaceTileMetres(s.material);
+        const auto base = static_cast<std::uint32_t>(chunk.vertices.size());
+        for (const MeshVertex& mv : geometry.vertices) {
+            BakedVertex v;
+            v.position = s.model.MultiplyPoint3x4(mv.position);
+            v.normal = WorldNormal(inverse, mv.normal);
+            v.albedo = Rgb(s.color);
+            // Projected along the normal's strongest axis: fine for the few cells of a prop.
+            const Vector3 an(std::abs(v.normal.x), std::abs(v.normal.y), std::abs(v.normal.z));
+            const Vector3& p = v.position;
+            const float u = an.x >= an.y && an.x >= an.z ? p.z : p.x;
+            const float w = an.y >= an.x && an.y >= an.z ? p.z : p.y;
+            v.uvLayer = Vector3(u / tile, w / tile, static_cast<float>(s.material));
+            chunk.vertices.push_back(v);
+            cut.owners.push_back(solid);
+        }
+        for (std::uint32_t i = 0; i + 2 < geometry.vertices.size(); i += 3)
+            triangle(chunk, base + i, base + i + 1, base + i + 2, !mirrored);
+    }
+
+private:
+    static float Determinant(const Matrix4x4& m) {
+        return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+               m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+    }
+    static void triangle(BakedChunk& chunk, std::uint32_t a, std::uint32_t b, std::uint32_t c, bool keep) {
+        chunk.indices.insert(chunk.indices.end(), {a, keep ? b : c, keep ? c : b});
+    }
+    Chunked& out_;
+    const StaticOccluders& solids_;
+};
+
+void CutSurface(Cutter& cut, const StaticSurface& s, int solid) {
+    const Matrix4x4 inverse = s.model.inverse();
+    if (inverse == Matrix4x4::zero()) return;
+    const Vector3 x(0.5f, 0, 0), y(0, 0.5f, 0), z(0, 0, 0.5f);
+    switch (s.shape) {
+        case PrimitiveShape::Box:
+            for (int axis = 0; axis < 3; ++axis)
+                for (float sign : {-1.0f, 1.0f}) {
+                    const Vector3 axes[3] = {x, y, z};
+                    const Vector3& a = axes[axis];
+                    cut.face(s, inverse, solid, a * sign, axes[(axis + 1) % 3], axes[(axis + 2) % 3], a * (2 * sign));
+                }
+            break;
+        case PrimitiveShape::Plane: cut.face(s, inverse, solid, Vector3::zero(), x, z, Vector3::up()); break;
+        case PrimitiveShape::Quad: cut.face(s, inverse, solid, Vector3::zero(), x, y, Vector3::back()); break;
+        case PrimitiveShape::Custom: break;
+        default: cut.mesh(s, inverse, solid); break;
+    }
+}
+
+class Lighter {
+public:
+    Lighter(const LightBakeInput& input, const StaticOccluders& occluders) : in_(input), solids_(occluders) {}
+
+    void light(BakedChunk& chunk, const std::vector<int>& owners) const {
+        chooseLamps(chunk);
+        for (std::size_t k = 0; k < chunk.vertices.size(); ++k) light(chunk, chunk.vertices[k], owners[k]);
+    }
+
+private:
+    void chooseLamps(BakedChunk& chunk) const {
+        Vector3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
+        for (const BakedVertex& v : chunk.vertices) {
+            lo = Vector3::Min(lo, v.position);
+            hi = Vector3::Max(hi, v.position);
+        }
+        chunk.centre = (lo + hi) * 0.5f;
+        chunk.radius = (hi - lo).magnitude() * 0.5f;
+        std::vector<std::pair<float, int>> reaching;
+        for (int i = 0; i < static_cast<int>(in_.lights.size()); ++i) {
+            const PointLightData& l = in_.lights[i];
+            const float gap = std::max(Vector3::Distance(l.position, chunk.centre) - chunk.radius, 0.0f);
+            if (gap < l.range) reaching.push_back({-std::max({l.color.r, l.color.g, l.color.b}) / (1 + gap), i});
+        }
+        std::sort(reaching.begin(), reaching.end());
+        for (int s = 0; s < BakedChunk::kLampSlots && s < static_cast<int>(reaching.size()); ++s)
+            chunk.lamps[s] = reaching[s].second;
+    }
+
+    float occlusion(const Vector3& p, const Vector3& n, int self) const {
+        const Vector3 helper = std::abs(n.y) < 0.9f ? Vector3::up() : Vector3::right();
+        const Vector3 t = Vector3::Cross(helper, n).normalized();
+        const Vector3 b = Vector3::Cross(n, t);
+        float blocked = 0;
+        for (const Vector3& d : HemisphereDirections()) {
+            const Vector3 dir = t * d.x + n * d.y + b * d.z;
+            if (auto hit = solids_.firstHit(p, dir, kOcclusionReach, self))
+                blocked += std::sqrt(1 - *hit / kOcclusionReach);
+        }
+        return 1 - kOcclusionStrength * blocked / kOcclusionRays;
+    }
+
+    /// The share of point light `l` at p for a light of colour 1 (the frame's formula), shadows included.
+    float lampShare(const PointLightData& l, const Vector3& p, const Vector3& n, int self) const {
+        const Vector3 toLight = l.position - p;
+        const float d2 = std::max(Vector3::Dot(toLight, toLight), 1e-8f);
+        const float d = std::sqrt(d2);
+        const Vector3 dir = toLight / d;
+        const float falloff = std::max(1 - d2 / (l.range * l.range), 0.0f);
+        const float facing = std::max(Vector3::Dot(n, dir), 0.0f);
+        const float cosine = l.spotCosine <= -1 ? -2.0f : l.spotCosine;
+        const float cone = std::clamp((Vector3::Dot(dir * -1, l.spotDirection) - cosine) * 20, 0.0f, 1.0f);
+        const float share = falloff * falloff * facing * cone;
+        if (share <= 0) return 0;
+        if (d > kLampClearance && solids_.firstHit(p, dir, d - kLampClearance, self)) return 0;
+        return share;
+    }
+
+    void light(const BakedChunk& chunk, BakedVertex& v, int self) const {
+        const Vector3 n = v.normal;
+        const Vector3 p = v.position + n * kSurfaceLift;
+        const float ao = occlusion(p, n, self);
+        // Occlusion darkens the direct light a little too: corners read as corners under lamps.
+        const float directShade = 0.55f + 0.45f * ao;
+        Vector3 light = Vector3::LerpUnclamped(Rgb(in_.ambientGround), Rgb(in_.ambientSky), n.y * 0.5f + 0.5f) * ao;
+        for (const DirectionalLightData& sun : in_.directional) {
+            const float facing = Vector3::Dot(n, sun.direction * -1);
+            if (facing <= 0) continue;
+            if (solids_.firstHit(p, sun.direction * -1, 60, self)) continue;
+            light += Rgb(sun.color) * (facing * directShade);
+        }
+        for (int i = 0; i < static_cast<int>(in_.lights.size()); ++i) {
+            const auto slot = std::find(chunk.lamps.begin(), chunk.lamps.end(), i);
+            const PointLightData& l = in_.lights[i];
+            if (slot == chunk.lamps.end() && Vector3::Distance(l.position, chunk.centre) > l.range + chunk.radius) continue;
+            const float share = lampShare(l, p, n, self) * directShade;
+            if (slot != chunk.lamps.end()) v.lampWeights[static_cast<std::size_t>(slot - chunk.lamps.begin())] = share;
+            else light += Rgb(l.color) * share;  // no slot left: this one keeps its colour of now
+        }
+        v.light = light;
+    }
+
+    const LightBakeInput& in_;
+    const StaticOccluders& solids_;
+};
+
+}  // namespace
+
+std::uint64_t LightBakeInput::hash() const {
+    Fnv h;
+    h.word(surfaces.size());
+    for (const StaticSurface& s : surfaces) {
+        h.word(static_cast<std::uint64_t>(s.shape) | (s.smooth ? 16u : 0u) | (s.castShadows ? 32u : 0u) |
+               (static_cast<std::uint64_t>(s.material) << 8));
+        for (float m : s.model.m) h.f(m);
+        h.c(s.color);
+        h.word(static_cast<std::uint64_t>(s.layer));
+    }
+    h.word(lights.size());
+    for (const PointLightData& l : lights) {
+        h.v3(l.position);
+        h.f(l.range);
+        h.v3(l.spotDirection);
+        h.f(l.spotCosine);
+    }
+    h.c(ambientSky);
+    h.c(ambientGround);
+    for (const DirectionalLightData& d : directional) {
+        h.v3(d.direction);
+        h.c(d.color);
+    }
+    return h.value();
+}
+
+int BakedScene::triangleCount() const {
+    int n = 0;
+    for (const BakedChunk& c : chunks) n += static_cast<int>(c.indices.size() / 3);
+    return n;
+}
+
+std::shared_ptr<const BakedScene> BakeStaticLighting(const LightBakeInput& input) {
+    auto scene = std::make_shared<BakedScene>();
+    std::vector<int> solidOf(input.surfaces.size(), -1);
+    for (std::size_t i = 0; i < input.surfaces.size(); ++i)
+        if (input.surfaces[i].castShadows)
+            solidOf[i] = scene->occluders.add(input.surfaces[i].shape, input.surfaces[i].model);
+
+    Chunked chunked;
+    Cutter cutter(chunked, scene->occluders);
+    for (std::size_t i = 0; i < input.surfaces.size(); ++i) CutSurface(cutter, input.surfaces[i], solidOf[i]);
+
+    const Lighter lighter(input, scene->occluders);
+    for (auto& [key, cut] : chunked.chunks) {
+        if (cut.chunk.indices.empty()) continue;
+        lighter.light(cut.chunk, cut.owners);
+        scene->chunks.push_back(std::move(cut.chunk));
+    }
+    return scene;
+}
+
+}  // namespace engine
