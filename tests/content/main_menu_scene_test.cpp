@@ -150,7 +150,7 @@ TEST_F(MenuWithSaveNotice, ShowsTheSavesNoticeAlongTheBottomAndStillTakesTaps) {
     auto* text = banner->GetComponentInChildren<engine::Text>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, notice);
-    EXPECT_TRUE(ui.TapObject("/MainCanvas/Panel/PlayBonus").delivered());
+    EXPECT_TRUE(ui.TapObject("/MainCanvas/Main/Body/PlayBonus").delivered());
 }
 
 TEST_F(MenuWithSaveNotice, ShowsNoBannerWhenTheSaveOpenedIntact) {
