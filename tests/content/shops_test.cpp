@@ -172,16 +172,35 @@ TEST_F(Shops, BuyingAWeaponChargesOwnsItSelectsItAndTheTopBarShowsTheCash) {
     EXPECT_EQ(TextAt("/MainCanvas/TopBar/Cash/Amount"), "0");
 }
 
-TEST_F(Shops, AWeaponTooDearOpensTheStoresCashCategoryAndChargesNothing) {
-    world.store().setInt("dollars", 1199);
-    OpenArsenalOn("Assault", "rifle");
-    TapObject(Weapon("rifle").btn_SelectWeapon->gameObject());
+struct TooDear {
+    const char* category;
+    const char* id;
+    const char* currency;
+    int balance;
+    const char* storeCategory;
+};
+
+class ShopsTooDear : public Shops, public ::testing::WithParamInterface<TooDear> {};
+
+TEST_P(ShopsTooDear, AWeaponOneShortOpensTheStoresCategoryOfItsCurrencyAndChargesNothing) {
+    const TooDear& c = GetParam();
+    world.store().setInt(c.currency, c.balance);
+    OpenArsenalOn(c.category, c.id);
+    ASSERT_EQ(Weapon(c.id).weaponAttributes.purchasingAttributes.weaponPrice, c.balance + 1);
+    TapObject(Weapon(c.id).btn_SelectWeapon->gameObject());
     Settle();
-    EXPECT_EQ(Int("dollars"), 1199);
-    EXPECT_FALSE(game::IsWeaponOwned("rifle"));
+    EXPECT_EQ(Int(c.currency), c.balance);
+    EXPECT_FALSE(game::IsWeaponOwned(c.id));
+    EXPECT_EQ(Int("weaponBought"), 0);
     EXPECT_EQ(manager().GetActiveScreenType(), UIScreenType::Store);
-    EXPECT_EQ(store().selectedCategory(), "Cash");
+    EXPECT_EQ(store().selectedCategory(), c.storeCategory);
+    EXPECT_EQ(ShownList(), c.storeCategory);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shops, ShopsTooDear,
+                         ::testing::Values(TooDear{"Assault", "rifle", "dollars", 1199, "Cash"},
+                                           TooDear{"Assault", "m64C", "goldBar", 39, "Gold"}),
+                         [](const auto& info) { return std::string(info.param.id); });
 
 TEST_F(Shops, AWeaponUnlockedOutsideTheArsenalIsOwnedThere) {
     game::GrantWeapon("sniper");
