@@ -3,6 +3,8 @@
 # make bench — build and run the benchmarks
 # make clang-check — every source checked by clang++ too (syntax only; CI runs it)
 # make install PREFIX=/opt/zedline — install the game (PREFIX/bin/zedline and its content)
+# make format / format-check — reformat the sources / only report files that differ (clang-format 14)
+# make lint  — clang-tidy over every source file (.clang-tidy), warnings as errors
 PRESET ?= release
 PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
@@ -10,7 +12,10 @@ BUILD := build/$(PRESET)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps configure build play test test-asan clang-check bench install clean
+JOBS ?= $(shell nproc)
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+.PHONY: all deps configure build play test test-asan clang-check bench install format format-check lint clean
 
 all: build
 
@@ -27,7 +32,7 @@ play: build
 	@$(BUILD)/zedline $(ARGS)
 
 test: build
-	@ctest --preset $(PRESET)
+	@ctest --preset $(PRESET) -j $(JOBS)
 
 test-asan:
 	@$(MAKE) --no-print-directory PRESET=asan test
@@ -39,6 +44,20 @@ bench: build
 	else \
 		$(BUILD)/zedline_bench --benchmark_counters_tabular=true $(ARGS); \
 	fi
+
+format: deps
+	@clang-format-14 -i $(SOURCES)
+
+format-check: deps
+	@clang-format-14 --dry-run --Werror $(SOURCES)
+
+# Each file on its own, without precompiled headers or unity batches, so a missing include shows.
+lint: deps
+	@cmake -S . -B build/lint -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
+		-DZEDLINE_UNITY_TESTS=OFF >/dev/null
+	@run-clang-tidy-14 -p build/lint -j $(JOBS) -quiet -extra-arg=-Wshadow >build/lint/clang-tidy.log 2>&1 \
+		|| { sed 's/\x1b\[[0-9;]*m//g' build/lint/clang-tidy.log | grep -E "(error|warning):" | sort -u; exit 1; }
+	@echo "lint: clean"
 
 clang-check: configure
 	@scripts/clang-check $(BUILD)

@@ -111,6 +111,13 @@ int RunWindow(app::GameSession& session, const app::LaunchOptions& options, engi
             if (host->quitRequested()) world.RequestQuit();
         };
     }
+    if (options.autoplay) {
+        // A demo to watch: the bot plays in real time; the recorded frames must be 1/60 s.
+        loopOptions.onFocusLost = nullptr;
+        if (!options.recordPath.empty()) loopOptions.fixedFrameSeconds = 1.0f / 60.0f;
+        app::WindowLoop windowLoop(world, window, **renderer, loopOptions);
+        return app::RunAutoplay(session, options, [&] { return windowLoop.frame(); });
+    }
     app::WindowLoop windowLoop(world, window, **renderer, loopOptions);
     loop = &windowLoop;
     app::WindowLoopResult result = windowLoop.run();

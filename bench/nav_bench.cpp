@@ -46,7 +46,10 @@ struct Arena {
             go.AddComponent<engine::BoxCollider>([&](engine::BoxCollider& b) { b.size = size; });
         };
         block({0, -0.5f, 0}, {40, 1, 40});
-        for (int i = 0; i < 12; ++i) block({static_cast<float>(i % 4) * 8.0f - 12.0f, 1, static_cast<float>(i / 4) * 8.0f - 8.0f}, {1.5f, 2, 1.5f});
+        for (int i = 0; i < 12; ++i) {
+            const int column = i % 4, row = i / 4;
+            block({static_cast<float>(column) * 8.0f - 12.0f, 1, static_cast<float>(row) * 8.0f - 8.0f}, {1.5f, 2, 1.5f});
+        }
         nav.BuildNavMesh();
         for (int i = 0; i < kAgents; ++i) {
             engine::GameObject& go = world.CreateObject("agent");

@@ -39,7 +39,8 @@ std::vector<Box> ArenaBoxes() {
     }
     for (int i = 0; i < 195; ++i) {
         const float x = static_cast<float>(i % 15) * 5.0f - 35.0f + static_cast<float>(i % 3);
-        const float z = static_cast<float>(i / 15) * 5.5f - 35.0f + static_cast<float>(i % 4) * 0.5f;
+        const int row = i / 15;
+        const float z = static_cast<float>(row) * 5.5f - 35.0f + static_cast<float>(i % 4) * 0.5f;
         const float h = 0.5f + static_cast<float>(i % 5) * 0.6f;
         boxes.push_back({{x, h * 0.5f, z}, {1.0f + static_cast<float>(i % 2), h, 1.2f},
                          Quaternion::Euler(0, static_cast<float>(i * 37 % 90), 0)});
@@ -211,7 +212,7 @@ void RaycastAfterEveryZombieMoved(benchmark::State& state) {
             for (engine::Transform* p : parts) p->setLocalRotation(Quaternion::Euler(t * 10.0f, 0, 0));
         benchmark::DoNotOptimize(scene.physics.Raycast({0, 1, -10}, Vector3::forward(), kRange));
     }
-    state.counters["colliders"] = static_cast<double>(ArenaBoxes().size() + 17 * 12);
+    state.counters["colliders"] = static_cast<double>(ArenaBoxes().size() + std::size_t{17} * 12);
 }
 BENCHMARK(RaycastAfterEveryZombieMoved)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -102,8 +102,10 @@ void buildArena(World& world) {
         l.type = LightType::Directional;
         l.intensity = 0.8f;
     });
-    for (int i = 0; i < 20; ++i)
-        figure(world, {static_cast<float>(i % 5) * 2.4f - 5, 0, 6 + static_cast<float>(i / 5) * 3}, 0.02f * (i % 4));
+    for (int i = 0; i < 20; ++i) {
+        const int column = i % 5, row = i / 5;
+        figure(world, {static_cast<float>(column) * 2.4f - 5, 0, 6 + static_cast<float>(row) * 3}, 0.02f * (i % 4));
+    }
 
     GameObject& eye = world.CreateObject("Main Camera");
     eye.setTag("MainCamera");
@@ -143,13 +145,12 @@ void buildArena(World& world) {
         i.setFillAmount(0.7f);
     });
     element("Crosshair", {0.5f, 0.5f}, {0, 0}, {6, 6}).AddComponent<Image>();
-    for (auto [name, anchor, position, text] :
+    for (const auto& [name, anchor, position, label] :
          {std::tuple{"Wave", Vector2(0.5f, 1), Vector2(0, -30), "WAVE 3"},
           std::tuple{"Zombies", Vector2(1, 1), Vector2(-30, -30), "Zombies: 17"},
           std::tuple{"Ammo", Vector2(1, 0), Vector2(-30, 30), "24 / 120"}})
-        // An init-capture: clang 14 cannot capture a structured binding itself.
-        element(name, anchor, position, {260, 50}).AddComponent<Text>([label = text](Text& t) {
-            t.text = label;
+        element(name, anchor, position, {260, 50}).AddComponent<Text>([text = label](Text& t) {
+            t.text = text;
             t.fontSize = 32;
             t.color = Color::white();
             t.alignment = TextAnchor::MiddleCenter;

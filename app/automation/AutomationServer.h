@@ -1,6 +1,6 @@
 #pragma once
 // The automation protocol (version 1) over one world: one JSON request line in, one JSON reply
-// line out. The commands, parameters, values and error types are those of AUTOMATION.md; the
+// line out. The commands, parameters, values and error types are those of docs/AUTOMATION.md; the
 // README's "Automation" section shows a request and reply for each.
 //
 // Clocks: in headless mode `step` and `wait` advance the world with World::Step and a fixed

@@ -66,16 +66,23 @@ public:
     Run(engine::World& world, const LevelRunOptions& options, FramePilot& pilot)
         : world_(world), options_(options), pilot_(pilot) {}
 
-    void frame() {
+    /// False once the frame stepper ended the run (the window was closed).
+    bool frame() {
         SyncPhysicsQueries(world_);
         pilot_.beforeFrame(world_);
-        world_.Step(options_.frameTime);
+        if (options_.stepFrame) {
+            if (!options_.stepFrame()) return false;
+        } else {
+            world_.Step(options_.frameTime);
+        }
         ++outcome_.frames;
         pilot_.afterFrame(world_);
+        return true;
     }
 
     bool stepUntilScene(int scene) {
-        for (int i = 0; i < kMaxLoadFrames && !SceneUp(world_, scene); ++i) frame();
+        for (int i = 0; i < kMaxLoadFrames && !SceneUp(world_, scene); ++i)
+            if (!frame()) break;
         return SceneUp(world_, scene);
     }
 
@@ -84,8 +91,11 @@ public:
         if (world_.activeScene() != kGameplayScene) return;
         if (const game::WaveSystem* waves = game::WaveSystem::instance.get()) {
             outcome_.kills = waves->zombiesKilled;
-            outcome_.wave = waves->curr_wave;
-            outcome_.waves = waves->num_Waves;
+            // Only stage levels play in waves; the survival level's wave count is never used.
+            if (waves->levelType() == 0) {
+                outcome_.wave = waves->curr_wave;
+                outcome_.waves = waves->num_Waves;
+            }
             outcome_.totalZombies = waves->total_zombies;
             outcome_.soldiers = EnemySoldiers(*waves);
         }
@@ -117,7 +127,7 @@ public:
             if (outcome_.result == LevelResult::Unfinished ? now - begin >= options_.timeLimit
                                                            : now - resultAt_ >= options_.afterResult)
                 break;
-            frame();
+            if (!frame()) break;
             observe();
             if (outcome_.result != LevelResult::Unfinished && SceneUp(world_, kMenuScene)) {
                 outcome_.backAtMenu = true;
@@ -152,12 +162,13 @@ const char* LevelResultName(LevelResult result) {
 }
 
 std::string DescribeOutcome(const LevelOutcome& o) {
+    char waves[64] = "";
+    if (o.waves > 0) std::snprintf(waves, sizeof waves, "waves %d/%d, ", o.wave, o.waves);
     char line[256];
     std::snprintf(line, sizeof line,
-                  "result: %s, kills %d, headshots %d, waves %d/%d, zombies %d, game time %.1f s, cash paid %d, "
-                  "gold paid %d",
-                  LevelResultName(o.result), o.kills, o.headshots, o.wave, o.waves, o.totalZombies, o.gameTime,
-                  o.cashPaid, o.goldPaid);
+                  "result: %s, kills %d, headshots %d, %szombies %d, game time %.1f s, cash paid %d, gold paid %d",
+                  LevelResultName(o.result), o.kills, o.headshots, waves, o.totalZombies, o.gameTime, o.cashPaid,
+                  o.goldPaid);
     std::string out = line;
     if (o.soldiers > 0)
         out += ", soldiers killed " + std::to_string(o.soldiersKilled) + "/" + std::to_string(o.soldiers);

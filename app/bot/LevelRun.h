@@ -2,6 +2,7 @@
 // One autoplayed level from a fresh game session: the start-up scene to the menu, the level
 // started the way the menu starts it, then frames until the level's result has been collected
 // (the menu is back), a while after the result, or the time limit. A pilot plays every frame.
+#include <functional>
 #include <string>
 
 #include "app/bot/FramePilot.h"
@@ -21,6 +22,7 @@ struct LevelOutcome {
     LevelResult result = LevelResult::Unfinished;
     int kills = 0;
     int headshots = 0;
+    /// The wave reached and the level's waves; 0 for the levels that play in no waves.
     int wave = 0;
     int waves = 0;
     /// The wave system's total_zombies: spawned (stage, survival) or killed (bonus).
@@ -43,8 +45,9 @@ struct LevelOutcome {
     bool operator==(const LevelOutcome&) const = default;
 };
 
-/// "result: won, kills 5, headshots 2, waves 1/1, game time 31.4 s, cash paid 380, gold paid 6",
-/// and ", soldiers killed 2/3" in a level with soldiers.
+/// "result: won, kills 5, headshots 2, waves 1/1, zombies 5, game time 31.4 s, cash paid 380,
+/// gold paid 6": the waves only for a level that has them, and ", soldiers killed 2/3" in a
+/// level with soldiers.
 std::string DescribeOutcome(const LevelOutcome& outcome);
 
 struct LevelRunOptions {
@@ -58,6 +61,9 @@ struct LevelRunOptions {
     /// Seconds after the result for the pilot to collect it and go home.
     float afterResult = 30;
     float frameTime = 1.0f / 60.0f;
+    /// Steps one frame in place of world.Step(frameTime) (a window's loop: events, real time,
+    /// drawing); false ends the run where it is. Empty: headless frames of frameTime.
+    std::function<bool()> stepFrame;
 };
 
 /// Writes the keys the gameplay scene reads ("LevelType", and "current_zone" for a stage

@@ -1,6 +1,7 @@
 #pragma once
 // A world set up to play the game: the seed, the player's save (or a given file), every scene
 // registered and the start-up scene loaded.
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,9 @@ struct GameSession {
     std::map<std::string, engine::StoreValue, std::less<>> storeAtOpen;
 };
 
-/// Opens the save named by the options (the default save file when none) and builds the world.
-GameSession StartGameSession(const LaunchOptions& options);
+/// Opens the save named by the options (the default save file when none) and builds the world;
+/// its log goes to "zedline.log" beside the save, and warnings and errors (every line with
+/// --verbose) to `terminal` (SessionLog.h).
+GameSession StartGameSession(const LaunchOptions& options, std::FILE* terminal = stderr);
 
 }  // namespace app

@@ -39,11 +39,13 @@ int PlayReplay(GameSession& session, const LaunchOptions& options) {
     return check.matches() ? 0 : 1;
 }
 
-int Autoplay(GameSession& session, const LaunchOptions& options) {
+}  // namespace
+
+int RunAutoplay(GameSession& session, const LaunchOptions& options, std::function<bool()> stepFrame) {
     engine::World& world = *session.world;
     LevelRunOptions run{.level = *options.autoplay, .zone = options.zone, .horde = options.horde,
                         .timeLimit = options.timeLimit,
-                        .frameTime = kFrame};
+                        .frameTime = kFrame, .stepFrame = std::move(stepFrame)};
     AutoplayBot bot(world);
     Replay replay;
     replay.seed = options.seed;
@@ -74,8 +76,6 @@ int Autoplay(GameSession& session, const LaunchOptions& options) {
     return 0;
 }
 
-}  // namespace
-
 int RunHeadlessDemo(GameSession& session, const LaunchOptions& options) {
     LaunchOptions demo = options;
     if (!demo.autoplay) demo.autoplay = AutoplayLevel::Stage;
@@ -85,7 +85,7 @@ int RunHeadlessDemo(GameSession& session, const LaunchOptions& options) {
 
 int RunHeadless(GameSession& session, const LaunchOptions& options) {
     if (!options.replayPath.empty()) return PlayReplay(session, options);
-    if (options.autoplay) return Autoplay(session, options);
+    if (options.autoplay) return RunAutoplay(session, options);
     const int status = ShowMenu(*session.world);
     session.world->Quit();
     return status;

@@ -44,6 +44,8 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(240, 4320));
     cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
     cli.add_flag("--mute", o.mute, "Play without opening the sound device");
+    cli.add_flag("--verbose", o.verbose,
+                 "Print every engine log line on the terminal (they all go to zedline.log beside the save)");
     cli.add_flag("--dev-controls", o.devControls,
                  "Development only: keys S/G give chests, X experience, the calendar's day advance shows");
     cli.add_flag("--automation", o.automation, "Serve the automation protocol on standard input and output");
@@ -77,7 +79,8 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
         o.automationPort = port;
         o.automation = true;
     }
-    if (o.autoplay || !o.replayPath.empty()) o.headless = true;
+    // An autoplayed level shows in the window when there is one (--headless runs it at full speed).
+    if (!o.replayPath.empty()) o.headless = true;
     return parsed;
 }
 

@@ -35,6 +35,8 @@ struct LaunchOptions {
     int height = 720;
     bool fullscreen = false;
     bool mute = false;
+    /// Every engine log line on the terminal too, not only the warnings and errors.
+    bool verbose = false;
     /// The development keys and test controls (free chests, experience, calendar advance).
     bool devControls = false;
     bool automation = false;

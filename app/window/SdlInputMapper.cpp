@@ -187,9 +187,16 @@ void SdlInputMapper::handle(const SDL_Event& e, Input& input) {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             input.setMousePosition(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            if (e.button.button == SDL_BUTTON_LEFT) press(KeyCode::Mouse0, down, input);
-            else if (e.button.button == SDL_BUTTON_RIGHT) press(KeyCode::Mouse1, down, input);
-            else if (e.button.button == SDL_BUTTON_MIDDLE) press(KeyCode::Mouse2, down, input);
+            const std::optional<KeyCode> code = e.button.button == SDL_BUTTON_LEFT     ? KeyCode::Mouse0
+                                                : e.button.button == SDL_BUTTON_RIGHT  ? KeyCode::Mouse1
+                                                : e.button.button == SDL_BUTTON_MIDDLE ? KeyCode::Mouse2
+                                                                                       : std::optional<KeyCode>();
+            if (!code) break;
+            // A free cursor points at panels: its presses go to the UI, not to the actions
+            // (the click on a loot box or a Resume button fires no shot). Releases always pass,
+            // so nothing stays held.
+            if (down && !input.cursorLocked) input.SetKey(*code, true);
+            else press(*code, down, input);
             break;
         }
         case SDL_MOUSEWHEEL: wheel_ += e.wheel.preciseY; break;

@@ -6,6 +6,7 @@
 //   keyboard   the bindings' keys (game/menu/ControlActions.h; by default W S A D move, R
 //   and mouse  "Reload", G "ThrowGrenade", V "Melee", C "Crouch", Space "Jump", left Shift
 //   buttons    "Fire2", [ switch weapon, K grenade barrel, left button "Fire1", right "Aim");
+//              a mouse press while the cursor is not locked reaches only the UI;
 //              the arrows also move and right Shift also runs, whatever the bindings say.
 //              Every key and mouse button also sets its own KeyCode (Escape, Mouse0 ...),
 //              except the key codes game code reads for a rebindable action ([ and K), which

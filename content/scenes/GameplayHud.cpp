@@ -176,8 +176,11 @@ GameplayHud BuildGameplayHud(World& world) {
     const PlayWidgets play = BuildPlayHud(world, canvas, hud);
     const ControlWidgets controls = BuildControls(world, canvas);
     AddTouchControls(world, *controls.group);
+    // The stored "grenade" balance, spent on the grenade barrel (the thrown grenades have their
+    // own count, which the weapon rig adds above it).
     engine::Text& grenades = MakeText(world, "GrenadeText", canvas, {{1, 0}, {-90, 40}, {140, 36}}, "0", 26,
                                       TextAnchor::MiddleRight);
+    MakeText(world, "GrenadeCaption", canvas, {{1, 0}, {-230, 40}, {160, 30}}, "BARREL (K)", 18, TextAnchor::MiddleRight);
     hud.painFlash = &BuildPainFlash(world, canvas);
 
     engine::Image& badge = MakeImage(world, "HeadshotBadge", *play.group, {kCentre, {0, 120}, {240, 60}}, palette::Accent,

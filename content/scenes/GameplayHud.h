@@ -10,7 +10,7 @@
 //   Controls      TouchControls under the rest (the on-screen controls, TouchControls.h),
 //                 PauseButton (top left), ShieldButton with ShieldCount (top right)
 //                                                                         hidden by the loot box
-//   GrenadeText   owned grenades (bottom right)
+//   GrenadeText   the stored grenades the barrel spends (bottom right)
 //   PainFlash     raw image over the screen with DamageTexture: shown by a blow, its clip
 //                 "PainFlash" ends by hiding it
 //   LoadingCover  the cover screen while the level starts and when going home

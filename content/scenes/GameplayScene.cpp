@@ -67,6 +67,31 @@ void OutOfBounds(World& world, GameObject& parent) {
     volume.AddComponent<game::DestroyZombie>();
 }
 
+// Bonus zombies walk straight across the street: one that reaches a wall on the far side has
+// crossed it and leaves there, freeing its spawn slot. The strips lie inside the walls, beyond
+// the spawn points, where the walkable area ends.
+constexpr float kFarSideDepth = 0.8f;
+
+void FarSideExits(World& world, GameObject& parent) {
+    const float middle = kArenaHalf - kFarSideDepth / 2;
+    const float length = 2 * kArenaHalf;
+    const struct {
+        Vector3 at, size;
+    } strips[] = {{Vector3(0, 1, middle), Vector3(length, 2, kFarSideDepth)},
+                  {Vector3(0, 1, -middle), Vector3(length, 2, kFarSideDepth)},
+                  {Vector3(middle, 1, 0), Vector3(kFarSideDepth, 2, length)},
+                  {Vector3(-middle, 1, 0), Vector3(kFarSideDepth, 2, length)}};
+    for (const auto& strip : strips) {
+        GameObject& exit = Marker(world, parent, "FarSideExit", strip.at);
+        exit.AddComponent<engine::BoxCollider>([&](engine::BoxCollider& b) {
+            b.isTrigger = true;
+            b.navigationStatic = false;
+            b.size = strip.size;
+        });
+        exit.AddComponent<game::DestroyZombie>();
+    }
+}
+
 // The bonus level in the street: a start in the middle and one spawn point on each side,
 // in the order whose index sets the zombie's facing (south, north, west, east, then more east).
 GameObject& BuildBonusSetup(World& world, const ZoneArena& arena, game::MissionItems& out) {
@@ -76,6 +101,7 @@ GameObject& BuildBonusSetup(World& world, const ZoneArena& arena, game::MissionI
                               Vector3(17, 0.05f, 0), Vector3(16, 0.05f, -15), Vector3(16, 0.05f, 15)};
     for (const Vector3& at : points) out.zombie_spawnPoints.push_back(&Marker(world, setup, "Spawn", at));
     OutOfBounds(world, setup);
+    FarSideExits(world, setup);
     setup.SetActive(false);
     return setup;
 }

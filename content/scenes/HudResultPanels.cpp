@@ -130,6 +130,7 @@ void BuildLevelUp(World& world, GameObject& hud, HudResults& out) {
     out.levelUpGold = &FigureRow(world, card, "Gold", "Gold", -40);
     out.levelUpGold->color = palette::Bonus;
     engine::Button& ok = MakeButton(world, "OkButton", card, {kCentre, {0, -140}, {200, 60}}, "OK", palette::Go, 24);
+    WireToHud(ok, hud, "PlayButtonSound");
     ok.onClick.AddPersistentListener({&screen, "InstantOff", "DisableObject", {}});
 
     screen.AddComponent<engine::AudioSource>([](engine::AudioSource& s) { s.playOnAwake = false; });

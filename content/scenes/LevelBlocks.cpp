@@ -8,6 +8,7 @@
 #include "game/effects/FlickeringLights.h"
 #include "game/effects/FlickeringLightsDimer.h"
 #include "game/effects/Lightflicker.h"
+#include "game/gameplay/EdgeClimbTriggerActivate.h"
 #include "game/gameplay/Ladder1.h"
 
 namespace content {
@@ -122,10 +123,33 @@ GameObject& BarrelPlaceholder(World& world, GameObject& parent, Vector3 base) {
     return go;
 }
 
+namespace {
+
+// The climbing volume of a ladder or an edge: a trigger with Ladder1 between its two ends.
+engine::BoxCollider& ClimbVolume(World& world, GameObject& climb, float height) {
+    // The volume reaches a little over the top, so a climber leaves it above the ledge.
+    engine::BoxCollider& volume = climb.AddComponent<engine::BoxCollider>([&](engine::BoxCollider& b) {
+        b.isTrigger = true;
+        b.navigationStatic = false;
+        b.size = Vector3(1.2f, height + 0.6f, 1.2f);
+        b.center = Vector3(0, (height + 0.6f) / 2, 0.3f);
+    });
+    GameObject& low = Marker(world, climb, "LadderBottom", Vector3(0, 0, 0.45f));
+    GameObject& high = Marker(world, climb, "LadderTop", Vector3(0, height, 0.45f));
+    climb.AddComponent<game::Ladder1>([&](game::Ladder1& l) {
+        l.ladderBottom = &low;
+        l.ladderTop = &high;
+    });
+    return volume;
+}
+
+float YawOf(Vector3 outward) { return std::atan2(outward.x, outward.z) * 57.2957795f; }
+
+}  // namespace
+
 GameObject& VerticalLadder(World& world, GameObject& parent, Vector3 bottom, float height, Vector3 outward) {
-    const float yaw = std::atan2(outward.x, outward.z) * 57.2957795f;
     // The ladder object faces away from its wall; the player faces the opposite way to climb.
-    GameObject& ladder = Marker(world, parent, "Ladder", bottom, yaw);
+    GameObject& ladder = Marker(world, parent, "Ladder", bottom, YawOf(outward));
     const Color steel(0.45f, 0.47f, 0.5f, 1);
     for (float side : {-0.35f, 0.35f})
         Decor(world, ladder, side < 0 ? "RailL" : "RailR", engine::PrimitiveShape::Box,
@@ -133,21 +157,26 @@ GameObject& VerticalLadder(World& world, GameObject& parent, Vector3 bottom, flo
     for (int i = 0; i < static_cast<int>(height / 0.35f); ++i)
         Decor(world, ladder, "Rung", engine::PrimitiveShape::Box, Vector3(0, 0.3f + i * 0.35f, 0),
               Vector3(0.7f, 0.04f, 0.04f), steel);
+    ClimbVolume(world, ladder, height);
+    return ladder;
+}
 
-    // The volume reaches a little over the top, so a climber leaves it above the ledge.
-    ladder.AddComponent<engine::BoxCollider>([&](engine::BoxCollider& b) {
+GameObject& ClimbableEdge(World& world, GameObject& parent, Vector3 bottom, float height, Vector3 outward) {
+    GameObject& edge = Marker(world, parent, "ClimbEdge", bottom, YawOf(outward));
+    engine::BoxCollider& volume = ClimbVolume(world, edge, height);
+    volume.setEnabled(false);
+    // Stepping up to the wall, the climber finds the handholds.
+    // Clear of the ground, which would otherwise set it off at once.
+    GameObject& approach = Marker(world, edge, "EdgeApproach", Vector3(0, 1.2f, 1.6f));
+    approach.AddComponent<engine::BoxCollider>([](engine::BoxCollider& b) {
         b.isTrigger = true;
         b.navigationStatic = false;
-        b.size = Vector3(1.2f, height + 0.6f, 1.2f);
-        b.center = Vector3(0, (height + 0.6f) / 2, 0.3f);
+        b.size = Vector3(2, 2, 1.2f);
     });
-    GameObject& low = Marker(world, ladder, "LadderBottom", Vector3(0, 0, 0.45f));
-    GameObject& high = Marker(world, ladder, "LadderTop", Vector3(0, height, 0.45f));
-    ladder.AddComponent<game::Ladder1>([&](game::Ladder1& l) {
-        l.ladderBottom = &low;
-        l.ladderTop = &high;
+    approach.AddComponent<game::EdgeClimbTriggerActivate>([&](game::EdgeClimbTriggerActivate& e) {
+        e.triggerToActivate = &volume;
     });
-    return ladder;
+    return edge;
 }
 
 }  // namespace content

@@ -57,5 +57,10 @@ engine::GameObject& BarrelPlaceholder(engine::World& world, engine::GameObject& 
 /// Ladder1 and its "LadderBottom" / "LadderTop" points. Returns the trigger object "Ladder".
 engine::GameObject& VerticalLadder(engine::World& world, engine::GameObject& parent, engine::Vector3 bottom,
                                    float height, engine::Vector3 outward);
+/// A wall's edge the player climbs like a ladder (same volume, no rungs), from `bottom` up
+/// `height`: its climbing volume starts off and an approach trigger in front of it
+/// ("EdgeApproach", EdgeClimbTriggerActivate) switches it on. Returns "ClimbEdge".
+engine::GameObject& ClimbableEdge(engine::World& world, engine::GameObject& parent, engine::Vector3 bottom,
+                                  float height, engine::Vector3 outward);
 
 }  // namespace content

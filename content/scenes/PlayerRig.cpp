@@ -104,7 +104,8 @@ PlayerRig BuildPlayerRig(World& world, const GameplayHud& hud, Vector3 start) {
         p.mask = engine::LayerMask::Bit(0);
         p.myAudioSource = &steps;
         p.myAudioSource2 = &voice;
-        p.hurtsounds = {Clip("player_hurt")};
+        // Two at least, so that the pick that avoids the last one has a choice.
+        p.hurtsounds = {Clip("player_hurt"), Clip("player_hurt_2")};
         p.walkloop = Clip("step_walk");
         p.runloop = Clip("step_run");
         p.crouchloop = Clip("step_crouch");

@@ -7,7 +7,9 @@
 #include "content/scenes/weapons/WeaponTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
+#include "engine/core/Camera.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Profiles.h"
@@ -43,21 +45,51 @@ GameObject& Crosshair(World& world, GameObject& canvas) {
     return cross;
 }
 
-// The ammo text and the crosshair join the grenade count, drawn just after it, so the screens
-// drawn later (pause, results, loading) cover them.
+// The ammo text, the thrown-grenade count and the crosshair join the HUD's grenade balance,
+// drawn just after it, so the screens drawn later (pause, results, loading) cover them. The
+// thrown grenades (the selector's own count) sit between the ammo and the balance the grenade
+// barrel spends, each with its caption.
 HudWidgets HudFor(World& world) {
     HudWidgets hud;
     GameObject* canvas = world.FindWithTag("MainCanvas");
-    engine::Transform* grenades = canvas ? canvas->transform().FindDeep("GrenadeText") : nullptr;
-    if (!grenades) return hud;
-    hud.grenades = grenades->gameObject().GetComponent<engine::Text>();
-    GameObject& group = grenades->parent() ? grenades->parent()->gameObject() : *canvas;
+    engine::Transform* balance = canvas ? canvas->transform().FindDeep("GrenadeText") : nullptr;
+    if (!balance) return hud;
+    GameObject& group = balance->parent() ? balance->parent()->gameObject() : *canvas;
     hud.ammo = &MakeText(world, "AmmoText", group, {{1, 0}, {-90, 120}, {200, 40}}, "", 30,
                          engine::TextAnchor::MiddleRight);
+    hud.grenades = &MakeText(world, "ThrownGrenadeText", group, {{1, 0}, {-90, 80}, {140, 36}}, "0", 26,
+                             engine::TextAnchor::MiddleRight);
+    GameObject& caption = MakeText(world, "ThrownGrenadeCaption", group, {{1, 0}, {-230, 80}, {160, 30}}, "GRENADES",
+                                   18, engine::TextAnchor::MiddleRight)
+                              .gameObject();
     hud.crosshair = &Crosshair(world, group);
-    hud.ammo->transform().SetSiblingIndex(grenades->GetSiblingIndex() + 1);
-    hud.crosshair->transform().SetSiblingIndex(grenades->GetSiblingIndex() + 2);
+    int after = balance->GetSiblingIndex();
+    for (GameObject* drawn : {&hud.ammo->gameObject(), &hud.grenades->gameObject(), &caption, hud.crosshair})
+        drawn->transform().SetSiblingIndex(++after);
     return hud;
+}
+
+// The weapon models are drawn by a camera of their own, after the world and over a cleared
+// depth buffer, so a gun held against a wall never sinks into it. Its field of view eases with
+// the weapons' own (WeaponPose); the main camera leaves the models to it.
+engine::Camera& AddWeaponCamera(World& world, GameObject& mainCamera) {
+    auto* main = mainCamera.GetComponent<engine::Camera>();
+    if (main) main->cullingMask &= ~(1 << WeaponLayer);
+    GameObject& object = world.CreateObject("WeaponCamera", &mainCamera);
+    return object.AddComponent<engine::Camera>([&](engine::Camera& c) {
+        c.depth = (main ? main->depth : 0) + 1;
+        c.clearFlags = engine::CameraClear::Depth;
+        c.cullingMask = 1 << WeaponLayer;
+        c.fieldOfView = main ? main->fieldOfView : 65;
+        c.nearClipPlane = 0.01f;
+        c.farClipPlane = 10;
+    });
+}
+
+// Colliders keep their layers: physics queries select by them.
+void DrawWithTheWeaponCamera(GameObject& object) {
+    if (!object.GetComponent<engine::Collider>()) object.setLayer(WeaponLayer);
+    for (engine::Transform* child : object.transform().children()) DrawWithTheWeaponCamera(child->gameObject());
 }
 
 }  // namespace
@@ -74,7 +106,8 @@ void AddWeaponRig(World& world, GameObject& player, GameObject& cameraRig, GameO
         s.shakeAmount = 0.015f;
     });
 
-    const WeaponRigLinks links{&player, &hitScan, &cameraRig, nullptr};
+    engine::Camera& weaponCamera = AddWeaponCamera(world, cameraRig);
+    const WeaponRigLinks links{&player, &hitScan, &cameraRig, &weaponCamera};
     game::WeaponCatalogue& catalogue = game::Profiles::Get().weapons();
     std::vector<engine::Handle<GameObject>> lists[3];
     std::vector<engine::Handle<GameObject>> all;
@@ -83,6 +116,7 @@ void AddWeaponRig(World& world, GameObject& player, GameObject& cameraRig, GameO
         for (const game::WeaponProfile& profile : catalogue.list(game::kWeaponLists[i])) {
             GameObject* model = world.Instantiate(WeaponModel(profile, links), &weaponRoot.transform(), false);
             if (!model) continue;
+            DrawWithTheWeaponCamera(*model);
             lists[i].push_back(model);
             all.push_back(model);
             names.push_back(game::WeaponStoreKeys::Owned(profile.id));

@@ -6,6 +6,8 @@
 //     Head/MainCamera  + camerarotate (pitch; the body's recoil camera)
 //       HitScan        raycastfire with the impact templates (ImpactTemplates.h), aligned with
 //                      the view; the shake jitters this object
+//       WeaponCamera   draws the weapon models (layer WeaponLayer, which the main camera
+//                      leaves out) over the world's depth, so they never clip into walls
 //       WeaponRoot     one first-person model per weapon profile (WeaponTemplates.h), the
 //                      assault list, then the sniper list, then the pistols, all inactive
 //                      until the selector shows the carried ones
@@ -21,6 +23,9 @@ class World;
 }  // namespace engine
 
 namespace content {
+
+/// The first-person weapon models' layer, drawn only by the weapon camera.
+inline constexpr int WeaponLayer = 10;
 
 void AddWeaponRig(engine::World& world, engine::GameObject& player, engine::GameObject& cameraRig,
                   engine::GameObject& weaponRoot);

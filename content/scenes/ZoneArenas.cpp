@@ -4,6 +4,7 @@
 
 #include "content/scenes/LevelBlocks.h"
 #include "engine/core/World.h"
+#include "game/effects/RotateCube.h"
 
 namespace content {
 
@@ -101,6 +102,16 @@ void Crate(ArenaParts& p, Vector3 base, float size, float yaw = 0) {
           SurfaceMaterial::Wood);
 }
 
+// A prop that turns for ever: a fan's blades, a sign on its pole.
+void Spinning(ArenaParts& p, const std::string& name, Vector3 at, Vector3 size, Color color, Vector3 degreesPerSecond) {
+    GameObject& spinner = Decor(p.world, p.props, name, PrimitiveShape::Box, at, size, color);
+    spinner.AddComponent<game::RotateObjects>([&](game::RotateObjects& r) {
+        r.speedX = degreesPerSecond.x;
+        r.speedY = degreesPerSecond.y;
+        r.speedZ = degreesPerSecond.z;
+    });
+}
+
 void DressStreet(ArenaParts& p) {
     const Color shop = Shade(0.42f, 0.36f, 0.33f);
     // Shop fronts along both side walls, with gaps where the zombies come in.
@@ -120,6 +131,8 @@ void DressStreet(ArenaParts& p) {
     Block(p.world, p.geometry, "BusStop", Vector3(-12, 0, -13), Vector3(3, 2.4f, 0.3f), Shade(0.3f, 0.32f, 0.35f), 0,
           SurfaceMaterial::Metal);
     Post(p.world, p.geometry, "Hydrant", Vector3(4, 0, -10), 0.2f, 0.8f, Shade(0.8f, 0.15f, 0.1f));
+    Spinning(p, "PharmacySign", Vector3(-15.9f, 4.2f, 6), Vector3(0.1f, 0.9f, 0.9f), Shade(0.2f, 0.8f, 0.35f),
+             Vector3(0, 45, 0));
     Lamp(p.world, p.lights, "StreetLamp", Vector3(-8, 4.5f, -10), Shade(1, 0.85f, 0.6f), 1.6f, LampFlicker::Steady);
     Lamp(p.world, p.lights, "StreetLamp", Vector3(9, 4.5f, 0), Shade(1, 0.85f, 0.6f), 1.6f, LampFlicker::OnOff);
     Lamp(p.world, p.lights, "StreetLamp", Vector3(-2, 4.5f, 13), Shade(1, 0.8f, 0.55f), 1.4f, LampFlicker::Noise);
@@ -162,6 +175,9 @@ void DressWarehouse(ArenaParts& p) {
           SurfaceMaterial::Metal);
     Block(p.world, p.geometry, "Pallets", Vector3(-4, 0, -11), Vector3(2.4f, 0.5f, 2.4f), Shade(0.6f, 0.48f, 0.3f), 0,
           SurfaceMaterial::Wood);
+    for (float x : {-6.0f, 6.0f})
+        Spinning(p, "CeilingFan", Vector3(x, 5.8f, 8), Vector3(2.6f, 0.04f, 0.25f), Shade(0.3f, 0.3f, 0.32f),
+                 Vector3(0, 160, 0));
     for (float x : {-8.0f, 0.0f, 8.0f})
         Lamp(p.world, p.lights, "HangingLamp", Vector3(x, 5.5f, -3), Shade(0.85f, 0.95f, 1), 1.8f,
              x == 0 ? LampFlicker::Dim : LampFlicker::Steady, false);
@@ -201,6 +217,7 @@ void DressGraveyard(ArenaParts& p) {
         }
     Block(p.world, p.geometry, "Crypt", Vector3(12, 0, 12), Vector3(6, 3.5f, 5), Shade(0.35f, 0.35f, 0.38f), 0,
           SurfaceMaterial::Brick);
+    ClimbableEdge(p.world, p.props, Vector3(10, 0, 9.5f), 3.5f, Vector3(0, 0, -1));  // up onto the crypt's roof, clear of the barrel
     Block(p.world, p.geometry, "Cross", Vector3(-14, 0, -14), Vector3(0.3f, 2.2f, 0.3f), stone);
     Decor(p.world, p.props, "CrossBar", PrimitiveShape::Box, Vector3(-14, 1.6f, -14), Vector3(1.2f, 0.25f, 0.3f), stone);
     for (Vector3 at : {Vector3(14, 0, -4), Vector3(-15, 0, 6)}) {

@@ -138,8 +138,10 @@ bool GameObject::SendMessageUpwards(std::string_view name, const Value& arg, Sen
 }
 
 std::string GameObject::path() const {
+    std::vector<const std::string*> names;
+    for (const Transform* t = &transform_; t; t = t->parent()) names.push_back(&t->gameObject().name_);
     std::string out;
-    for (const Transform* t = &transform_; t; t = t->parent()) out = "/" + t->gameObject().name_ + out;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) (out += '/') += **it;
     return out;
 }
 

@@ -12,11 +12,7 @@ template <class T>
 class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}
-    static Result Error(std::string message) {
-        Result r;
-        r.error_ = std::move(message);
-        return r;
-    }
+    static Result Error(std::string message) { return Result(std::nullopt, std::move(message)); }
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return error_; }
@@ -34,7 +30,7 @@ public:
     const T& operator*() const { return value(); }
 
 private:
-    Result() = default;
+    Result(std::nullopt_t, std::string message) : error_(std::move(message)) {}
     std::optional<T> value_;
     std::string error_;
 };

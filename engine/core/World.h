@@ -18,12 +18,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneInfo.h"
 #include "engine/core/TagIndex.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Screen.h"

@@ -15,6 +15,8 @@ void NavMeshAgent::ResetPath() { system()->resetPath(*this); }
 
 bool NavMeshAgent::Warp(const Vector3& position) { return registered_ && system()->warp(*this, position); }
 
+bool NavMeshAgent::Move(const Vector3& offset) { return registered_ && system()->move(*this, offset); }
+
 float NavMeshAgent::remainingDistance() const { return system()->remainingDistance(*this); }
 
 bool NavMeshAgent::hasPath() const { return system()->pathPlanned(*this); }
@@ -35,6 +37,7 @@ void NavMeshAgent::Fields(FieldVisitor& v) {
     v.op("SetDestination", this, &NavMeshAgent::SetDestination);
     v.op("ResetPath", this, &NavMeshAgent::ResetPath);
     v.op("Warp", this, &NavMeshAgent::Warp);
+    v.op("Move", this, &NavMeshAgent::Move);
 }
 
 void NavMeshAgent::OnEnable() { system()->add(*this); }

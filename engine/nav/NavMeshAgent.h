@@ -4,8 +4,9 @@
 // Update, the navigation system moves the agent and then its transform.
 //
 // An agent with speed 0 (or updatePosition false) does not move its transform: whoever moves
-// the transform (root motion, a script) moves the agent too, which keeps its path and its
-// remaining distance up to date. Settings are read every frame.
+// the transform (a script) moves the agent too, which keeps its path and its remaining
+// distance up to date. Root motion goes through Move instead, so it stays on the mesh.
+// Settings are read every frame.
 #include "engine/core/Component.h"
 #include "engine/core/math/Vector3.h"
 
@@ -42,6 +43,9 @@ public:
     void ResetPath();
     /// Moves the agent (and its transform) to the mesh point nearest `position`, without a path.
     bool Warp(const Vector3& position);
+    /// Moves the agent and its transform by `offset`, sliding along the mesh's edges: walls,
+    /// props and the level's border stop it. False (and nothing moves) off the mesh.
+    bool Move(const Vector3& offset);
 
     /// Along the path to the destination; 0 without a path, infinity while it is being planned.
     float remainingDistance() const;

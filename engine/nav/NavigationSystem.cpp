@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include <DetourCommon.h>
 
@@ -34,8 +35,9 @@ float cornerDistance(const dtCrowdAgent& ag, bool& outReachesEnd) {
     float d = 0;
     const float* from = ag.npos;
     for (int i = 0; i < ag.ncorners; ++i) {
-        d += dtVdist(from, &ag.cornerVerts[i * 3]);
-        from = &ag.cornerVerts[i * 3];
+        const float* corner = &ag.cornerVerts[static_cast<std::ptrdiff_t>(i) * 3];
+        d += dtVdist(from, corner);
+        from = corner;
     }
     outReachesEnd = ag.ncorners > 0 && (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END);
     return d;
@@ -223,8 +225,9 @@ float NavigationSystem::remainingDistance(const NavMeshAgent& agent) const {
     float d = 0;
     const float* from = ag->npos;
     for (int i = 0; i < count; ++i) {
-        d += dtVdist(from, &corners[i * 3]);
-        from = &corners[i * 3];
+        const float* corner = &corners[static_cast<std::ptrdiff_t>(i) * 3];
+        d += dtVdist(from, corner);
+        from = corner;
     }
     return d;
 }
@@ -255,24 +258,38 @@ void NavigationSystem::update(float dt) {
 }
 
 void NavigationSystem::syncFromTransform(NavMeshAgent& agent) {
-    dtCrowdAgent* ag = crowd_->crowd().getEditableAgent(agent.crowdIndex_);
-    const Vector3 at = agent.transform().position();
-    if (!(at == agent.placed_)) {
-        // Someone else moved the transform (root motion, a script): the agent goes with it.
-        if (horizontalDistance(at, vec(ag->npos)) > kJumpDistance) {
-            crowd_->crowd().removeAgent(agent.crowdIndex_);
-            placeInCrowd(agent);
-            if (agent.crowdIndex_ < 0) return;
-            ag = crowd_->crowd().getEditableAgent(agent.crowdIndex_);
-        } else {
-            const float pos[3] = {at.x, at.y, at.z};
-            ag->corridor.movePosition(pos, crowd_->data().query, crowd_->filter());
-            dtVcopy(ag->npos, ag->corridor.getPos());
-        }
-        agent.placed_ = at;
-    }
+    if (!followTransform(agent)) return;
     const dtCrowdAgentParams params = paramsOf(agent, allowedSpeed(agent));
     crowd_->crowd().updateAgentParameters(agent.crowdIndex_, &params);
+}
+
+bool NavigationSystem::followTransform(NavMeshAgent& agent) {
+    const Vector3 at = agent.transform().position();
+    if (at == agent.placed_) return true;
+    dtCrowdAgent* ag = crowd_->crowd().getEditableAgent(agent.crowdIndex_);
+    if (horizontalDistance(at, vec(ag->npos)) > kJumpDistance) {
+        crowd_->crowd().removeAgent(agent.crowdIndex_);
+        placeInCrowd(agent);
+        return agent.crowdIndex_ >= 0;
+    }
+    const float pos[3] = {at.x, at.y, at.z};
+    ag->corridor.movePosition(pos, crowd_->data().query, crowd_->filter());
+    dtVcopy(ag->npos, ag->corridor.getPos());
+    agent.placed_ = at;
+    return true;
+}
+
+bool NavigationSystem::move(NavMeshAgent& agent, const Vector3& offset) {
+    if (!ready(agent) || !followTransform(agent)) return false;
+    dtCrowdAgent* ag = crowd_->crowd().getEditableAgent(agent.crowdIndex_);
+    // From where the agent stands on the mesh (the crowd may have pushed it off its transform
+    // to keep agents apart); the corridor slides the move along the mesh's edges.
+    const float target[3] = {ag->npos[0] + offset.x, ag->npos[1] + offset.y, ag->npos[2] + offset.z};
+    ag->corridor.movePosition(target, crowd_->data().query, crowd_->filter());
+    dtVcopy(ag->npos, ag->corridor.getPos());
+    agent.transform().setPosition(vec(ag->npos));
+    agent.placed_ = agent.transform().position();
+    return true;
 }
 
 float NavigationSystem::allowedSpeed(const NavMeshAgent& agent) const {

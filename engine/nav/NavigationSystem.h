@@ -60,10 +60,13 @@ private:
     int placedAgents() const;
     void placeInCrowd(NavMeshAgent& agent);
     void syncFromTransform(NavMeshAgent& agent);
+    /// Feeds a transform moved by someone else to its agent; false when that took it off the mesh.
+    bool followTransform(NavMeshAgent& agent);
     void writeToTransform(NavMeshAgent& agent, float dt);
     bool setDestination(NavMeshAgent& agent, const Vector3& target);
     void resetPath(NavMeshAgent& agent);
     bool warp(NavMeshAgent& agent, const Vector3& position);
+    bool move(NavMeshAgent& agent, const Vector3& offset);
     float remainingDistance(const NavMeshAgent& agent) const;
     /// The agent's path is planned (hasPath) or still being planned (pathPending).
     bool pathPlanned(const NavMeshAgent& agent) const;

@@ -12,8 +12,8 @@ enum class TextAnchor {
 
 /// Where the anchor sits in a unit box, y up: UpperLeft is (0, 1), LowerRight is (1, 0).
 constexpr Vector2 AnchorFraction(TextAnchor a) {
-    int i = static_cast<int>(a);
-    return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
+    const int i = static_cast<int>(a), column = i % 3, row = i / 3;
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace engine

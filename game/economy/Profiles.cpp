@@ -39,8 +39,13 @@ engine::Result<Profiles*> Profiles::Load(const std::filesystem::path& zombiesFil
     if (!enemies) return engine::Result<Profiles*>::Error(enemies.error());
     auto weapons = LoadWeaponCatalogue(weaponsFile);
     if (!weapons) return engine::Result<Profiles*>::Error(weapons.error());
-    Loaded().reset(new Profiles(std::move(*enemies), std::move(*weapons)));
-    return Loaded().get();
+    return &Install(std::move(*enemies), std::move(*weapons));
+}
+
+Profiles& Profiles::Install(EnemyProfileSet enemies, WeaponCatalogue weapons) {
+    Loaded().reset(new Profiles(std::move(enemies), std::move(weapons)));
+    ++ProfilesGeneration::current_;
+    return *Loaded();
 }
 
 bool Profiles::IsLoaded() { return Loaded() != nullptr; }

@@ -2,12 +2,14 @@
 // The process-wide weapon and zombie profiles, shared by reference: every component that
 // refers to a profile sees the same instance, and run-time changes (levels, stat values,
 // unlock flags, grown costs) last until the application closes. Nothing is written back to
-// the assets. Main thread only.
+// the assets. Main thread only. Components hold profiles through ProfileRef, which survives
+// a reload; a raw pointer or reference from here lasts only until the next load.
 #include <filesystem>
 #include <string_view>
 
 #include "engine/core/Result.h"
 #include "game/economy/EnemyProfileAsset.h"
+#include "game/economy/ProfileRef.h"
 #include "game/economy/WeaponCatalogue.h"
 
 namespace game {
@@ -21,10 +23,13 @@ public:
     /// Loads content/data/zombies.json and content/data/weapons.json.
     static engine::Result<Profiles*> LoadContent();
     /// Loads the given assets in place of the current profiles (tests use it for their own
-    /// files and to get fresh authored values). On success every reference and pointer handed
-    /// out before is invalid; on failure the current profiles stay as they were.
+    /// files and to get fresh authored values). On success every raw reference and pointer
+    /// handed out before is invalid (ProfileRefs find their profile again); on failure the
+    /// current profiles stay as they were.
     static engine::Result<Profiles*> Load(const std::filesystem::path& zombiesFile,
                                           const std::filesystem::path& weaponsFile);
+    /// Installs already read profiles, as a successful Load does.
+    static Profiles& Install(EnemyProfileSet enemies, WeaponCatalogue weapons);
     static bool IsLoaded();
 
     EnemyProfile& enemy(EnemyType type);

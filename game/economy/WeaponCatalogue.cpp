@@ -30,10 +30,15 @@ WeaponProfile* WeaponCatalogue::at(WeaponList which, int index) {
     return &profiles[static_cast<std::size_t>(index)];
 }
 
-WeaponProfile* WeaponCatalogue::find(std::string_view idOrName) {
+WeaponProfile* WeaponCatalogue::findById(std::string_view id) {
     for (WeaponList which : kWeaponLists)
         for (auto& p : list(which))
-            if (p.id == idOrName) return &p;
+            if (p.id == id) return &p;
+    return nullptr;
+}
+
+WeaponProfile* WeaponCatalogue::find(std::string_view idOrName) {
+    if (WeaponProfile* byId = findById(idOrName)) return byId;
     for (WeaponList which : kWeaponLists)
         for (auto& p : list(which))
             if (p.weaponName == idOrName) return &p;

@@ -33,6 +33,7 @@ struct WeaponCatalogue {
     WeaponProfile* at(WeaponList which, int index);
     /// The profile whose `id` or `weaponName` equals `idOrName` (ids first); null when none.
     WeaponProfile* find(std::string_view idOrName);
+    WeaponProfile* findById(std::string_view id);
     /// The primary list the selector takes for a stored "weaponClass": the sniper list for
     /// exactly "sniper", the assault list for anything else (including "null").
     static WeaponList PrimaryListFor(std::string_view weaponClass);

@@ -64,7 +64,10 @@ void DamageManager::RagdollDie(bool isHeadshot) {
         deadReplacement ? world().Instantiate(deadReplacement, body.position(), body.rotation()) : nullptr;
     if (EnemyRewards* rewards = enemyRewards.get()) rewards->RewardSetup(isHeadshot);
     if (ragdoll) {
-        if (auto* test = ragdoll->GetComponent<TestRagdoll>()) test->isHeadshot = isHeadshot;
+        if (auto* test = ragdoll->GetComponent<TestRagdoll>()) {
+            test->isHeadshot = isHeadshot;
+            test->TakeBookedDrops();
+        }
         CopyTransformsRecurse(body, *ragdoll);
         world().Destroy(ragdoll, 8);
     }
@@ -98,7 +101,7 @@ void DamageManager::Fields(engine::FieldVisitor& v) {
 }  // namespace game
 
 namespace engine {
-Value FieldTraits<game::EnemyProfile*>::get(const game::EnemyProfile* p) {
-    return p ? Value(game::EnemyTypeName(p->type)) : Value();
+Value FieldTraits<game::EnemyProfileRef>::get(const game::EnemyProfileRef& profile) {
+    return profile ? Value(game::EnemyTypeName(profile->type)) : Value();
 }
 }  // namespace engine

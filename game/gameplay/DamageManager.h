@@ -10,6 +10,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/math/Vector3.h"
 #include "game/economy/EnemyProfile.h"
+#include "game/economy/ProfileRef.h"
 
 namespace engine {
 class ParticleSystem;
@@ -28,7 +29,7 @@ public:
     /// The ragdoll created at death.
     engine::Prefab deadReplacement;
     /// The zombie type's shared profile (Profiles); without one the authored numbers stay.
-    EnemyProfile* profile = nullptr;
+    EnemyProfileRef profile;
     std::vector<engine::ClipRef> hitsound;
     float hp = 100;
     int Score = 10;
@@ -66,8 +67,8 @@ public:
 namespace engine {
 /// A profile reads as its zombie type's name; it cannot be written by name.
 template <>
-struct FieldTraits<game::EnemyProfile*> {
-    static Value get(const game::EnemyProfile* p);
-    static bool set(game::EnemyProfile*&, const Value&) { return false; }
+struct FieldTraits<game::EnemyProfileRef> {
+    static Value get(const game::EnemyProfileRef& profile);
+    static bool set(game::EnemyProfileRef&, const Value&) { return false; }
 };
 }  // namespace engine

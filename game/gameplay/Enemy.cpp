@@ -22,6 +22,10 @@ namespace {
 
 constexpr float kReach = 2;
 constexpr float kBruteReach = 4;
+// Closer than this, a path corner is passed and the zombie looks on to the player.
+constexpr float kCornerReached = 0.3f;
+// A corner this close to the player is the path's end: the zombie looks at the player's eyes.
+constexpr float kPathEndNear = 1.0f;
 
 void AddOne(const std::string& achievementKey) {
     Achievements::SetIntegerGameKeyValue(achievementKey, Achievements::GetIntegerGameKeyValue(achievementKey) + 1);
@@ -73,6 +77,14 @@ void Enemy::UseRootMotion(bool facePlayer) {
     lookPlayer = facePlayer;
 }
 
+void Enemy::OnAnimatorMove() {
+    auto* own = GetComponent<engine::Animator>();
+    if (!own) return;
+    engine::Transform& t = transform();
+    t.setRotation(t.rotation() * own->deltaRotation());
+    if (!agent || !agent->Move(own->deltaPosition())) t.setPosition(t.position() + own->deltaPosition());
+}
+
 void Enemy::Update() {
     if (lookPlayer) FaceFirstChildOfPlayer();
     if (!Player) return;
@@ -92,7 +104,8 @@ void Enemy::Update() {
             SetAnimState(secondAnim);
             walking = false;
         }
-        if (isSurvMission) SetDestination(target);
+        // Root-motion zombies that face the player follow the path to it (FaceFirstChildOfPlayer).
+        if (isSurvMission || lookPlayer) SetDestination(target);
     }
     // A brute never sets `walking`, so once it attacks it keeps its attack animation.
     if (engine::Vector3::Distance(transform().position(), target) < kBruteReach && isBrute() && !attacking) {
@@ -107,6 +120,14 @@ void Enemy::FaceFirstChildOfPlayer() {
     engine::Transform& player = Player->transform();
     const engine::Transform* aim = player.childCount() > 0 ? player.GetChild(0) : &player;
     engine::Vector3 direction = aim->position() - transform().position();
+    // Round what stands between: towards the next corner of the path to the player while one
+    // lies ahead before the path's end (root motion walks where the zombie faces).
+    if (agent && !attacking && agent->hasPath()) {
+        engine::Vector3 toCorner = agent->steeringTarget() - transform().position();
+        engine::Vector3 cornerToPlayer = player.position() - agent->steeringTarget();
+        toCorner.y = cornerToPlayer.y = 0;
+        if (toCorner.magnitude() > kCornerReached && cornerToPlayer.magnitude() > kPathEndNear) direction = toCorner;
+    }
     direction.y = 0;
     if (direction.sqrMagnitude() > 1e-8f) transform().setRotation(engine::Quaternion::LookRotation(direction));
 }
@@ -135,6 +156,11 @@ void Enemy::GotHit(engine::Vector3 pos, bool isHeadshot, bool isRocket) {
         }
     }
     Dead(isHeadshot, !isHeadshot && isRocket);
+}
+
+void Enemy::HitReactionOver() {
+    const DamageManager* dm = damageManager();
+    if (isSurvMission && dm && dm->hp > 0) SetAgentSpeed(runSpeed);
 }
 
 void Enemy::Dead(bool isHeadshot, bool isRocket) {
@@ -225,10 +251,12 @@ void Enemy::Fields(engine::FieldVisitor& v) {
     v.field("isGrounded", isGrounded);
     v.op("GotHit", this, &Enemy::GotHit);
     v.op("Dead", this, &Enemy::Dead);
+    v.op("HitReactionOver", this, &Enemy::HitReactionOver);
     v.op("CallGameComplete", this, &Enemy::CallGameComplete);
     v.op("GroundChecking", this, &Enemy::GroundChecking);
     v.op("FacePlayerByRootMotion", this, &Enemy::FacePlayerByRootMotion);
     v.op("WalkStraightByRootMotion", this, &Enemy::WalkStraightByRootMotion);
+    v.op("OnAnimatorMove", this, &Enemy::OnAnimatorMove);
 }
 
 }  // namespace game

@@ -8,6 +8,12 @@
 // Brute.MobileShake). The lethal side of GotHit and Dead books the kill on the wave system,
 // the HUD and the achievement counters and hands the body over to the ragdoll.
 //
+// Root motion moves the zombie through its navigation agent, so walls, props and the arena's
+// border stop it in every mode; without a mesh under it the motion applies as it is.
+//
+// A stage zombie faces the next corner of its path to the player while one lies ahead, so its
+// root motion rounds walls and props instead of pressing into them.
+//
 // Facing the player turns the zombie about the vertical axis only: the player's first child
 // is the camera rig at eye height, and pitching the zombie up to it would tilt its root
 // motion off the ground.
@@ -68,6 +74,9 @@ public:
     /// Stops the zombie, books the kill (wave counters and clearing, "zmbiekilled", a headshot
     /// once: "headCount" and the badge) and replaces it by its ragdoll.
     void Dead(bool isHeadshot, bool isRocket);
+    /// The end of the hit animation: a survival zombie, stopped by the hit, runs on at
+    /// `runSpeed` (left stopped, one hit out of the player's sight would hold the level forever).
+    void HitReactionOver();
     /// The HUD's MissionComplete; not called by the game itself.
     void CallGameComplete();
     /// Whether the zombie stands on something: false without a collider; the character
@@ -77,6 +86,8 @@ public:
     // Scheduled by name (no delay) at the first frame: root motion on, the agent stopped.
     void FacePlayerByRootMotion();
     void WalkStraightByRootMotion();
+    /// The animator's root motion of this frame, kept on the walkable area.
+    void OnAnimatorMove();
 
     void Start() override;
     void Update() override;

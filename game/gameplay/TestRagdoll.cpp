@@ -31,22 +31,32 @@ constexpr std::array<DropKind, 4> kDropKinds = {{
 
 }  // namespace
 
+void TestRagdoll::TakeBookedDrops() {
+    drops_ = BookedDrops();
+    dropsTaken_ = true;
+}
+
 void TestRagdoll::Start() {
-    ScatterDrops();
+    ScatterDrops(dropsTaken_ ? drops_ : BookedDrops());
     if (isHeadshot) PushHead();
     else PushRandomPart();
 }
 
-void TestRagdoll::ScatterDrops() {
+TestRagdoll::DropCounts TestRagdoll::BookedDrops() {
+    DropCounts counts{};
+    for (std::size_t k = 0; k < kDropKinds.size(); ++k)
+        if (GameConfiguration::GetIntegerGameKeyValue(kDropKinds[k].flagKey) == 1)
+            counts[k] = GameConfiguration::GetIntegerGameKeyValue(kDropKinds[k].earnedKey);
+    return counts;
+}
+
+void TestRagdoll::ScatterDrops(const DropCounts& counts) {
     PoolingManager* pools = PoolingManager::Instance.get();
     if (!pools) return;
     const engine::Vector3 position = transform().position();
     const engine::Quaternion rotation = transform().rotation();
-    for (const DropKind& kind : kDropKinds) {
-        if (GameConfiguration::GetIntegerGameKeyValue(kind.flagKey) != 1) continue;
-        const int count = GameConfiguration::GetIntegerGameKeyValue(kind.earnedKey);
-        for (int i = 0; i < count; ++i) pools->SpawnObject(position, rotation, kind.pool);
-    }
+    for (std::size_t k = 0; k < kDropKinds.size(); ++k)
+        for (int i = 0; i < counts[k]; ++i) pools->SpawnObject(position, rotation, kDropKinds[k].pool);
 }
 
 void TestRagdoll::PushHead() {

@@ -90,6 +90,7 @@ void ZombieUIManager::WarningShow() {
 // ---- pause ----------------------------------------------------------------------------------
 
 void ZombieUIManager::Pause() {
+    GameConfiguration::PlayButtonSound();
     if (AdsManager::Instance) {
         RequestInterstitial();
         SendEvent("Pause");
@@ -100,6 +101,7 @@ void ZombieUIManager::Pause() {
 }
 
 void ZombieUIManager::Resume() {
+    GameConfiguration::PlayButtonSound();
     world().setTimeScale(1);
     Show(pausePnl, false);
     SendEvent("game_resume");
@@ -120,10 +122,13 @@ void ZombieUIManager::ApplySensitivity(float value) {
 }
 
 void ZombieUIManager::soundsBtnOnClick() {
+    GameConfiguration::PlayButtonSound();
     const bool wasOn = GameConfiguration::GetIntegerGameKeyValue(kSoundKey) == 0;
     GameConfiguration::SetIntegerGameKeyValue(kSoundKey, wasOn ? 1 : 0);
     log().info("sound Called");
     SetUpSound();
+    // Switching the sound on is heard too (the click before it was muted).
+    if (!wasOn) GameConfiguration::PlayButtonSound();
 }
 
 void ZombieUIManager::SetUpSound() {
@@ -132,9 +137,20 @@ void ZombieUIManager::SetUpSound() {
     world().system<engine::AudioSystem>().setMasterVolume(muted ? 0 : 1);
 }
 
+bool ZombieUIManager::ModalPanelUp() {
+    const ZombieUIManager* hud = instance.get();
+    if (!hud) return false;
+    if (hud->IsComplete) return true;
+    for (const ObjectRef* panel : {&hud->pausePnl, &hud->gameFailPnl, &hud->gameCmpltPnl, &hud->bonusGameCmpltPnl,
+                                   &hud->LevelUpScreen, &hud->loadingPnl, &hud->loadingSampleScrn})
+        if (*panel && (*panel)->activeInHierarchy()) return true;
+    return false;
+}
+
 // ---- shield ---------------------------------------------------------------------------------
 
 void ZombieUIManager::onClickShield() {
+    GameConfiguration::PlayButtonSound();
     if (shieldUp_ || GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::shieldKey) <= 0) return;
     StartCoroutine(ShieldRoutine());
 }
@@ -255,6 +271,8 @@ void ZombieUIManager::Fields(engine::FieldVisitor& v) {
     v.op("WarningShow", this, &ZombieUIManager::WarningShow);
     v.op("InitScene", this, &ZombieUIManager::InitScene);
     v.op("Pause", this, &ZombieUIManager::Pause);
+    // For buttons whose own handler sits elsewhere (the rank-up card's OK).
+    v.op("PlayButtonSound", &GameConfiguration::PlayButtonSound);
     v.op("Resume", this, &ZombieUIManager::Resume);
     v.op("SensitivityChange", this, &ZombieUIManager::SensitivityChange);
     v.op("soundsBtnOnClick", this, &ZombieUIManager::soundsBtnOnClick);

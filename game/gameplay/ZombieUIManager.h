@@ -155,6 +155,10 @@ public:
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;
 
+    /// A panel that takes the mouse is up (pause, results, loot box, rank-up, loading): the
+    /// look components free the cursor meanwhile. False without a live HUD.
+    static bool ModalPanelUp();
+
 private:
     engine::Routine InitSceneRoutine();
     engine::Routine ShieldRoutine();

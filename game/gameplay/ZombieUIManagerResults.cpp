@@ -125,6 +125,7 @@ void ZombieUIManager::LotBoxReward() {
 }
 
 void ZombieUIManager::Collect_BtnClicked() {
+    GameConfiguration::PlayButtonSound();
     Show(BlankCards, false);
     Show(CollectBtnImg, false);
     Show(ClaimBtnImg, true);
@@ -132,6 +133,7 @@ void ZombieUIManager::Collect_BtnClicked() {
 }
 
 void ZombieUIManager::onSkip_BtnClicked() {
+    GameConfiguration::PlayButtonSound();
     log().info("Loot box skipped: cash " + Text(cash) + ", coin " + Text(coin) + ", common shards " +
                Text(CommonShards) + ", rare shards " + Text(RareSards) + ", travel points " + Text(TravelPoints));
     OnClaimBtmCkicked();
@@ -140,6 +142,7 @@ void ZombieUIManager::onSkip_BtnClicked() {
 // ---- won level: the claim -------------------------------------------------------------------------
 
 void ZombieUIManager::OnClaimBtmCkicked() {
+    GameConfiguration::PlayButtonSound();
     if (claimed_) return;
     claimed_ = true;
     IsComplete = false;
@@ -197,6 +200,7 @@ void ZombieUIManager::PayRank(int playerLevel) {
 // ---- leaving --------------------------------------------------------------------------------------
 
 void ZombieUIManager::simpleGameCompleteHome() {
+    GameConfiguration::PlayButtonSound();
     if (leaving_) return;
     const std::string zone = Text(Get(Keys::currentZone));
     const int level = Get("zone" + zone);
@@ -219,6 +223,7 @@ void ZombieUIManager::simpleGameCompleteHome() {
 }
 
 void ZombieUIManager::Home() {
+    GameConfiguration::PlayButtonSound();
     if (leaving_) return;
     leaving_ = true;
     Show(loadingSampleScrn, true);
@@ -229,6 +234,7 @@ void ZombieUIManager::Home() {
 }
 
 void ZombieUIManager::Retry() {
+    GameConfiguration::PlayButtonSound();
     if (leaving_) return;
     leaving_ = true;
     world().setTimeScale(1);
@@ -307,9 +313,15 @@ engine::Routine ZombieUIManager::MissionFailedRoutine() {
 
 // ---- rewarded videos ---------------------------------------------------------------------------------
 
-void ZombieUIManager::OnClickWatchDoubleRewardAd() { WatchVideoToDouble("doubleReward_clicked"); }
+void ZombieUIManager::OnClickWatchDoubleRewardAd() {
+    GameConfiguration::PlayButtonSound();
+    WatchVideoToDouble("doubleReward_clicked");
+}
 
-void ZombieUIManager::OnClickWatchVidToContinue() { WatchVideoToDouble("watchVideoToContinue_clicked"); }
+void ZombieUIManager::OnClickWatchVidToContinue() {
+    GameConfiguration::PlayButtonSound();
+    WatchVideoToDouble("watchVideoToContinue_clicked");
+}
 
 // The video is not waited for: the doubling is paid at the press.
 void ZombieUIManager::WatchVideoToDouble(const std::string& event) {

@@ -29,6 +29,8 @@ constexpr float kHeadRoom = 2.2f;
 constexpr float kLowHealth = 0.2f;
 // Below this share of the current speed the body counts as standing still (no footsteps).
 constexpr float kMovingShare = 0.1f;
+// Farther below the last ground than any drop in a level: the player has left it.
+constexpr float kLeftTheLevelBelow = 12;
 
 void PlayLooping(engine::AudioSource& source, const engine::ClipRef& clip) {
     // Assigning a clip stops the one playing, so only a different clip is assigned.
@@ -86,7 +88,21 @@ void playercontroller::Update() {
     FeedAnimators(grounded);
     controller->Move(moveDirection * dt);
     GroundSounds(controller->isGrounded());
+    CatchFall(controller->isGrounded());
     ShowHealth();
+}
+
+void playercontroller::CatchFall(bool grounded) {
+    if (grounded) {
+        lastGround_ = transform().position();
+        stoodOnGround_ = true;
+        return;
+    }
+    if (!stoodOnGround_ || transform().position().y > lastGround_.y - kLeftTheLevelBelow) return;
+    transform().setPosition(lastGround_);
+    moveDirection = engine::Vector3::zero();
+    airTime = 0;
+    log().info("The player fell out of the level and was put back where they last stood");
 }
 
 void playercontroller::CheckFailure() {

@@ -5,6 +5,9 @@
 // screen when health runs out. It also carries the HUD drop counters and the points drops fly
 // to.
 //
+// A player who falls far below the last ground they stood on has left the level (a blast over
+// a wall, a gap): they are put back on that ground, unhurt, rather than falling for ever.
+//
 // The look component `playerrotate` and the weapon selector `weaponselector` on the same
 // object are taken at creation (`rotatescript`, `inventory`); the body writes their ladder
 // fields ("climbing", "ladderforward", "hideweapons") every frame. A missing one is skipped.
@@ -149,6 +152,11 @@ private:
     void GroundSounds(bool grounded);
     void ShowHealth();
     void SetWeaponsHidden(bool hidden);
+    /// Remembers the ground under a grounded player; brings a fallen one back to it.
+    void CatchFall(bool grounded);
+
+    engine::Vector3 lastGround_;
+    bool stoodOnGround_ = false;
 };
 
 }  // namespace game

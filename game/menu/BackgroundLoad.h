@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/FieldTraits.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/World.h"
 
 namespace game {

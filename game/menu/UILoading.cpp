@@ -12,11 +12,11 @@ void UILoading::Start() {
     if (slider_Loading) slider_Loading->setValue(0);
 }
 
-void UILoading::Init(int sceneName) { async = StartHeldBackLoad(world(), sceneName); }
+void UILoading::Init(int sceneIndex) { async = StartHeldBackLoad(world(), sceneIndex); }
 
-engine::Routine UILoading::LoadScene(std::string sceneName) {
+engine::Routine UILoading::LoadScene(std::string scene) {
     co_await engine::Wait::Seconds(kByNameDelay);
-    world().LoadSceneAsync(sceneName);
+    world().LoadSceneAsync(scene);
 }
 
 void UILoading::Update() {
@@ -25,7 +25,7 @@ void UILoading::Update() {
     if (WaitsForActivation(*async)) async->allowSceneActivation = true;
 }
 
-void UILoading::StartLoadScene(std::string sceneName) { StartCoroutine(LoadScene(std::move(sceneName))); }
+void UILoading::StartLoadScene(std::string scene) { StartCoroutine(LoadScene(std::move(scene))); }
 
 void UILoading::Fields(engine::FieldVisitor& v) {
     v.field("sceneName", sceneName);

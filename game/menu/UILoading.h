@@ -21,11 +21,11 @@ public:
     /// The running load, or none.
     BackgroundLoad async;
 
-    /// Starts loading the scene with build index `sceneName`, activation held back.
-    void Init(int sceneName);
+    /// Starts loading the scene with build index `sceneIndex`, activation held back.
+    void Init(int sceneIndex);
     /// Waits 0.2 s (scaled), then loads the named scene in the background with activation
     /// allowed and no progress shown.
-    engine::Routine LoadScene(std::string sceneName);
+    engine::Routine LoadScene(std::string scene);
 
     void Start() override;
     void Update() override;
@@ -33,7 +33,7 @@ public:
 
 private:
     /// The operation table's LoadScene: starts the routine.
-    void StartLoadScene(std::string sceneName);
+    void StartLoadScene(std::string scene);
 };
 
 }  // namespace game

@@ -131,7 +131,7 @@ void AdsManager::LoadThroughScreen(const Scene& scene) {
 void AdsManager::LoadScene(std::string sceneName) { LoadThroughScreen(sceneName); }
 void AdsManager::LoadScene(int sceneIndex) { LoadThroughScreen(sceneIndex); }
 
-void AdsManager::LoadSceneByValue(engine::Value scene) {
+void AdsManager::LoadSceneByValue(const engine::Value& scene) {
     const bool known = ForSceneNameOrIndex(
         scene, [this](std::string name) { LoadScene(std::move(name)); }, [this](int index) { LoadScene(index); });
     if (!known) log().error("AdsManager.LoadScene: " + scene.describe() + " is neither a scene name nor a build index");

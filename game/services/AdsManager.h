@@ -136,7 +136,7 @@ private:
     template <class Scene>
     void LoadThroughScreen(const Scene& scene);
     /// The operation table's LoadScene: a name or a build index.
-    void LoadSceneByValue(engine::Value scene);
+    void LoadSceneByValue(const engine::Value& scene);
     /// Login and the user's properties; once per facade.
     void StartCollection();
     bool collectionStarted_ = false;

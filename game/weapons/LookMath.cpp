@@ -11,9 +11,9 @@ float ClampAngle(float angle, float min, float max) {
     return engine::Mathf::Clamp(angle, min, max);
 }
 
-void UpdateCursor(engine::Input& input, bool& stop) {
+void UpdateCursor(engine::Input& input, bool& stop, bool modalPanelUp) {
     if (input.GetKey(engine::KeyCode::Escape)) stop = !stop;
-    if (stop) {
+    if (stop || modalPanelUp) {
         input.cursorLocked = false;
         input.cursorVisible = true;
     } else {

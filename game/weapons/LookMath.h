@@ -10,8 +10,9 @@ namespace game::look {
 float ClampAngle(float angle, float min, float max);
 
 /// While Escape is held `stop` flips every frame; a stopped look releases the cursor (confined
-/// and visible), a running one locks it.
-void UpdateCursor(engine::Input& input, bool& stop);
+/// and visible), a running one locks it, except while a modal panel is up: its buttons need
+/// the mouse, and play locks the cursor again when it resumes.
+void UpdateCursor(engine::Input& input, bool& stop, bool modalPanelUp);
 
 /// The slerp factor toward the target rotation: a kick still owed (`totalOffset`) speeds it up
 /// by up to `smoothFactor`.

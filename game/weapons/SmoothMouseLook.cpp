@@ -22,7 +22,9 @@ engine::GameObject* ObjectField(engine::Component* component, std::string_view n
         engine::GameObject* found = nullptr;
         void visitField(std::string_view n, const engine::FieldRef& ref) override {
             if (n != wanted) return;
-            if (auto h = ref.get().as<engine::Handle<engine::GameObject>>()) found = h->get();
+            // The value must outlive the pointer into it that `as` returns.
+            const engine::Value value = ref.get();
+            if (auto h = value.as<engine::Handle<engine::GameObject>>()) found = h->get();
         }
     } reader;
     reader.wanted = name;

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-Value FieldTraits<game::WeaponProfile*>::get(const game::WeaponProfile* profile) {
+Value FieldTraits<game::WeaponProfileRef>::get(const game::WeaponProfileRef& profile) {
     return profile ? Value(profile->weaponName) : Value();
 }
 
-bool FieldTraits<game::WeaponProfile*>::set(game::WeaponProfile*& field, const Value& value) {
+bool FieldTraits<game::WeaponProfileRef>::set(game::WeaponProfileRef& field, const Value& value) {
     if (value.isNone()) {
         field = nullptr;
         return true;

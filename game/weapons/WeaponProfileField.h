@@ -2,15 +2,12 @@
 // A weapon controller's `profile` field reads as the profile's weapon name; writing a name
 // (or id) picks that shared profile when the profiles are loaded, and none clears it.
 #include "engine/core/FieldTraits.h"
-
-namespace game {
-struct WeaponProfile;
-}
+#include "game/economy/ProfileRef.h"
 
 namespace engine {
 template <>
-struct FieldTraits<game::WeaponProfile*> {
-    static Value get(const game::WeaponProfile* profile);
-    static bool set(game::WeaponProfile*& field, const Value& value);
+struct FieldTraits<game::WeaponProfileRef> {
+    static Value get(const game::WeaponProfileRef& profile);
+    static bool set(game::WeaponProfileRef& field, const Value& value);
 };
 }  // namespace engine

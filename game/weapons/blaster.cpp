@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/core/GameConfiguration.h"
+#include "game/economy/WeaponStoreKeys.h"
 #include "game/weapons/WeaponFrame.h"
 #include "game/weapons/WeaponReload.h"
 
@@ -15,9 +16,9 @@ void blaster::Awake() {
 
 // Absent keys read as 0, so an unset weapon name gives a weapon that deals nothing.
 void blaster::InitStats() {
-    tuning.damage = static_cast<float>(GameConfiguration::GetIntegerGameKeyValue(weaponName + "damage"));
-    magazine.currentammo = GameConfiguration::GetIntegerGameKeyValue(weaponName + "clip");
-    tuning.range = static_cast<float>(GameConfiguration::GetIntegerGameKeyValue(weaponName + "range"));
+    tuning.damage = static_cast<float>(GameConfiguration::GetIntegerGameKeyValue(WeaponStoreKeys::Damage(weaponName)));
+    magazine.currentammo = GameConfiguration::GetIntegerGameKeyValue(WeaponStoreKeys::Clip(weaponName));
+    tuning.range = static_cast<float>(GameConfiguration::GetIntegerGameKeyValue(WeaponStoreKeys::Range(weaponName)));
 }
 
 void blaster::Start() { StartWeapon(*this); }

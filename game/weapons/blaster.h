@@ -1,7 +1,7 @@
 #pragma once
 // A pump-action weapon controller whose stats come from the key store rather than a profile:
-// at creation damage, magazine size and range are the integers stored under `weaponName`
-// followed by "damage", "clip" and "range" (0 when absent). As genericShooter otherwise,
+// at creation damage, magazine size and range are the integers of the weapon store's keys for
+// the identifier `weaponName` (its id + "damage", "clip" and "range"; 0 when absent). As genericShooter otherwise,
 // except that a shot runs `setfire`, which always pumps after the shot clip (the pump clip
 // holds off the next shot), and the reload has no speed upgrade and no log lines.
 #include <string>
@@ -23,7 +23,7 @@ namespace game {
 class blaster : public engine::Component {
     ZED_COMPONENT(blaster)
 public:
-    /// Prefix of the key-store stat keys.
+    /// The weapon's identifier (`WeaponProfile::id`), whose store keys hold the stats.
     std::string weaponName;
     WeaponPose pose;
     WeaponSounds sounds;

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/input/Input.h"
+#include "game/gameplay/ZombieUIManager.h"
 #include "game/weapons/LookMath.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void camerarotate::Start() { originalRotation = transform().localRotation(); }
 
 void camerarotate::Update() {
     const float dt = time().deltaTime;
-    look::UpdateCursor(input(), stop);
+    look::UpdateCursor(input(), stop, ZombieUIManager::ModalPanelUp());
 
     if (input().GetButton("Aim")) {
         sensitivityY = aimSens;

@@ -73,7 +73,7 @@ void genericShooter::fire() {
 void genericShooter::reload() {
     if (links.ClipPlaying() || !flags.canreload || flags.isreloading) return;
     reloadSpeedBase = links.Speed(reloadAnim);
-    const float upgraded = reloadSpeedBase + ReloadSpeedUpgrade(profile);
+    const float upgraded = reloadSpeedBase + ReloadSpeedUpgrade(profile.get());
     links.SetSpeed(reloadAnim, upgraded);
     log().info("reload 1: " + engine::Format::Float(upgraded));
     const float length = links.Length(reloadAnim);

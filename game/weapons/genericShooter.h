@@ -22,6 +22,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/economy/ProfileRef.h"
 #include "game/weapons/GunParts.h"
 #include "game/weapons/Magazine.h"
 #include "game/weapons/ShotTuning.h"
@@ -40,7 +41,7 @@ class genericShooter : public engine::Component {
 public:
     std::string weaponName;
     /// The weapon's shared profile; without one the authored stats stay.
-    WeaponProfile* profile = nullptr;
+    WeaponProfileRef profile;
     /// Playback speed of the reload clip captured at the start of each reload.
     float reloadSpeedBase = 0;
     WeaponPose pose;

@@ -12,6 +12,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/economy/ProfileRef.h"
 #include "game/weapons/GunParts.h"
 #include "game/weapons/Magazine.h"
 #include "game/weapons/ShotTuning.h"
@@ -32,7 +33,7 @@ public:
     static constexpr int kBeltLength = 8;
 
     std::string weaponName;
-    WeaponProfile* profile = nullptr;
+    WeaponProfileRef profile;
     WeaponPose pose;
     WeaponSounds sounds;
     engine::ClipRef reloadSound;

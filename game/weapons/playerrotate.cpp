@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/input/Input.h"
+#include "game/gameplay/ZombieUIManager.h"
 #include "game/weapons/LookMath.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void playerrotate::Start() {
 
 void playerrotate::Update() {
     const float dt = time().deltaTime;
-    look::UpdateCursor(input(), stop);
+    look::UpdateCursor(input(), stop, ZombieUIManager::ModalPanelUp());
 
     sensitivityX = input().GetButton("Aim") ? aimSens : normalSens;
     const float turn = input().GetAxis("Mouse X") * sensitivityX;

@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/economy/ProfileRef.h"
 #include "game/weapons/GunParts.h"
 #include "game/weapons/Magazine.h"
 #include "game/weapons/ShotTuning.h"
@@ -27,7 +28,7 @@ class sniper : public engine::Component {
     ZED_COMPONENT(sniper)
 public:
     std::string weaponName;
-    WeaponProfile* profile = nullptr;
+    WeaponProfileRef profile;
     WeaponPose pose{.speed = 0};
     WeaponSounds sounds;
     engine::ClipRef reloadSound;

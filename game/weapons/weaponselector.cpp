@@ -109,7 +109,10 @@ engine::Routine weaponselector::selectWeapon(int index) {
     if (engine::GameObject* next = At(currentWeapons, index)) {
         next->SetActive(true);
         next->BroadcastMessage("doNormal", {}, engine::SendOptions::DontRequireReceiver);
+        if (ammoPickedWhileDrawing_ && currentweapon >= 0 && currentweapon < static_cast<int>(WeaponsAmmo.size()))
+            next->BroadcastMessage("pickAmmo", WeaponsAmmo[currentweapon], engine::SendOptions::RequireReceiver);
     }
+    ammoPickedWhileDrawing_ = false;
     canswitch = true;
 }
 
@@ -162,8 +165,12 @@ void weaponselector::PickAmmo(int weaponNumber, int amountAmmo) {
     if (weaponNumber != currentweapon) return;
     // Every carried weapon uses this slot, so the weapon in hand is told its new reserve; it
     // would otherwise overwrite the slot with its old count at its next reload.
-    if (engine::GameObject* active = At(currentWeapons, weaponIndex))
+    // During a switch the weapon coming out is still inactive: it is told once it is drawn.
+    engine::GameObject* active = At(currentWeapons, weaponIndex);
+    if (active && active->activeInHierarchy())
         active->BroadcastMessage("pickAmmo", WeaponsAmmo[weaponNumber], engine::SendOptions::RequireReceiver);
+    else
+        ammoPickedWhileDrawing_ = true;
 }
 
 void weaponselector::playSwithSound() {

@@ -108,6 +108,9 @@ private:
     void ShowAmmo();
     void SwitchKey();
     static engine::GameObject* At(const std::vector<engine::Handle<engine::GameObject>>& list, int index);
+
+    /// Ammo was picked up while the weapon being drawn was still inactive.
+    bool ammoPickedWhileDrawing_ = false;
 };
 
 }  // namespace game

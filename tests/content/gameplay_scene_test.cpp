@@ -5,24 +5,35 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/GameplayScene.h"
+#include "content/scenes/WeaponRig.h"
+#include "content/scenes/ZoneArenas.h"
+#include "engine/core/Camera.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
+#include "game/effects/RotateCube.h"
 #include "game/gameplay/DamageManager.h"
+#include "game/gameplay/FollowPlayer.h"
 #include "game/gameplay/Ladder1.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
+#include "game/weapons/genericShooter.h"
+#include "game/weapons/weaponselector.h"
+#include "tests/FrameTime.h"
 
 namespace {
 
 using engine::GameObject;
 using game::GameConfiguration;
-
-constexpr float kFrame = 1.0f / 60;
 
 class GameplayScene : public ::testing::Test {
 protected:
@@ -44,6 +55,15 @@ protected:
     void Invulnerable() { game::playercontroller::instance->hitpoints = 1e9f; }
 
     std::vector<GameObject*> Zombies() { return world.FindGameObjectsWithTag("Enemy"); }
+
+    /// Waits out the landing (which holds the next jump back), then jumps while walking on.
+    void JumpOnWalkingForward() {
+        world.StepSeconds(2);
+        world.input().SetAxis("Vertical", 1);
+        world.input().PressButton("Jump");
+        world.StepSeconds(0.3f);
+        world.input().ReleaseButton("Jump");
+    }
 
     /// Kills every zombie alive the way the weapons do; returns how many.
     int KillAll() {
@@ -111,12 +131,7 @@ TEST_F(GameplayScene, TheStreetsLadderTakesAJumpingPlayerUpOntoItsPlatform) {
     auto* player = game::playercontroller::instance.get();
     // At the ladder's foot, facing it (the camera looks along +z).
     player->transform().setPosition(engine::Vector3(-10, 0.05f, 11.3f));
-    // Landing holds the next jump back for its interval.
-    world.StepSeconds(2);
-    world.input().SetAxis("Vertical", 1);
-    world.input().PressButton("Jump");
-    world.StepSeconds(0.3f);
-    world.input().ReleaseButton("Jump");
+    JumpOnWalkingForward();
     EXPECT_TRUE(player->climbladder);
     world.StepSeconds(4);
     const engine::Vector3 at = player->transform().position();
@@ -214,3 +229,228 @@ TEST_F(GameplayScene, TheSurvivalLevelSpawnsThirtyAndIsWonByTheLastKill) {
 }
 
 }  // namespace
+
+TEST_F(GameplayScene, ABonusZombieWalkingIntoAWallStopsThereAndLeavesByTheFarSide) {
+    Load(1);
+    Invulnerable();
+    world.StepSeconds(3);
+    ASSERT_FALSE(Zombies().empty());
+    // Two metres from the north wall, walking north into it.
+    engine::Handle<GameObject> zombie = Zombies().front();
+    zombie->transform().setPositionAndRotation(engine::Vector3(0, 0.05f, content::kArenaHalf - 3), engine::Quaternion::identity());
+    const std::size_t removedBefore = world.log().count("triggerin");
+    float farthest = 0;
+    for (int i = 0; i < 6 * 60 && zombie; ++i) {
+        world.Step(kFrame);
+        if (zombie) farthest = std::max(farthest, zombie->transform().position().z);
+    }
+    EXPECT_FALSE(zombie) << "at z " << farthest;
+    EXPECT_LT(farthest, content::kArenaHalf);
+    EXPECT_GT(world.log().count("triggerin"), removedBefore);
+}
+
+TEST_F(GameplayScene, ZombiesKilledInOneFrameEachScatterTheDropsTheirOwnKillBooked) {
+    Load(0, 0, 1);
+    Invulnerable();
+    world.StepSeconds(10);
+    ASSERT_GE(Zombies().size(), 3u);
+    const char* totals[] = {"Shards_total", "Travel_total", "Fragments_total", "Blueprints_total"};
+    int bookedBefore[4];
+    for (int k = 0; k < 4; ++k) bookedBefore[k] = GameConfiguration::GetIntegerGameKeyValue(totals[k]);
+    const std::size_t killed = Zombies().size();
+    KillAll();  // one blast: every kill in the same frame, the ragdolls scatter at the next
+
+    int scattered[4] = {0, 0, 0, 0};
+    for (const game::FollowPlayer* drop : world.FindObjectsOfType<game::FollowPlayer>())
+        ++scattered[static_cast<int>(drop->type)];
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(scattered[k], GameConfiguration::GetIntegerGameKeyValue(totals[k]) - bookedBefore[k])
+            << totals[k] << " over " << killed << " kills";
+}
+
+TEST_F(GameplayScene, APlayerThrownOutOfTheArenaIsPutBackWhereTheyLastStood) {
+    Load(0);
+    Invulnerable();
+    world.StepSeconds(1);
+    auto& player = *game::playercontroller::instance;
+    ASSERT_TRUE(player.controller->isGrounded());
+    const engine::Vector3 stood = player.transform().position();
+    // Over the wall, where no floor is: a blast could throw the player there.
+    player.transform().setPosition(engine::Vector3(content::kArenaHalf + 6, 3, 0));
+    float lowest = 0;
+    for (int i = 0; i < 8 * 60; ++i) {
+        world.Step(kFrame);
+        lowest = std::min(lowest, player.transform().position().y);
+    }
+    EXPECT_GT(lowest, -20.0f) << "caught on the way down";
+    EXPECT_LT(engine::Vector3::Distance(player.transform().position(), stood), 0.5f);
+    EXPECT_TRUE(player.controller->isGrounded());
+    EXPECT_GT(player.hitpoints, 0);
+}
+
+TEST_F(GameplayScene, TheHudShowsTheStoredGrenadesApartFromTheThrownOnes) {
+    GameConfiguration::SetIntegerGameKeyValue("grenade", 3);
+    Load(0);
+    world.StepSeconds(1);
+    const engine::Text* balance = Hud().grenadeText.get();
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->text, "3");
+    auto* thrown = world.Find("ThrownGrenadeText");
+    ASSERT_NE(thrown, nullptr);
+    EXPECT_EQ(thrown->GetComponent<engine::Text>()->text, "10") << "the thrown grenades' own count";
+
+    world.input().SetKey(engine::KeyCode::K, true);  // blow the barrel: one stored grenade spent
+    world.Step(kFrame);
+    world.input().SetKey(engine::KeyCode::K, false);
+    world.StepSeconds(1);
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("grenade"), 2);
+    EXPECT_EQ(balance->text, "2");
+}
+
+TEST_F(GameplayScene, EveryHudAndResultButtonPlaysTheButtonSoundBeforeItActs) {
+    Load(0);
+    // The start-up scene's click, which survives into every level.
+    auto& click = world.CreateObject("ButtonClick").AddComponent<engine::AudioSource>([](engine::AudioSource& s) {
+        s.playOnAwake = false;
+        s.clip = engine::SoundLibrary::shared().find("button_click");
+    });
+    int handlers = 0;
+    for (engine::Button* button : world.FindWithTag("MainCanvas")->GetComponentsInChildren<engine::Button>(true)) {
+        if (button->onClick.persistentListeners().empty()) continue;  // the touch controls write input, they handle nothing
+        click.Stop();
+        button->onClick.Invoke();
+        EXPECT_TRUE(click.isPlaying()) << button->gameObject().name();
+        ++handlers;
+    }
+    EXPECT_GE(handlers, 10);
+}
+
+TEST_F(GameplayScene, AmmoPickedUpWhileTheNextWeaponIsDrawnReachesThatWeapon) {
+    Load(0);
+    Invulnerable();
+    auto& selector = *world.FindObjectOfType<game::weaponselector>();
+    auto switchWeapon = [&] {
+        world.input().SetKey(engine::KeyCode::LeftBracket, true);
+        world.Step(kFrame);
+        world.input().SetKey(engine::KeyCode::LeftBracket, false);
+    };
+    world.StepSeconds(2.5f);
+    switchWeapon();  // the pistol, then back to the rifle: both have been in hand once
+    world.StepSeconds(1.5f);
+    switchWeapon();
+    world.StepSeconds(1.5f);
+    switchWeapon();
+    world.StepSeconds(0.2f);  // the pistol is not out yet
+    ASSERT_FALSE(selector.canswitch);
+    const std::size_t mark = world.log().mark();
+    selector.PickAmmo(selector.currentweapon, 30);
+    world.StepSeconds(1.5f);
+    ASSERT_TRUE(selector.currentWeapons[1]->activeInHierarchy());
+    const auto* pistol = selector.currentWeapons[1]->GetComponent<game::genericShooter>();
+    ASSERT_NE(pistol, nullptr);
+    EXPECT_EQ(pistol->magazine.ammo, selector.WeaponsAmmo[selector.currentweapon])
+        << "its next reload would otherwise write the old reserve back";
+    for (const auto& line : world.log().since(mark)) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(GameplayScene, TheCursorIsFreeWhileAPanelIsUpAndLockedAgainWhenPlayResumes) {
+    Load(0);
+    Invulnerable();
+    world.StepSeconds(3);
+    EXPECT_TRUE(world.input().cursorLocked) << "in play the look holds the cursor";
+
+    Hud().Pause();
+    world.Step(kFrame);
+    EXPECT_FALSE(world.input().cursorLocked) << "the pause panel's buttons need the mouse";
+    EXPECT_TRUE(world.input().cursorVisible);
+    Hud().Resume();
+    world.Step(kFrame);
+    EXPECT_TRUE(world.input().cursorLocked);
+
+    world.StepSeconds(15);  // the whole wave is out
+    KillAll();  // the only wave: the loot box comes up
+    for (int i = 0; i < 10 * 60 && !Hud().IsComplete; ++i) world.Step(kFrame);
+    ASSERT_TRUE(Hud().IsComplete);
+    world.Step(kFrame);
+    EXPECT_FALSE(world.input().cursorLocked) << "the loot box is opened with a click";
+}
+
+TEST_F(GameplayScene, AWeaponCameraDrawsTheWeaponsOverTheWorldAndEasesItsFieldOfViewWhenAiming) {
+    Load(0);
+    Invulnerable();
+    world.StepSeconds(3);
+    engine::Camera* main = engine::Camera::main();
+    GameObject* object = world.Find("WeaponCamera");
+    ASSERT_TRUE(main && object);
+    const auto& weapons = *object->GetComponent<engine::Camera>();
+    EXPECT_GT(weapons.depth, main->depth) << "drawn after the world";
+    EXPECT_EQ(weapons.clearFlags, engine::CameraClear::Depth) << "so the gun never sinks into a wall";
+    EXPECT_EQ(weapons.cullingMask, 1 << content::WeaponLayer);
+    EXPECT_EQ(main->cullingMask & (1 << content::WeaponLayer), 0);
+    int drawn = 0;
+    for (const engine::MeshRenderer* r : world.Find("WeaponRoot")->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        EXPECT_EQ(r->gameObject().layer(), content::WeaponLayer) << r->gameObject().name();
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 0);
+
+    const float normal = weapons.fieldOfView;
+    world.input().SetButton("Aim", true);
+    world.StepSeconds(1.5f);
+    EXPECT_LT(weapons.fieldOfView, normal - 5) << "the weapon camera zooms with the sights";
+    world.input().SetButton("Aim", false);
+    world.StepSeconds(2);
+    EXPECT_NEAR(weapons.fieldOfView, normal, 1);
+}
+
+TEST_F(GameplayScene, ThePlayerCriesOutWithAnotherClipAtEachBlow) {
+    Load(0);
+    auto& player = *game::playercontroller::instance;
+    ASSERT_GE(player.hurtsounds.size(), 2u) << "with one clip the pick that avoids repeats has no choice";
+    for (int blow = 0; blow < 6; ++blow) {
+        const engine::ClipRef last = player.hurtsounds[0];
+        player.myAudioSource2->Stop();
+        player.ApplyDamage1(1, false);
+        if (blow > 0) EXPECT_NE(player.hurtsounds[0], last) << "blow " << blow;
+        world.Step(kFrame);
+    }
+}
+
+TEST_F(GameplayScene, SpinningPropsTurnInTheStreetAndTheWarehouse) {
+    Load(0);
+    std::vector<game::RotateObjects*> spinners = world.FindObjectsOfType<game::RotateObjects>(true);
+    std::set<std::string> zones;
+    for (const game::RotateObjects* r : spinners) zones.insert(r->transform().parent()->parent()->gameObject().name());
+    EXPECT_TRUE(zones.count("Zone0") && zones.count("Zone2"));
+    game::RotateObjects* sign = world.FindObjectOfType<game::RotateObjects>();
+    ASSERT_NE(sign, nullptr);
+    const engine::Quaternion before = sign->transform().rotation();
+    world.StepSeconds(0.5f);
+    EXPECT_GT(engine::Quaternion::Angle(before, sign->transform().rotation()), 5.0f);
+}
+
+TEST_F(GameplayScene, TheCryptsEdgeTurnsClimbableWhenThePlayerStepsUpToItAndTakesThemOntoTheRoof) {
+    Load(0, 4);
+    Invulnerable();
+    world.StepSeconds(0.7f);
+    auto* edge = world.Find("ClimbEdge");
+    ASSERT_NE(edge, nullptr);
+    auto* volume = edge->GetComponent<engine::BoxCollider>();
+    EXPECT_FALSE(volume->enabled()) << "no handholds until the player comes near";
+    auto* player = game::playercontroller::instance.get();
+    const engine::Vector3 crypt = content::ArenaCentre(4) + engine::Vector3(10, 0, 9.5f);
+    player->transform().setPosition(crypt + engine::Vector3(0, 0.05f, -1.6f));  // stepping up to the wall
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(volume->enabled());
+    player->transform().setPosition(crypt + engine::Vector3(0, 0.05f, -0.7f));  // at its foot, facing it
+    JumpOnWalkingForward();
+    EXPECT_TRUE(player->climbladder);
+    // Walking on, the player crosses the roof (and drops off its far side): stood on it.
+    bool stoodOnTheRoof = false;
+    for (int i = 0; i < 5 * 60; ++i) {
+        world.Step(kFrame);
+        const engine::Vector3 at = player->transform().position() - crypt;
+        stoodOnTheRoof |= player->controller->isGrounded() && at.y > 3.3f && at.z > 0 && at.z < 5;
+    }
+    EXPECT_TRUE(stoodOnTheRoof);
+}

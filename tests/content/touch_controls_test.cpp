@@ -113,7 +113,7 @@ TEST_F(TouchOverlayContent, EachButtonHoldsItsNamedButtonWhereItIsDrawn) {
         Touch(RectOf(name).center(), [&] {
             EXPECT_TRUE(world.input().GetButton(name));
             for (const std::string& other : kButtons)
-                if (other != name) EXPECT_FALSE(world.input().GetButton(other)) << other;
+                if (other != name) { EXPECT_FALSE(world.input().GetButton(other)) << other; }
         });
         EXPECT_FALSE(world.input().GetButton(name));
     }

@@ -21,13 +21,12 @@
 #include "game/weapons/playerrotate.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
+#include "tests/FrameTime.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-constexpr float kFrame = 1.0f / 60;
 
 // The gameplay scene with the weapon rig added in the same build, as the scene builder does.
 class WeaponRigScene : public ::testing::Test {

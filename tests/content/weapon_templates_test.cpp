@@ -16,13 +16,17 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/Profiles.h"
+#include "game/economy/WeaponStoreKeys.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/explosive.h"
-#include "game/weapons/akimboShooter.h"
 #include "game/weapons/blaster.h"
+#include "game/weapons/genericShooter.h"
+#include "game/weapons/shotgun.h"
+#include "game/weapons/akimboShooter.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/machinegun.h"
 #include "game/weapons/weaponselector.h"
+#include "tests/FrameTime.h"
 
 namespace content {
 namespace {
@@ -30,8 +34,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::World;
-
-constexpr float kFrame = 1.0f / 60;
 
 class WeaponModels : public ::testing::Test {
 protected:
@@ -98,24 +100,40 @@ TEST_F(WeaponModels, TheMachineGunCarriesEightBeltCartridgesAndTheAkimboTwoPisto
     EXPECT_NE(akimbo.gun1.shellPos->transform().position(), akimbo.gun2.shellPos->transform().position());
 }
 
-TEST_F(WeaponModels, TheBlasterModelSeedsItsStatKeysOnlyWhenTheStoreHasNone) {
+TEST_F(WeaponModels, TheBlasterModelReadsAndSeedsOnlyTheStoreKeysOfItsIdentifier) {
     const game::WeaponProfile& slugger = *game::Profiles::Get().weapon("slugger");
-    world.store().setInt(slugger.id + "damage", 300);
-    Build(slugger);
-    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.id + "damage"), 300) << "kept";
-    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.id + "clip"), slugger.ammo);
-    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(slugger.id + "range"), slugger.range);
+    world.store().setInt(game::WeaponStoreKeys::Damage(slugger.id), 300);  // an upgrade bought in the store
+    const game::blaster& gun = *Build(slugger).GetComponent<game::blaster>();
+    EXPECT_FLOAT_EQ(gun.tuning.damage, 300) << "the damage the store wrote";
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(game::WeaponStoreKeys::Damage(slugger.id)), 300) << "kept";
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(game::WeaponStoreKeys::Clip(slugger.id)), slugger.ammo);
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(game::WeaponStoreKeys::Range(slugger.id)), slugger.range);
+    EXPECT_FLOAT_EQ(gun.tuning.range, static_cast<float>(slugger.range));
+    for (const char* stat : {"damage", "clip", "range"})
+        EXPECT_FALSE(world.store().hasKey(slugger.weaponName + stat)) << "no key under the display name";
 }
 
-// The store, the daily rewards and the defaults key the slugger's stats by its identifier.
+// The store, the daily rewards and the defaults key the slugger's clip by its identifier.
 TEST_F(WeaponModels, TheSluggersStoredClipSizeIsTheMagazineGameplayUses) {
     const game::WeaponProfile& slugger = *game::Profiles::Get().weapon("slugger");
-    ASSERT_NE(slugger.id, slugger.weaponName) << "the case where the two keys differ";
-    world.store().setInt("sluggerclip", 11);
-    world.store().setInt("sluggerdamage", 140);
-    const auto& blaster = *Build(slugger).GetComponent<game::blaster>();
-    EXPECT_EQ(blaster.magazine.currentammo, 11);
-    EXPECT_EQ(blaster.tuning.damage, 140);
+    world.store().setInt(game::WeaponStoreKeys::Clip(slugger.id), 11);
+    EXPECT_EQ(Build(slugger).GetComponent<game::blaster>()->magazine.currentammo, 11);
+}
+
+TEST_F(WeaponModels, TheShotgunFiresAFanOfPelletsAndTheOtherGunsOneRay) {
+    int shotguns = 0;
+    for (const auto& list : {game::Profiles::Get().weapons().assault, game::Profiles::Get().weapons().pistols})
+        for (const game::WeaponProfile& profile : list) {
+            GameObject& model = Build(profile);
+            if (const auto* gun = model.GetComponent<game::shotgun>()) {
+                ++shotguns;
+                EXPECT_GE(gun->tuning.projectilecount, 6) << profile.id;
+                EXPECT_GT(gun->tuning.spreadAim, 0.02f) << profile.id << ": aimed pellets still spread";
+            } else if (const auto* gun = model.GetComponent<game::genericShooter>()) {
+                EXPECT_EQ(gun->tuning.projectilecount, 1) << profile.id;
+            }
+        }
+    EXPECT_GE(shotguns, 1);
 }
 
 TEST_F(WeaponModels, AShotVisiblyMovesTheModelShowsTheFlashAndEjectsACase) {

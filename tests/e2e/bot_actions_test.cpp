@@ -8,11 +8,10 @@
 #include "game/gameplay/explosive.h"
 #include "game/gameplay/playercontroller.h"
 #include "game/weapons/weaponselector.h"
+#include "tests/FrameTime.h"
 
 namespace app::e2e {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // Writes an int field of every component under `object` that lists it.
 void SetIntField(engine::GameObject& object, std::string_view name, int value) {

@@ -27,6 +27,7 @@ TEST(SurvivalLevel, EndsWonWithTheLastOfExactlyThirtySpawnedZombies) {
     ASSERT_GE(lootBoxAt, 0);
     EXPECT_GT(lootBoxAt, thirtiethSpawnAt);
     EXPECT_EQ(o.kills, 30);
+    EXPECT_EQ(DescribeOutcome(o).find("waves"), std::string::npos) << "the survival level plays in no waves";
     EXPECT_GT(o.cashPaid, 0);
     EXPECT_TRUE(o.backAtMenu);
 }
@@ -50,6 +51,32 @@ TEST(BonusLevel, EndsThirtySecondsAfterItStartsAndPaysAHundredPerKill) {
     EXPECT_EQ(o.cashPaid, 100 * o.totalZombies);
     EXPECT_GE(o.goldPaid, 1);
     EXPECT_LE(o.goldPaid, 5);
+}
+
+}  // namespace
+}  // namespace app::e2e
+
+namespace app::e2e {
+namespace {
+
+// A window's loop steps the frames (events, real time, drawing): the run goes at its pace and
+// ends where the window closes.
+TEST(WatchedAutoplay, TheLevelIsSteppedByTheGivenFramesAndEndsWhenTheyStop) {
+    std::unique_ptr<engine::World> world = FreshWorld(2);
+    AutoplayBot bot(*world);
+    int frames = 0;
+    const auto step = [&] {
+        if (++frames > 660) return false;  // the window closes after 11 s
+        world->Step(1.0f / 60.0f);
+        return true;
+    };
+    engine::Result<LevelOutcome> outcome =
+        RunLevel(*world, {.level = AutoplayLevel::Stage, .stepFrame = step}, bot);
+    ASSERT_TRUE(outcome) << outcome.error();
+    EXPECT_EQ(frames, 661);
+    EXPECT_EQ(outcome->frames, 660);
+    EXPECT_EQ(outcome->result, LevelResult::Unfinished);
+    EXPECT_GT(outcome->kills, 0) << "the bot played in those frames";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ ModelStyle ClassStyle(std::string_view controllerClass) {
     } else if (controllerClass == "shotgun") {
         s = {.width = 0.05f, .height = 0.08f, .length = 0.36f, .barrelLength = 0.32f, .barrelRadius = 0.017f,
              .magazineDepth = 0, .stock = true, .pump = true, .fire = 0.3f, .pumpClip = 0.5f, .toreload = 0.35f,
-             .reloadonce = 0.45f, .reloadlast = 0.5f, .reserve = 40};
+             .reloadonce = 0.45f, .reloadlast = 0.5f, .pellets = 8, .spreadAim = 0.05f, .reserve = 40};
     } else if (controllerClass == "blaster") {
         s = {.width = 0.07f, .height = 0.1f, .length = 0.34f, .barrelLength = 0.2f, .barrelRadius = 0.03f,
              .magazineDepth = 0.09f, .body = Color(0.25f, 0.3f, 0.42f, 1), .metal = Color(0.7f, 0.5f, 0.2f, 1),

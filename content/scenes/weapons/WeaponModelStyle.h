@@ -25,6 +25,9 @@ struct ModelStyle {
     float fireAnimSpeed = 1.1f;
     float shellejectdelay = 0.05f;
     float recoil = 0;
+    /// Rays per shot, and the spread while aiming (a shotgun's pellets stay apart).
+    int pellets = 1;
+    float spreadAim = 0.02f;
     /// Reserve cartridges the weapon brings to a level.
     int reserve = 200;
 };

@@ -14,6 +14,7 @@
 #include "game/economy/WeaponCatalogue.h"
 #include "game/economy/WeaponProfile.h"
 #include "game/weapons/akimboShooter.h"
+#include "game/economy/WeaponStoreKeys.h"
 #include "game/weapons/blaster.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/machinegun.h"
@@ -161,6 +162,9 @@ void WireCommon(Weapon& w, const Built& arms, const ModelStyle& s, const game::W
     w.pose.runposition = kRunPosition;
     w.pose.speed = 1;
     w.pose.weaponcamera = rig.weaponcamera;
+    // The models were shaped in the main camera's view: the weapon camera keeps its angles.
+    w.pose.weaponnormalFOV = w.pose.normalFOV;
+    w.pose.weaponaimFOV = w.pose.aimFOV;
     w.sounds.myAudioSource = &handling;
     w.sounds.emptySound = Sound("dry_click");
     w.sounds.fireSound = Sound(ShotClipName(profile.fireSound));
@@ -267,6 +271,8 @@ void BuildSingle(World& world, Built& b, const ModelStyle& s, const game::Weapon
         hand.SetActive(false);
         b.root->AddComponent<game::shotgun>([&](game::shotgun& w) {
             WireCommon(w, b, s, profile, rig, clips, *b.handling);
+            w.tuning.projectilecount = s.pellets;  // the profile's damage is each pellet's
+            w.tuning.spreadAim = s.spreadAim;
             w.profile = const_cast<game::WeaponProfile*>(&profile);
             Gun(w.gun, b.gun, *b.fire, fireClip());
             w.pumpSound = Sound("pump");
@@ -282,8 +288,7 @@ void BuildSingle(World& world, Built& b, const ModelStyle& s, const game::Weapon
         SeedBlasterKeys(profile);
         b.root->AddComponent<game::blaster>([&](game::blaster& w) {
             WireCommon(w, b, s, profile, rig, clips, *b.handling);
-            // Its stats are the weapon store's, keyed by the store's identifier.
-            w.weaponName = profile.id;
+            w.weaponName = profile.id;  // its stats are the store's, kept under the identifier
             Gun(w.gun, b.gun, *b.fire, fireClip());
             w.fireAnimSpeed = s.fireAnimSpeed;
             w.reloadSound = Sound("reload");
@@ -305,13 +310,14 @@ void BuildSingle(World& world, Built& b, const ModelStyle& s, const game::Weapon
     }
 }
 
-// The blaster reads its stats from the key store only; a store that has none of them yet (a
-// new installation) gets the profile's base values, so the weapon is not drawn empty.
+// The blaster reads its stats from the weapon store's keys only; a store that has none of them
+// yet (a new installation) gets the profile's base values, so the weapon is not drawn empty.
 void SeedBlasterKeys(const game::WeaponProfile& profile) {
-    const std::pair<const char*, int> stats[] = {{"damage", profile.damage}, {"clip", profile.ammo}, {"range", profile.range}};
-    for (const auto& [suffix, value] : stats)
-        if (!game::GameConfiguration::HasKey(profile.id + suffix))
-            game::GameConfiguration::SetIntegerGameKeyValue(profile.id + suffix, value);
+    const std::pair<std::string, int> stats[] = {{game::WeaponStoreKeys::Damage(profile.id), profile.damage},
+                                                 {game::WeaponStoreKeys::Clip(profile.id), profile.ammo},
+                                                 {game::WeaponStoreKeys::Range(profile.id), profile.range}};
+    for (const auto& [key, value] : stats)
+        if (!game::GameConfiguration::HasKey(key)) game::GameConfiguration::SetIntegerGameKeyValue(key, value);
 }
 
 bool KnownClass(std::string_view kind) {

@@ -51,8 +51,8 @@ std::string_view ShotClipName(std::string_view fireSoundAsset);
 /// controller its `controllerClass` names. An unknown class builds the model with a
 /// genericShooter and logs an error naming the profile. The controller refers to `profile`
 /// itself (the shared instance of Profiles), which must outlive the template and its models.
-/// A blaster model writes the profile's base damage, clip and range under the blaster's stat
-/// keys when the store has none yet.
+/// A blaster model writes the profile's base damage, clip and range under the weapon store's
+/// keys of its identifier when the store has none yet.
 engine::Prefab WeaponModel(const game::WeaponProfile& profile, const WeaponRigLinks& rig);
 
 /// The arms placed (inactive) inside every weapon model.

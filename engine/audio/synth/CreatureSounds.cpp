@@ -80,12 +80,19 @@ std::vector<float> PlayerHurt() {
                   0.15f, 46});
 }
 
+std::vector<float> PlayerHurt2() {
+    // A shorter, lower "oof" through the teeth.
+    return Speak({0.28f, 0.01f, 0.18f, [](float t) { return Glide(210, 150, t, 0.3f); }, 5, 0.04f, 0, 0, 550, 1000,
+                  0.2f, 47});
+}
+
 }  // namespace
 
 RecipeList CreatureRecipes() {
     return {
         {"zombie_groan_1", Groan1},      {"zombie_groan_2", Groan2},       {"zombie_groan_3", Groan3},
         {"zombie_attack", ZombieAttack}, {"zombie_death", ZombieDeath},    {"player_hurt", PlayerHurt},
+        {"player_hurt_2", PlayerHurt2},
     };
 }
 

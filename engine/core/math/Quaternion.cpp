@@ -49,6 +49,24 @@ float WrapDegrees(double radians) {
     return f + 0.0f;  // turns -0 into +0
 }
 
+// Outside the class, so the components read by their usual names without hiding its fields.
+Vector3 EulerAnglesOfUnit(const Quaternion& n) {
+    double x = n.x, y = n.y, z = n.z, w = n.w;
+    // Images of the basis vectors under the rotation Ry(yaw) * Rx(pitch) * Rz(roll).
+    double fx = 2 * (x * z + w * y), fy = 2 * (y * z - w * x), fz = 1 - 2 * (x * x + y * y);
+    double horizontal = std::sqrt(fx * fx + fz * fz);  // cos(pitch)
+    double pitch = std::atan2(-fy, horizontal);
+    if (horizontal < 1e-4) {
+        // Looking straight up or down: yaw and roll turn about the same axis, so give it all to yaw.
+        double rx = 1 - 2 * (y * y + z * z), rz = 2 * (x * z - w * y);
+        return {WrapDegrees(pitch), WrapDegrees(std::atan2(-rz, rx)), 0.0f};
+    }
+    double yaw = std::atan2(fx, fz);
+    double rightY = 2 * (x * y + w * z), upY = 1 - 2 * (x * x + z * z);
+    double roll = std::atan2(rightY, upY);
+    return {WrapDegrees(pitch), WrapDegrees(yaw), WrapDegrees(roll)};
+}
+
 }  // namespace
 
 Quaternion Quaternion::AngleAxis(float inDegrees, const Vector3& inAxis) {
@@ -130,23 +148,7 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     return 2.0f * std::atan2(s, std::fabs(r.w)) * Mathf::Rad2Deg;
 }
 
-Vector3 Quaternion::eulerAngles() const {
-    Quaternion n = normalized();
-    double x = n.x, y = n.y, z = n.z, w = n.w;
-    // Images of the basis vectors under the rotation Ry(yaw) * Rx(pitch) * Rz(roll).
-    double fx = 2 * (x * z + w * y), fy = 2 * (y * z - w * x), fz = 1 - 2 * (x * x + y * y);
-    double horizontal = std::sqrt(fx * fx + fz * fz);  // cos(pitch)
-    double pitch = std::atan2(-fy, horizontal);
-    if (horizontal < 1e-4) {
-        // Looking straight up or down: yaw and roll turn about the same axis, so give it all to yaw.
-        double rx = 1 - 2 * (y * y + z * z), rz = 2 * (x * z - w * y);
-        return {WrapDegrees(pitch), WrapDegrees(std::atan2(-rz, rx)), 0.0f};
-    }
-    double yaw = std::atan2(fx, fz);
-    double rightY = 2 * (x * y + w * z), upY = 1 - 2 * (x * x + z * z);
-    double roll = std::atan2(rightY, upY);
-    return {WrapDegrees(pitch), WrapDegrees(yaw), WrapDegrees(roll)};
-}
+Vector3 Quaternion::eulerAngles() const { return EulerAnglesOfUnit(normalized()); }
 
 Quaternion Quaternion::normalized() const {
     float m = std::sqrt(x * x + y * y + z * z + w * w);

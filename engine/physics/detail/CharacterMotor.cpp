@@ -2,6 +2,7 @@
 // down again), each a few sweeps of the capsule grown by the skin width.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -89,6 +90,155 @@ struct Hit {
     Vector3 normal;
 };
 
+/// One try at a move: where the capsule's centre ended and the CollisionFlags it raised.
+struct Outcome {
+    Vector3 centre;
+    int flags = CollisionFlags::None;
+};
+
+// The steps of one CharacterController::Move, over the capsule's shapes and the Bullet world.
+class CharacterMotor {
+public:
+    CharacterMotor(btCollisionWorld& world, const CharacterFilter& filter, const CharacterController& cc,
+                   const Vector3& motion)
+        : world_(world),
+          filter_(filter),
+          radius_(std::max(cc.radius, 1e-3f)),
+          height_(std::max(cc.height, 2.0f * radius_)),
+          skin_(std::max(cc.skinWidth, 1e-4f)),
+          cosLimit_(std::cos(std::clamp(cc.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad)),
+          swept_(radius_ + skin_, height_ - 2.0f * radius_),
+          body_(radius_, height_ - 2.0f * radius_),
+          motion_(motion),
+          horizontal_(motion.x, 0, motion.z),
+          intended_(horizontal_.normalized()) {}
+
+    /// Something moved into the capsule (or it grew): the centre pushed out of it.
+    Vector3 recoverFromPenetration(Vector3 centre) {
+        for (int i = 0; i < kRecoverIterations; ++i) {
+            btCollisionObject probe;
+            probe.setCollisionShape(&body_);
+            probe.setWorldTransform(btTransform(kUpright, toBt(centre)));
+            PenetrationProbe contacts(filter_, &probe);
+            world_.contactTest(&probe, contacts);
+            if (!contacts.any) break;
+            centre += fromBt(contacts.push);
+        }
+        return centre;
+    }
+
+    /// The move with a step up by `stepOffset` when it may climb, or else (or when the step
+    /// wedges the capsule under a low ceiling or edge and the level move gets further) the
+    /// level move.
+    Outcome move(const Vector3& centre, bool mayStep, float stepOffset) {
+        const bool stepping = mayStep && motion_.y <= 0 && horizontal_.sqrMagnitude() > 1e-12f && stepOffset > 0;
+        Outcome outcome = attempt(centre, stepping ? stepOffset : 0.0f);
+        if (!stepping) return outcome;
+        auto progress = [&](const Outcome& o) { return Vector3::Dot(o.centre - centre, intended_); };
+        if (progress(outcome) < horizontal_.magnitude() - 1e-4f) {
+            Outcome level = attempt(centre, 0.0f);
+            if (progress(level) > progress(outcome) + 1e-4f) outcome = level;
+        }
+        return outcome;
+    }
+
+private:
+    static inline const btQuaternion kUpright = btQuaternion::getIdentity();
+
+    // Up (step offset and upward motion), along (sliding over walkable slopes and along walls,
+    // never up them), down (by what was climbed plus the downward motion, landing on walkable
+    // ground or sliding off steeper ground).
+    Outcome attempt(Vector3 centre, float stepOffset) {
+        Outcome outcome{centre};
+        const float climbed = rise(outcome, stepOffset);
+        slideAlong(outcome);
+        descend(outcome, climbed);
+        return outcome;
+    }
+
+    /// Moves up by the step offset plus the upward motion; returns how much of the step it climbed.
+    float rise(Outcome& ioOutcome, float stepOffset) {
+        const float up = stepOffset + std::max(motion_.y, 0.0f);
+        if (up <= 0) return 0;
+        float moved = up;
+        if (auto hit = sweep(ioOutcome.centre, {0, up, 0})) {
+            moved = std::max(hit->distance - kBackOff, 0.0f);
+            if (motion_.y > 0 && moved < up) ioOutcome.flags |= CollisionFlags::Above;
+        }
+        ioOutcome.centre.y += moved;
+        return std::min(moved, stepOffset);
+    }
+
+    void slideAlong(Outcome& ioOutcome) {
+        Vector3 remaining = horizontal_;
+        for (int i = 0; i < kSlideIterations && remaining.sqrMagnitude() > 1e-12f; ++i) {
+            Vector3 left;
+            auto hit = advance(ioOutcome.centre, remaining, left);
+            if (!hit) break;
+            Vector3 n = hit->normal;
+            if (n.y < -kGrazing) ioOutcome.flags |= CollisionFlags::Above;
+            if (n.y < cosLimit_) {
+                ioOutcome.flags |= CollisionFlags::Sides;
+                n = Vector3{n.x, 0, n.z}.normalized();
+                if (n.sqrMagnitude() == 0) break;
+            }
+            remaining = left - n * Vector3::Dot(left, n);
+            if (Vector3::Dot(remaining, intended_) <= 0) break;
+        }
+    }
+
+    void descend(Outcome& ioOutcome, float climbed) {
+        const float down = climbed + std::max(-motion_.y, 0.0f);
+        if (down <= 0) return;
+        Vector3 fall{0, -down, 0};
+        for (int i = 0; i < kSlideIterations && fall.sqrMagnitude() > 1e-12f; ++i) {
+            Vector3 left;
+            auto hit = advance(ioOutcome.centre, fall, left);
+            if (!hit) break;
+            const Vector3 n = hit->normal;
+            if (n.y >= cosLimit_) {
+                ioOutcome.flags |= CollisionFlags::Below;
+                break;
+            }
+            ioOutcome.flags |= CollisionFlags::Sides;
+            fall = left - n * Vector3::Dot(left, n);
+            if (fall.y >= 0) break;
+        }
+    }
+
+    /// Moves `ioCentre` by `delta` up to the first obstacle, which it returns with what is left
+    /// of delta in `outLeft`.
+    std::optional<Hit> advance(Vector3& ioCentre, const Vector3& delta, Vector3& outLeft) {
+        auto hit = sweep(ioCentre, delta);
+        if (!hit) {
+            ioCentre += delta;
+            return std::nullopt;
+        }
+        const float length = delta.magnitude();
+        const Vector3 dir = delta / length;
+        ioCentre += dir * std::max(hit->distance - kBackOff, 0.0f);
+        outLeft = dir * std::max(length - hit->distance, 0.0f);
+        return hit;
+    }
+
+    /// The first obstacle the skin-grown capsule meets going from `from` by `delta`.
+    std::optional<Hit> sweep(const Vector3& from, const Vector3& delta) {
+        const float length = delta.magnitude();
+        if (length < 1e-7f) return std::nullopt;
+        CharacterSweep cb(filter_, toBt(delta / length));
+        world_.convexSweepTest(&swept_, btTransform(kUpright, toBt(from)), btTransform(kUpright, toBt(from + delta)),
+                               cb);
+        if (!cb.collider) return std::nullopt;
+        return Hit{cb.m_closestHitFraction * length, fromBt(cb.normal)};
+    }
+
+    btCollisionWorld& world_;
+    const CharacterFilter& filter_;
+    const float radius_, height_, skin_, cosLimit_;
+    btCapsuleShape swept_, body_;
+    const Vector3 motion_, horizontal_, intended_;
+};
+
 }  // namespace
 
 int PhysicsScene::moveCharacter(CharacterController& cc, const Vector3& motion, Vector3& outDisplacement) {
@@ -103,132 +253,22 @@ int PhysicsScene::moveCharacter(CharacterController& cc, const Vector3& motion, 
         if (!slot->object) return CollisionFlags::None;
     }
 
-    const float radius = std::max(cc.radius, 1e-3f);
-    const float height = std::max(cc.height, 2.0f * radius);
-    const float skin = std::max(cc.skinWidth, 1e-4f);
-    const float cosLimit = std::cos(std::clamp(cc.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad);
-    btCapsuleShape swept(radius + skin, height - 2.0f * radius);
-    btCapsuleShape body(radius, height - 2.0f * radius);
-    const CharacterFilter filter{*this, *slot};
-    const btQuaternion upright = btQuaternion::getIdentity();
-
     Transform& t = cc.transform();
     const Vector3 offset = t.rotation() * cc.center;
     const Vector3 startFeet = t.position();
-    Vector3 pos = startFeet + offset;
+    const CharacterFilter filter{*this, *slot};
+    CharacterMotor motor(*dynamics_, filter, cc, motion);
+    const Outcome outcome =
+        motor.move(motor.recoverFromPenetration(startFeet + offset), cc.isGrounded(), cc.stepOffset);
 
-    auto sweep = [&](const Vector3& from, const Vector3& delta) -> std::optional<Hit> {
-        const float length = delta.magnitude();
-        if (length < 1e-7f) return std::nullopt;
-        CharacterSweep cb(filter, toBt(delta / length));
-        dynamics_->convexSweepTest(&swept, btTransform(upright, toBt(from)), btTransform(upright, toBt(from + delta)),
-                                   cb);
-        if (!cb.collider) return std::nullopt;
-        return Hit{cb.m_closestHitFraction * length, fromBt(cb.normal)};
-    };
-
-    // Moves `pos` by `delta` up to the first obstacle, which it returns with what is left of delta.
-    auto advance = [&](Vector3& pos, const Vector3& delta, Vector3& outLeft) -> std::optional<Hit> {
-        auto hit = sweep(pos, delta);
-        if (!hit) {
-            pos += delta;
-            return std::nullopt;
-        }
-        const float length = delta.magnitude();
-        const Vector3 dir = delta / length;
-        pos += dir * std::max(hit->distance - kBackOff, 0.0f);
-        outLeft = dir * std::max(length - hit->distance, 0.0f);
-        return hit;
-    };
-
-    // Something moved into the capsule (or it grew): push it out before sweeping.
-    for (int i = 0; i < kRecoverIterations; ++i) {
-        btCollisionObject probe;
-        probe.setCollisionShape(&body);
-        probe.setWorldTransform(btTransform(upright, toBt(pos)));
-        PenetrationProbe contacts(filter, &probe);
-        dynamics_->contactTest(&probe, contacts);
-        if (!contacts.any) break;
-        pos += fromBt(contacts.push);
-    }
-
-    const Vector3 horizontal{motion.x, 0, motion.z};
-    const Vector3 intended = horizontal.normalized();
-    struct Outcome {
-        Vector3 pos;
-        int flags = CollisionFlags::None;
-    };
-    // One try at the move: up (step offset and upward motion), along (sliding over walkable
-    // slopes and along walls, never up them), down (by what was climbed plus the downward
-    // motion, landing on walkable ground or sliding off steeper ground).
-    auto attempt = [&](Vector3 pos, float stepUp) {
-        int flags = CollisionFlags::None;
-        float climbed = 0;
-        if (const float up = stepUp + std::max(motion.y, 0.0f); up > 0) {
-            float moved = up;
-            if (auto hit = sweep(pos, {0, up, 0})) {
-                moved = std::max(hit->distance - kBackOff, 0.0f);
-                if (motion.y > 0 && moved < up) flags |= CollisionFlags::Above;
-            }
-            pos.y += moved;
-            climbed = std::min(moved, stepUp);
-        }
-        Vector3 remaining = horizontal;
-        for (int i = 0; i < kSlideIterations && remaining.sqrMagnitude() > 1e-12f; ++i) {
-            Vector3 left;
-            auto hit = advance(pos, remaining, left);
-            if (!hit) break;
-            Vector3 n = hit->normal;
-            if (n.y < -kGrazing) flags |= CollisionFlags::Above;
-            if (n.y < cosLimit) {
-                flags |= CollisionFlags::Sides;
-                n = Vector3{n.x, 0, n.z}.normalized();
-                if (n.sqrMagnitude() == 0) break;
-            }
-            remaining = left - n * Vector3::Dot(left, n);
-            if (Vector3::Dot(remaining, intended) <= 0) break;
-        }
-        if (const float down = climbed + std::max(-motion.y, 0.0f); down > 0) {
-            Vector3 fall{0, -down, 0};
-            for (int i = 0; i < kSlideIterations && fall.sqrMagnitude() > 1e-12f; ++i) {
-                Vector3 left;
-                auto hit = advance(pos, fall, left);
-                if (!hit) break;
-                const Vector3 n = hit->normal;
-                if (n.y >= cosLimit) {
-                    flags |= CollisionFlags::Below;
-                    break;
-                }
-                flags |= CollisionFlags::Sides;
-                fall = left - n * Vector3::Dot(left, n);
-                if (fall.y >= 0) break;
-            }
-        }
-        return Outcome{pos, flags};
-    };
-
-    const bool stepping = cc.isGrounded() && motion.y <= 0 && horizontal.sqrMagnitude() > 1e-12f && cc.stepOffset > 0;
-    Outcome outcome = attempt(pos, stepping ? cc.stepOffset : 0.0f);
-    if (stepping) {
-        // Stepping up can wedge the capsule under a low ceiling or edge: keep whichever of the
-        // stepped and the level move got further.
-        auto progress = [&](const Outcome& o) { return Vector3::Dot(o.pos - pos, intended); };
-        if (progress(outcome) < horizontal.magnitude() - 1e-4f) {
-            Outcome level = attempt(pos, 0.0f);
-            if (progress(level) > progress(outcome) + 1e-4f) outcome = level;
-        }
-    }
-    pos = outcome.pos;
-    const int flags = outcome.flags;
-
-    t.setPosition(pos - offset);
+    t.setPosition(outcome.centre - offset);
     outDisplacement = t.position() - startFeet;
     slot->placedPosition = t.position();
     slot->placedRotation = t.rotation();
     slot->placedCenter = cc.center;
     slot->object->setWorldTransform(shapePose(*slot));
     dynamics_->updateSingleAabb(slot->object.get());
-    return flags;
+    return outcome.flags;
 }
 
 }  // namespace engine::detail

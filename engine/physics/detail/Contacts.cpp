@@ -35,8 +35,8 @@ struct Event {
 template <class Hook>
 void notify(const std::array<GameObject*, 2>& objects, Hook&& hook) {
     const std::array<Handle<GameObject>, 2> held{objects[0], objects[1]};
-    for (const auto& h : held) {
-        GameObject* go = h.get();
+    for (const auto& object : held) {
+        GameObject* go = object.get();
         if (!go || go->isDestroyed() || !go->activeInHierarchy()) continue;
         std::vector<Handle<Component>> components;
         components.reserve(go->components().size());

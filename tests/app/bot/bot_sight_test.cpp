@@ -4,11 +4,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/gameplay/DamageManager.h"
+#include "tests/FrameTime.h"
 
 namespace app {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 const engine::Vector3 kEye(0, 1.7f, 0);
 
 class BotSightTest : public ::testing::Test {

@@ -6,11 +6,10 @@
 #include "engine/core/World.h"
 #include "game/weapons/camerarotate.h"
 #include "game/weapons/playerrotate.h"
+#include "tests/FrameTime.h"
 
 namespace app {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // The first-person look of the player rig: yaw on the body, pitch on the camera above it.
 struct LookRig {

@@ -19,10 +19,11 @@ TEST(LaunchOptions, NoArgumentsOpensTheWindowWithDefaults) {
     EXPECT_EQ(p.options.seed, 1u);
 }
 
-TEST(LaunchOptions, AutoplayIsHeadlessWithItsLevelZoneAndSeed) {
+TEST(LaunchOptions, AutoplayShowsInTheWindowUnlessHeadlessIsAsked) {
     auto p = Parse({"--autoplay", "survival", "--zone", "3", "--seed", "42"});
     ASSERT_FALSE(p.message) << *p.message;
-    EXPECT_TRUE(p.options.headless);
+    EXPECT_FALSE(p.options.headless) << "a demo a player can watch";
+    EXPECT_TRUE(Parse({"--headless", "--autoplay", "survival"}).options.headless);
     EXPECT_EQ(p.options.autoplay, AutoplayLevel::Survival);
     EXPECT_EQ(p.options.zone, 3);
     EXPECT_EQ(p.options.seed, 42u);

@@ -75,7 +75,7 @@ TEST_F(DrawListTest, OpaqueGroupByMeshFrontToBackAndTransparentBackToFront) {
     ASSERT_EQ(list.transparent.size(), 2u);
     for (std::size_t i = 1; i < list.opaque.size(); ++i) {
         const auto &a = list.opaque[i - 1], &b = list.opaque[i];
-        if (a.mesh == b.mesh) EXPECT_LT(a.viewDepth, b.viewDepth);
+        if (a.mesh == b.mesh) { EXPECT_LT(a.viewDepth, b.viewDepth); }
     }
     EXPECT_TRUE(list.opaque[0].mesh == list.opaque[1].mesh || list.opaque[1].mesh == list.opaque[2].mesh)
         << "the two boxes sit next to each other";

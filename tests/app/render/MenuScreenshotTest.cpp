@@ -17,12 +17,12 @@ namespace {
 
 using namespace engine;
 
-constexpr int kWidth = 640, kHeight = 360;
+constexpr int kMenuShotWidth = 640, kMenuShotHeight = 360;
 
 class MenuScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string failure = OpenTestWindow(kWidth, kHeight, window);
+        std::string failure = OpenTestWindow(kMenuShotWidth, kMenuShotHeight, window);
         ASSERT_TRUE(failure.empty()) << failure;
         world.screen().width = window.window->width();
         world.screen().height = window.window->height();
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(MenuScreenshot, TheMainScreenShowsItsBackdropTopBarStartsAndTiles) {
     Shot shot = draw("Menu.Main");
-    ASSERT_EQ(shot.width, kWidth);
+    ASSERT_EQ(shot.width, kMenuShotWidth);
     EXPECT_GT(shot.distinctColors(), 60) << "a drawn menu, not a flat frame";
     const Color play = shot.at(centre("/MainCanvas/Main/Body/Panel/PlayStage"));
     EXPECT_GT(play.g, play.r + 0.15f) << "the green start";
@@ -71,7 +71,7 @@ TEST_F(MenuScreenshot, TheMainScreenShowsItsBackdropTopBarStartsAndTiles) {
 }
 
 TEST_F(MenuScreenshot, ThePopupDimsTheMenuAndShowsItsTitleTextAndButtons) {
-    const Vector3 corner(kWidth * 0.03f, kHeight * 0.45f, 0);
+    const Vector3 corner(kMenuShotWidth * 0.03f, kMenuShotHeight * 0.45f, 0);
     const Color before = draw("Menu.BeforePopup").at(corner);
     game::UITopBar::Instance->OnBack();
     world.StepSeconds(1);

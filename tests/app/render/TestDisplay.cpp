@@ -11,6 +11,7 @@
 
 // Mesa and libdbus keep allocations alive until exit in any process that opens a GL window;
 // those are reported as leaks, so the window tests carry a suppression list for them.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime looks for this name.
 extern "C" const char* __lsan_default_options() {
     return "suppressions=" ZEDLINE_SOURCE_DIR "/tests/app/render/lsan.supp:print_suppressions=0";
 }

@@ -179,7 +179,7 @@ TEST_F(UiRenderTest, TextDrawsInsideItsRectOnTheAlignedSide) {
             }
         EXPECT_GT(inside, 200) << "glyphs were drawn";
         EXPECT_EQ(outside, 0);
-        if (inside > 0) EXPECT_EQ(sumX / inside < r.center().x, c.leftHalf);
+        if (inside > 0) { EXPECT_EQ(sumX / inside < r.center().x, c.leftHalf); }
     }
 }
 

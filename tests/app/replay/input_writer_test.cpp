@@ -5,11 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
+#include "tests/FrameTime.h"
 
 namespace app {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 TEST(InputWriter, RepeatedStatesAreNotKeptAndTheKeptStreamRebuildsTheSameInput) {
     engine::World live, copy;

@@ -6,11 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/DamageManager.h"
+#include "tests/FrameTime.h"
 
 namespace app {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // The same little world every time: a zombie with health, a label, a key.
 struct SmallWorld {

@@ -114,6 +114,7 @@ TEST_F(SdlInputMapperTest, MouseMotionOfAFrameBecomesTheLookAxesWithYUp) {
 }
 
 TEST_F(SdlInputMapperTest, MouseButtonsFireAndAim) {
+    input.cursorLocked = true;  // in play
     send(mouseButton(SDL_BUTTON_LEFT, true));
     send(mouseButton(SDL_BUTTON_RIGHT, true));
     nextFrame();
@@ -125,6 +126,21 @@ TEST_F(SdlInputMapperTest, MouseButtonsFireAndAim) {
     nextFrame();
     EXPECT_TRUE(input.GetButtonUp("Fire1"));
     EXPECT_TRUE(input.GetButton("Aim"));
+}
+
+TEST_F(SdlInputMapperTest, APressOnAFreeCursorReachesOnlyTheUi) {
+    input.cursorLocked = false;  // a panel is up
+    send(mouseButton(SDL_BUTTON_LEFT, true));
+    send(mouseButton(SDL_BUTTON_RIGHT, true));
+    nextFrame();
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Mouse0)) << "the panel's button gets the click";
+    EXPECT_FALSE(input.GetButton("Fire1")) << "no shot through the loot box";
+    EXPECT_FALSE(input.GetButton("Aim"));
+    input.cursorLocked = true;  // play resumes with the button still held
+    send(mouseButton(SDL_BUTTON_LEFT, false));
+    nextFrame();
+    EXPECT_FALSE(input.GetButton("Fire1"));
+    EXPECT_FALSE(input.GetKey(KeyCode::Mouse0));
 }
 
 TEST_F(SdlInputMapperTest, ClicksMoveThePointerButAreNotTouches) {

@@ -5,5 +5,5 @@ zedline=${1:?usage: record.sh path/to/zedline}
 here=$(dirname "$0")
 save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
-"$zedline" --autoplay stage --zone 0 --seed 3 --save "$save/stage.db" --record "$here/stage_zone0.jsonl" 2>/dev/null
-"$zedline" --autoplay bonus --seed 4 --save "$save/bonus.db" --record "$here/bonus.jsonl" 2>/dev/null
+"$zedline" --headless --autoplay stage --zone 0 --seed 3 --save "$save/stage.db" --record "$here/stage_zone0.jsonl" 2>/dev/null
+"$zedline" --headless --autoplay bonus --seed 4 --save "$save/bonus.db" --record "$here/bonus.jsonl" 2>/dev/null

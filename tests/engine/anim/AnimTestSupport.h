@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -53,7 +54,7 @@ public:
         note("HitBoolOff", {});
         if (auto* a = GetComponent<Animator>()) a->SetBool("Hit", false);
     }
-    void Roar(std::string how) { note("Roar", Value(how)); }
+    void Roar(std::string how) { note("Roar", Value(std::move(how))); }
 
     int count(const std::string& op) const {
         int n = 0;

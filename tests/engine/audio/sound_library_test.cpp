@@ -14,7 +14,7 @@ namespace {
 const char* const kGameSounds[] = {
     "shot_pistol", "shot_smg", "shot_rifle", "shot_shotgun", "shot_sniper", "shot_machinegun", "shot_blaster",
     "dry_click", "reload", "pump", "bolt", "ready", "switch", "button_click", "popup", "zombie_groan_1",
-    "zombie_groan_2", "zombie_groan_3", "zombie_attack", "zombie_death", "player_hurt", "step_walk", "step_run",
+    "zombie_groan_2", "zombie_groan_3", "zombie_attack", "zombie_death", "player_hurt", "player_hurt_2", "step_walk", "step_run",
     "step_crouch", "step_climb", "jump", "land", "wave_warning", "rank_up", "level_won", "level_lost", "music_1",
     "music_2", "explosion", "grenade_throw", "melee_swing", "pickup", "coin",
 };

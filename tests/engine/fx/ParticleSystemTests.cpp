@@ -92,8 +92,10 @@ TEST_F(Particles, PullingEachParticleByOverItsRemainingLifeBringsItToTheTarget) 
         ASSERT_EQ(n, 1) << "frame " << frame;
         buffer[0].position += (target - buffer[0].position) / buffer[0].remainingLifetime * kDt;
         ps.SetParticles(buffer, n);
-        if (frame == 30) EXPECT_NEAR(Vector3::Distance(buffer[0].position, target), target.magnitude() * 29 / 60, 0.01f);
-        if (frame == 59) EXPECT_LT(Vector3::Distance(buffer[0].position, target), 1e-3f);
+        if (frame == 30) {
+            EXPECT_NEAR(Vector3::Distance(buffer[0].position, target), target.magnitude() * 29 / 60, 0.01f);
+        }
+        if (frame == 59) { EXPECT_LT(Vector3::Distance(buffer[0].position, target), 1e-3f); }
         world.Step(kDt);
     }
     EXPECT_EQ(ps.particleCount(), 0) << "it arrived as its life ended";

@@ -118,7 +118,7 @@ TEST_F(Agents, ReachADestinationAroundObstaclesKeepingToTheMesh) {
         const Vector3 p = a.transform().position();
         furthestEast = std::max(furthestEast, p.x);
         // Never inside the wall (its half thickness plus the agent radius).
-        if (p.x < 6.0f) ASSERT_GT(std::abs(p.z), 0.25f + 0.3f) << "frame " << i;
+        if (p.x < 6.0f) { ASSERT_GT(std::abs(p.z), 0.25f + 0.3f) << "frame " << i; }
         ASSERT_LT(std::abs(p.x), 10.0f);
     }
     EXPECT_GT(furthestEast, 6.0f);
@@ -202,6 +202,21 @@ TEST_F(Agents, WithSpeedZeroTheTransformIsMovedByOthersAndTheAgentFollows) {
     }
     EXPECT_NEAR(a.transform().position().x, -3.0f, 1e-4f);
     EXPECT_NEAR(a.remainingDistance(), before - 3.0f, 0.1f);
+}
+
+TEST_F(Agents, MovedThroughTheAgentTheyStopAtWallsSlideAlongThemAndKeepToTheMesh) {
+    level();  // the wall runs along z = 0 from x = -10 to 6
+    NavMeshAgent& a = agent("zombie", {-4, 0, -3}, 0.0f);
+    frames(1);
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(a.Move({0, 0, 0.1f}));  // six metres north, into the wall
+    EXPECT_LT(a.transform().position().z, -0.25f) << "stopped on its side of the wall";
+    for (int i = 0; i < 40; ++i) a.Move({0.1f, 0, 0.1f});  // pressed diagonally: it slides along
+    EXPECT_GT(a.transform().position().x, -0.5f);
+    EXPECT_LT(a.transform().position().z, -0.25f);
+    for (int i = 0; i < 200; ++i) a.Move({0, 0, -0.1f});  // twenty metres south: off the floor's edge
+    EXPECT_GT(a.transform().position().z, -10.0f) << "the border of the walkable area holds it";
+    frames(1);
+    EXPECT_TRUE(a.isOnNavMesh());
 }
 
 TEST_F(Agents, AvoidEachOther) {

@@ -44,7 +44,7 @@ TEST_F(PointerDispatch, ATapReachesTheTopmostVisibleRayCastTargetUnderIt) {
         TapResult r = ui.Tap({200, 145});
         EXPECT_EQ(clicks, c.backClicks);
         EXPECT_EQ(r.outcome, c.outcome) << TapOutcomeName(r.outcome);
-        if (c.outcome == TapOutcome::Delivered) EXPECT_EQ(r.receiver.get(), &back);
+        if (c.outcome == TapOutcome::Delivered) { EXPECT_EQ(r.receiver.get(), &back); }
         world.DestroyImmediate(&back);
         world.DestroyImmediate(&front);
     }

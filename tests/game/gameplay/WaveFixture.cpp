@@ -108,7 +108,7 @@ void WaveScene::BuildObjects(std::vector<Levels> levels, int ordinaryTemplates, 
     });
     outOfBounds->AddComponent<DestroyZombie>();
 
-    auto standIn = [this](std::string name) {
+    auto standIn = [this](const std::string& name) {
         return engine::Prefab{name, [this, name](engine::World& w) -> GameObject& {
                                   GameObject& go = w.CreateObject(name);
                                   go.setTag("Enemy");

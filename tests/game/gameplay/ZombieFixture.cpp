@@ -107,7 +107,7 @@ engine::Prefab Ragdoll() {
             }};
 }
 
-engine::Prefab Marker(std::string name) {
+engine::Prefab Marker(const std::string& name) {
     return {name, [name](World& w) -> GameObject& { return w.CreateObject(name); }};
 }
 

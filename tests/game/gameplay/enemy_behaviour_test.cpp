@@ -13,6 +13,7 @@
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/playercontroller.h"
 #include "tests/game/gameplay/ZombieFixture.h"
+#include "tests/FrameTime.h"
 
 namespace game::test {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-
-constexpr float kFrame = 1.0f / 60;
 
 class Zombies : public ZombieScene {
 protected:
@@ -111,7 +110,7 @@ TEST_F(Zombies, ABonusZombieWalksStraightAlongItsSpawnYaw) {
     EXPECT_NEAR(z.transform().position().z, 0, 0.05f);
 }
 
-TEST_F(Zombies, ASurvivalZombieIsPathedToThePlayerAndStopsForGoodWhenHit) {
+TEST_F(Zombies, ASurvivalZombieIsPathedToThePlayerStopsWhenHitAndRunsOnWhenTheHitReactionEnds) {
     Ground();
     BuildScene(2);
     player->transform().setPosition({0, 0, 0});
@@ -126,11 +125,12 @@ TEST_F(Zombies, ASurvivalZombieIsPathedToThePlayerAndStopsForGoodWhenHit) {
 
     Damage(z).ApplyDamage(10, Vector3(), false, false);
     EXPECT_FLOAT_EQ(Agent(z).speed, 0);
-    world.StepSeconds(1);
+    world.StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(Agent(z).speed, 0) << "stopped during the hit animation";
     const Vector3 stopped = z.transform().position();
     world.StepSeconds(3);
-    EXPECT_LT(Vector3::Distance(z.transform().position(), stopped), 0.05f);
-    EXPECT_FLOAT_EQ(Agent(z).speed, 0) << "the speed is never restored";
+    EXPECT_FLOAT_EQ(Agent(z).speed, 1.7f) << "the end of the hit animation sends it on";
+    EXPECT_LT(z.transform().position().z, stopped.z - 1.0f);
 }
 
 TEST_F(Zombies, AnOrdinaryZombieWithinReachAttacksOnceAndChasesAgainAtTwo) {

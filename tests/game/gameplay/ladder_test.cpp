@@ -7,14 +7,13 @@
 #include "game/gameplay/EdgeClimbTriggerActivate.h"
 #include "game/gameplay/Ladder1.h"
 #include "game/gameplay/playercontroller.h"
+#include "tests/FrameTime.h"
 
 namespace game::test {
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-constexpr float kFrame = 1.0f / 60;
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);

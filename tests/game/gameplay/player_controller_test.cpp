@@ -15,14 +15,13 @@
 #include "game/core/GameConfiguration.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
+#include "tests/FrameTime.h"
 
 namespace game::test {
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-constexpr float kFrame = 1.0f / 60;
 
 // Receives the view kick a boss blow sends.
 class RecoilRecorder : public engine::Component {

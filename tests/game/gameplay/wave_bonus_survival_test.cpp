@@ -8,11 +8,10 @@
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/playercontroller.h"
 #include "tests/game/gameplay/WaveFixture.h"
+#include "tests/FrameTime.h"
 
 namespace game::test {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 std::vector<Levels> OneLevel() { return {Levels{"", 1, 1, 5}}; }
 

@@ -9,11 +9,10 @@
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
 #include "tests/game/gameplay/WaveFixture.h"
+#include "tests/FrameTime.h"
 
 namespace game::test {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 std::vector<Levels> FiveLevels(int maxZombies, int waves, int firstWave) {
     return std::vector<Levels>(5, Levels{"", maxZombies, waves, firstWave});

@@ -19,13 +19,12 @@
 #include "game/gameplay/autodestroy.h"
 #include "game/weapons/camerarotate.h"
 #include "game/weapons/playerrotate.h"
+#include "tests/FrameTime.h"
 
 namespace game::test {
 namespace {
 
 using engine::GameObject;
-
-constexpr float kFrame = 1.0f / 60;
 
 struct Looks : ::testing::Test {
     engine::World world{engine::WorldConfig{.seed = 3, .store = {}}};

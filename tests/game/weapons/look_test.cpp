@@ -13,6 +13,7 @@
 #include "game/weapons/camerarotate.h"
 #include "game/weapons/playerrotate.h"
 #include "game/weapons/raycastfire.h"
+#include "tests/FrameTime.h"
 
 namespace game::test {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-
-constexpr float kFrame = 1.0f / 60;
 
 // The player object turning about y and the camera under it tilting about x.
 class Look : public ::testing::Test {
@@ -195,7 +194,7 @@ TEST_F(Look, HoldingEscapeFlipsTheCursorEveryFrame) {
         EXPECT_NE(pitch.stop, previous) << "frame " << i;
         EXPECT_EQ(yaw.stop, pitch.stop);
         EXPECT_EQ(world.input().cursorLocked, !pitch.stop);
-        if (pitch.stop) EXPECT_TRUE(world.input().cursorVisible);
+        if (pitch.stop) { EXPECT_TRUE(world.input().cursorVisible); }
         previous = pitch.stop;
     }
     world.input().SetKey(engine::KeyCode::Escape, false);

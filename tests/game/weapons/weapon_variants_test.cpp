@@ -271,11 +271,11 @@ TEST_F(Sniper, TheReloadEndsWithABoltCycle) {
 
 class Blaster : public WeaponRange {};
 
-TEST_F(Blaster, ReadsItsStatsFromTheKeysNamedAfterIt) {
-    world.store().setInt("Sluggerdamage", 140);
-    world.store().setInt("Sluggerclip", 6);
-    world.store().setInt("Sluggerrange", 55);
-    auto& gun = Equip<blaster>([](blaster& b) { b.weaponName = "Slugger"; });
+TEST_F(Blaster, ReadsItsStatsFromTheStoreKeysOfItsIdentifier) {
+    world.store().setInt("sluggerdamage", 140);
+    world.store().setInt("sluggerclip", 6);
+    world.store().setInt("sluggerrange", 55);
+    auto& gun = Equip<blaster>([](blaster& b) { b.weaponName = "slugger"; });
     EXPECT_FLOAT_EQ(gun.tuning.damage, 140);
     EXPECT_EQ(gun.magazine.clipSize, 6);
     EXPECT_FLOAT_EQ(gun.tuning.range, 55);
