@@ -4,11 +4,13 @@
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/gameplay/DisablePoolObject.h"
 #include "game/gameplay/DropType.h"
 #include "game/gameplay/FollowPlayer.h"
+#include "game/gameplay/ParticleAttractor.h"
 #include "game/gameplay/TxtAnim.h"
 #include "game/gameplay/txtCollider.h"
 
@@ -33,6 +35,23 @@ struct DropLook {
 };
 
 constexpr float kPickupRadius = 0.2f;
+
+/// Sparks in the drop's colour, shed where it flies and drawn into the player.
+void AddSparkTrail(World& w, GameObject& drop, const DropLook& look) {
+    GameObject& sparks = w.CreateObject("sparks", &drop);
+    sparks.AddComponent<engine::ParticleSystem>([&](engine::ParticleSystem& p) {
+        p.rateOverTime = 14;
+        p.startLifetime = 0.6f;
+        p.startSpeed = 0.5f;
+        p.startSize = 0.035f;
+        p.startColor = look.color;
+        p.simulationSpace = engine::SimulationSpace::World;
+        p.shape = engine::ParticleShape::Sphere;
+        p.radius = 0.06f;
+        p.maxParticles = 16;
+    });
+    sparks.AddComponent<game::ParticleAttractor>();
+}
 
 const DropLook kDrops[] = {
     {"shard", "shards_drop", game::DropType::Shards, PrimitiveShape::Cone, {0.12f, 0.22f, 0.12f},
@@ -73,6 +92,7 @@ engine::Prefab Drop(const DropLook& look) {
                     c.radius = kPickupRadius;
                 });
                 pickup.AddComponent<game::DisablePoolObject>();
+                AddSparkTrail(w, drop, look);
                 return drop;
             }};
 }
