@@ -35,6 +35,7 @@ struct DropLook {
 };
 
 constexpr float kPickupRadius = 0.2f;
+constexpr float kCollectSeconds = 0.4f;
 
 /// Sparks in the drop's colour, shed where it flies and drawn into the player.
 void AddSparkTrail(World& w, GameObject& drop, const DropLook& look) {
@@ -119,12 +120,16 @@ void MakeDropCollector(GameObject& flyToPoint, GameObject& counter) {
             a.playAutomatically = false;
             auto clip = std::make_shared<engine::AnimationClip>();
             clip->name = "collect";
-            clip->length = 0.3f;
+            clip->length = kCollectSeconds;
             a.AddClip(clip);
         });
         text = &counter.AddComponent<game::TxtAnim>([&](game::TxtAnim& t) {
             t.anim = &player;
             t.anim_Name = "collect";
+            // A hop with an overshooting pop, the digits flashing dim and brightening back.
+            t.rise = {{0, 0}, {0.12f, 12}, {kCollectSeconds, 0}};
+            t.scale = {{0, 1}, {0.08f, 1.45f}, {0.2f, 0.92f}, {0.3f, 1.05f}, {kCollectSeconds, 1}};
+            t.alpha = {{0, 1}, {0.1f, 0.45f}, {kCollectSeconds, 1}};
         });
     }
     auto& collector = flyToPoint.GetComponent<game::txtCollider>() ? *flyToPoint.GetComponent<game::txtCollider>()

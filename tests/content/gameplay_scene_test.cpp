@@ -24,6 +24,8 @@
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/FollowPlayer.h"
 #include "game/gameplay/ParticleAttractor.h"
+#include "game/gameplay/TxtAnim.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameplay/Ladder1.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
@@ -301,6 +303,32 @@ TEST_F(GameplayScene, TheSparksOfAFlyingDropAreDrawnIntoThePlayerAsTheirLifeEnds
     }
     EXPECT_GT(dying, 0);
     EXPECT_GT(fresh, 0);
+}
+
+TEST_F(GameplayScene, ADropCounterHopsPopsAndFlashesAtAPickupThenComesBackToRest) {
+    Load(0, 0, 1);
+    const auto counters = world.FindObjectsOfType<game::TxtAnim>();
+    ASSERT_EQ(counters.size(), 4u);
+    game::TxtAnim& counter = *counters[0];
+    auto& rect = *counter.GetComponent<engine::RectTransform>();
+    auto& text = *counter.GetComponent<engine::Text>();
+    const engine::Vector2 rest = rect.anchoredPosition;
+    const float restAlpha = text.color.a;
+    float highest = 0, largest = 1, dimmest = restAlpha;
+    counter.PlayAnim();  // what a drop reaching its collector does
+    for (int frame = 0; frame < 20; ++frame) {
+        world.Step(kFrame);
+        highest = std::max(highest, rect.anchoredPosition.y - rest.y);
+        largest = std::max(largest, counter.transform().localScale().x);
+        dimmest = std::min(dimmest, text.color.a);
+    }
+    EXPECT_GT(highest, 8.0f);
+    EXPECT_GT(largest, 1.3f);
+    EXPECT_LT(dimmest, 0.6f * restAlpha);
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(rect.anchoredPosition.y, rest.y);
+    EXPECT_EQ(counter.transform().localScale().x, 1.0f);
+    EXPECT_EQ(text.color.a, restAlpha);
 }
 
 TEST_F(GameplayScene, APlayerThrownOutOfTheArenaIsPutBackWhereTheyLastStood) {
