@@ -159,6 +159,12 @@ engine::Prefab Zombie(const ZombieKind& kind) {
 
 }  // namespace
 
+const ZombieLook& LookOf(game::EnemyType type) {
+    for (Role role : {Role::Walker, Role::Runner, Role::BruteBoss, Role::PilotBoss})
+        if (Kind(role).type == type) return Kind(role).look;
+    return Kind(Role::Walker).look;
+}
+
 std::vector<engine::Prefab> OrdinaryZombies() { return {Zombie(Kind(Role::Walker)), Zombie(Kind(Role::Runner))}; }
 
 std::vector<engine::Prefab> BossZombies() { return {Zombie(Kind(Role::BruteBoss)), Zombie(Kind(Role::PilotBoss))}; }

@@ -21,9 +21,11 @@
 //   txtCollider. Both sit on DropLayer ("Ignore Raycast"), so shots pass through them.
 #include <vector>
 
+#include "content/scenes/ZombieBody.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/LayerMask.h"
 #include "game/core/PoolingManager.h"
+#include "game/economy/EnemyType.h"
 
 namespace engine {
 class GameObject;
@@ -34,6 +36,8 @@ namespace content {
 inline constexpr int ZombieLayer = 9;
 inline constexpr int DropLayer = engine::LayerMask::IgnoreRaycastLayer;
 
+/// The body look of the zombie template of `type` (the menu draws its previews from it).
+const ZombieLook& LookOf(game::EnemyType type);
 /// Ordinary zombies, the walker first: the wave system's `zombies` array.
 std::vector<engine::Prefab> OrdinaryZombies();
 /// Bosses, the brute first: the wave system's `zombieBoss` array.

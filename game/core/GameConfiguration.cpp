@@ -1,6 +1,7 @@
 #include "game/core/GameConfiguration.h"
 
 #include "engine/core/World.h"
+#include "game/core/PerkKeys.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void GameConfiguration::Awake() {
         world().DontDestroyOnLoad(gameObject());
     }
     SetStringGameKeyValue("isManualShoot", "YES");
+    MigratePerkLevelKeys();
     CheckForDefaultValues();
 }
 

@@ -19,4 +19,8 @@ std::string Range(std::string_view id) { return Join(id, "range"); }
 std::string UpgradeLevel(std::string_view id) { return Join(id, "upgradeLevel"); }
 bool IsOwned(std::string_view id) { return KeyStoreAccessors::GetIntegerGameKeyValue(Owned(id)) == 1; }
 
+void RaiseStat(const std::string& key, int value) {
+    if (KeyStoreAccessors::GetIntegerGameKeyValue(key) < value) KeyStoreAccessors::SetIntegerGameKeyValue(key, value);
+}
+
 }  // namespace game::WeaponStoreKeys

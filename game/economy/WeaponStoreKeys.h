@@ -17,5 +17,8 @@ std::string Range(std::string_view id);
 std::string UpgradeLevel(std::string_view id);
 /// Whether the key store says the player owns the weapon (its owned key holds exactly 1).
 bool IsOwned(std::string_view id);
+/// Stores `value` under the stat key unless the key already holds more: showing or upgrading
+/// a weapon never takes back a stat a reward granted.
+void RaiseStat(const std::string& key, int value);
 
 }  // namespace game::WeaponStoreKeys

@@ -6,8 +6,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/RandomPick.h"
+#include "game/economy/EnemyLevels.h"
 #include "game/gameplay/NamedField.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
@@ -45,6 +47,8 @@ float YawForPoint(int index) {
 }  // namespace
 
 void WaveSystem::Awake() {
+    // Before the first spawn: zombies take their numbers from the paid levels.
+    LoadStoredEnemyLevels();
     levelType_ = Key(GameConfiguration::gameLevelTypeKey);
     CurrentZone = Key(GameConfiguration::currentZone);
     CurrentLevel = Key("zone" + std::to_string(CurrentZone));
@@ -79,6 +83,9 @@ void WaveSystem::Awake() {
     } else if (levelType_ == kSurvival) {
         mission_num = PickAvoiding(random(), static_cast<int>(survMission.player_spawn_point.size()), Key("PrevEnvSurv"));
         GameConfiguration::SetIntegerGameKeyValue("PrevEnvSurv", mission_num);
+        // The survival achievement counts the survival levels started, as "bonus" does for
+        // the bonus level; without this its row could never be reached.
+        Achievements::SetVariableIntegerGameKeyValue(Achievements::surviaclKey, 1);
         return;
     } else {
         mission_num = PickAvoiding(random(), static_cast<int>(missions.size()), Key("PrevEnv"));

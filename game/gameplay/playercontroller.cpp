@@ -1,5 +1,6 @@
 #include "game/gameplay/playercontroller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/PerkKeys.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/weapons/playerrotate.h"
 #include "game/weapons/weaponselector.h"
@@ -60,6 +62,9 @@ void playercontroller::Awake() {
 void playercontroller::Start() {
     log().info("health: " + engine::Format::Float(hitpoints) + " health key: " +
                std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameHealthKey)));
+    // The health perk: each level adds a tenth of the authored health.
+    const int healthPerk = std::max(0, GameConfiguration::GetIntegerGameKeyValue(kPerkLevelKeys[kHealthPerk]));
+    hitpoints += hitpoints * kHealthPerPerkLevel * static_cast<float>(healthPerk);
     maxHP = hitpoints;
     speed = normalspeed;
     cameranextposition = camerahighposition;

@@ -8,6 +8,7 @@
 #include "engine/store/KeyStore.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/LookSensitivity.h"
+#include "game/economy/EnemyLevels.h"
 #include "game/services/AdsManager.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void UIManager::Awake() {
     world().setTimeScale(1);
     SendEvent("OnMainMenu");
     LoadProfile();
+    LoadStoredEnemyLevels();
     UpdateTopBarValues();
     InitScreens();
     if (AdsManager* ads = AdsManager::Instance.get()) ads->SetCanvas(&gameObject());

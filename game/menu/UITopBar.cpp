@@ -14,6 +14,7 @@
 #include "game/menu/PlayerName.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/UIProfile.h"
+#include "game/menu/UIStore.h"
 
 namespace game {
 
@@ -100,6 +101,7 @@ void UITopBar::OnStore(int index) {
     UIManager* manager = UIManager::Instance();
     manager->storeCategory = index;
     if (manager->GetActiveScreenType() != UIScreenType::Store) manager->GoToScreen(UIScreenType::Store);
+    if (auto* store = world().FindObjectOfType<UIStore>(true)) store->GotoCategory(index);
 }
 
 void UITopBar::OnProfile() {

@@ -18,7 +18,8 @@ constexpr int kLastCashDraw = 5;
 ChestGift DrawChestGift(ChestType chest, engine::Random& random) {
     if (chest != ChestType::Silver && chest != ChestType::Golden) return {};
     const Ranges& r = chest == ChestType::Silver ? kSilver : kGolden;
-    if (random.range(0, kGiftDraws) <= kLastCashDraw) return {GameConfiguration::gameCashKey, random.range(r.cashMin, r.cashEnd)};
+    if (random.range(0, kGiftDraws) <= kLastCashDraw)
+        return {GameConfiguration::gameCashKey, random.range(r.cashMin, r.cashEnd)};
     return {GameConfiguration::gameGoldKey, random.range(r.goldMin, r.goldEnd)};
 }
 

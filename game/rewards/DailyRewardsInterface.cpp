@@ -20,9 +20,10 @@ void DailyRewardsInterface::Awake() {
     if (!dailyRewards) dailyRewards = world().FindObjectOfType<DailyRewards>(true);
     engine::Handle<DailyRewardsInterface> self(this);
     auto wire = [&](engine::Handle<engine::Button>& button, void (DailyRewardsInterface::*handler)()) {
-        if (button) button->onClick.AddListener([self, handler] {
-            if (self) (self.get()->*handler)();
-        });
+        if (button)
+            button->onClick.AddListener([self, handler] {
+                if (self) (self.get()->*handler)();
+            });
     };
     wire(btnClaim, &DailyRewardsInterface::OnClaimClick);
     wire(btnClose, &DailyRewardsInterface::OnClosePanel);
@@ -58,8 +59,9 @@ void DailyRewardsInterface::UpdateUI() {
     bool anyAvailable = false;
     for (std::size_t i = 0; i < dailyRewards->rewards.size(); ++i) {
         const Reward& r = dailyRewards->rewards[i];
-        engine::GameObject* tileObject =
-            dailyRewardsGroup ? world().Instantiate(dailyRewardTemplate, &dailyRewardsGroup->transform(), false) : nullptr;
+        engine::GameObject* tileObject = dailyRewardsGroup ? world().Instantiate(dailyRewardTemplate,
+                                                                                 &dailyRewardsGroup->transform(), false)
+                                                           : nullptr;
         DailyRewardUI* tile = tileObject ? tileObject->GetComponent<DailyRewardUI>() : nullptr;
         const int day = static_cast<int>(i) + 1;
         const bool available = day == dailyRewards->availableReward;
@@ -81,7 +83,8 @@ void DailyRewardsInterface::UpdateUI() {
 
 std::string DailyRewardsInterface::CountdownText(double seconds) {
     const long long whole = static_cast<long long>(std::ceil(std::max(0.0, seconds)));
-    const int h = static_cast<int>(whole / 3600), m = static_cast<int>(whole / 60 % 60), s = static_cast<int>(whole % 60);
+    const int h = static_cast<int>(whole / 3600), m = static_cast<int>(whole / 60 % 60),
+              s = static_cast<int>(whole % 60);
     return "Return in " + engine::Format::TwoDigits(h) + ":" + engine::Format::TwoDigits(m) + ":" +
            engine::Format::TwoDigits(s) + " to claim your reward";
 }

@@ -25,9 +25,10 @@ void UIChestBoxScreen::Awake() {
     if (chestBox && !img_ChestBox) img_ChestBox = chestBox->GetComponent<engine::Image>();
     engine::Handle<UIChestBoxScreen> self(this);
     auto wire = [&](engine::Handle<engine::Button>& button, auto action) {
-        if (button) button->onClick.AddListener([self, action] {
-            if (self) action(*self.get());
-        });
+        if (button)
+            button->onClick.AddListener([self, action] {
+                if (self) action(*self.get());
+            });
     };
     wire(btn_TapToOpenBox, [](UIChestBoxScreen& s) { s.OnOpenBox(); });
     wire(btn_CollectReward, [](UIChestBoxScreen& s) { s.OnCollectReward(); });
@@ -61,13 +62,16 @@ void UIChestBoxScreen::ShowStockCounts() {
     if (btn_GoldenChest) btn_GoldenChest->interactable = golden > 0;
 }
 
-ChestGift UIChestBoxScreen::GetRandomGift(ChestType chest) { return DrawChestGift(chest, world().presentationRandom()); }
+ChestGift UIChestBoxScreen::GetRandomGift(ChestType chest) {
+    return DrawChestGift(chest, world().presentationRandom());
+}
 
 void UIChestBoxScreen::ResetScreen() {
     chestMoving_ = false;
     StopAllCoroutines();
     CancelInvoke("Enable");
-    for (auto* image : {&img_Background, &img_Ribbon, &img_ChestBox, &img_gift, &img_Tittle, &img_StarBurst, &img_BgCount})
+    for (auto* image :
+         {&img_Background, &img_Ribbon, &img_ChestBox, &img_gift, &img_Tittle, &img_StarBurst, &img_BgCount})
         SetDrawn(*image, false);
     if (txt_RewardCount) txt_RewardCount->setEnabled(false);
     if (txt_Tittle) txt_Tittle->setEnabled(false);

@@ -113,6 +113,13 @@ TEST_F(WeaponModels, TheBlasterModelReadsAndSeedsOnlyTheStoreKeysOfItsIdentifier
         EXPECT_FALSE(world.store().hasKey(slugger.weaponName + stat)) << "no key under the display name";
 }
 
+// The store, the daily rewards and the defaults key the slugger's clip by its identifier.
+TEST_F(WeaponModels, TheSluggersStoredClipSizeIsTheMagazineGameplayUses) {
+    const game::WeaponProfile& slugger = *game::Profiles::Get().weapon("slugger");
+    world.store().setInt(game::WeaponStoreKeys::Clip(slugger.id), 11);
+    EXPECT_EQ(Build(slugger).GetComponent<game::blaster>()->magazine.currentammo, 11);
+}
+
 TEST_F(WeaponModels, TheShotgunFiresAFanOfPelletsAndTheOtherGunsOneRay) {
     int shotguns = 0;
     for (const auto& list : {game::Profiles::Get().weapons().assault, game::Profiles::Get().weapons().pistols})

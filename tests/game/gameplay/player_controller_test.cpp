@@ -32,7 +32,7 @@ public:
     void Fields(engine::FieldVisitor& v) override { v.op("dorecoil", this, &RecoilRecorder::dorecoil); }
 };
 
-engine::ClipRef Tone(const char* name) { return engine::MakeClip(name, 22050, std::vector<float>(2205, 0.1f)); }
+engine::ClipRef ShortTone(const char* name) { return engine::MakeClip(name, 22050, std::vector<float>(2205, 0.1f)); }
 
 class PlayerBody : public ::testing::Test {
 protected:
@@ -81,9 +81,9 @@ protected:
             p.healthtext = healthText;
             p.healthSlider = healthBar;
             p.mask = engine::LayerMask::Bit(0);
-            p.walkloop = Tone("walk");
-            p.runloop = Tone("run");
-            p.crouchloop = Tone("crouch");
+            p.walkloop = ShortTone("walk");
+            p.runloop = ShortTone("run");
+            p.crouchloop = ShortTone("crouch");
         });
     }
 
@@ -240,7 +240,7 @@ TEST_F(PlayerBody, HealthReachingExactlyZeroStartsTheFailureOnceAndFreezesTheLev
 }
 
 TEST_F(PlayerBody, ThePainSoundNeverRepeatsTheClipJustPlayed) {
-    body->hurtsounds = {Tone("a"), Tone("b"), Tone("c")};
+    body->hurtsounds = {ShortTone("a"), ShortTone("b"), ShortTone("c")};
     Settle();
     engine::ClipRef last;
     for (int i = 0; i < 30; ++i) {
@@ -254,7 +254,7 @@ TEST_F(PlayerBody, ThePainSoundNeverRepeatsTheClipJustPlayed) {
 }
 
 TEST_F(PlayerBody, ASinglePainSoundPlaysEveryTimeAndNoneIsSilent) {
-    body->hurtsounds = {Tone("only")};
+    body->hurtsounds = {ShortTone("only")};
     Settle();
     body->ApplyDamage1(1, false);
     EXPECT_TRUE(body->myAudioSource2->isPlaying());
