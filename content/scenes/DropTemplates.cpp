@@ -4,11 +4,13 @@
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/gameplay/DisablePoolObject.h"
 #include "game/gameplay/DropType.h"
 #include "game/gameplay/FollowPlayer.h"
+#include "game/gameplay/ParticleAttractor.h"
 #include "game/gameplay/TxtAnim.h"
 #include "game/gameplay/txtCollider.h"
 
@@ -33,6 +35,24 @@ struct DropLook {
 };
 
 constexpr float kPickupRadius = 0.2f;
+constexpr float kCollectSeconds = 0.4f;
+
+/// Sparks in the drop's colour, shed where it flies and drawn into the player.
+void AddSparkTrail(World& w, GameObject& drop, const DropLook& look) {
+    GameObject& sparks = w.CreateObject("sparks", &drop);
+    sparks.AddComponent<engine::ParticleSystem>([&](engine::ParticleSystem& p) {
+        p.rateOverTime = 14;
+        p.startLifetime = 0.6f;
+        p.startSpeed = 0.5f;
+        p.startSize = 0.035f;
+        p.startColor = look.color;
+        p.simulationSpace = engine::SimulationSpace::World;
+        p.shape = engine::ParticleShape::Sphere;
+        p.radius = 0.06f;
+        p.maxParticles = 16;
+    });
+    sparks.AddComponent<game::ParticleAttractor>();
+}
 
 const DropLook kDrops[] = {
     {"shard", "shards_drop", game::DropType::Shards, PrimitiveShape::Cone, {0.12f, 0.22f, 0.12f},
@@ -73,6 +93,7 @@ engine::Prefab Drop(const DropLook& look) {
                     c.radius = kPickupRadius;
                 });
                 pickup.AddComponent<game::DisablePoolObject>();
+                AddSparkTrail(w, drop, look);
                 return drop;
             }};
 }
@@ -99,12 +120,16 @@ void MakeDropCollector(GameObject& flyToPoint, GameObject& counter) {
             a.playAutomatically = false;
             auto clip = std::make_shared<engine::AnimationClip>();
             clip->name = "collect";
-            clip->length = 0.3f;
+            clip->length = kCollectSeconds;
             a.AddClip(clip);
         });
         text = &counter.AddComponent<game::TxtAnim>([&](game::TxtAnim& t) {
             t.anim = &player;
             t.anim_Name = "collect";
+            // A hop with an overshooting pop, the digits flashing dim and brightening back.
+            t.rise = {{0, 0}, {0.12f, 12}, {kCollectSeconds, 0}};
+            t.scale = {{0, 1}, {0.08f, 1.45f}, {0.2f, 0.92f}, {0.3f, 1.05f}, {kCollectSeconds, 1}};
+            t.alpha = {{0, 1}, {0.1f, 0.45f}, {kCollectSeconds, 1}};
         });
     }
     auto& collector = flyToPoint.GetComponent<game::txtCollider>() ? *flyToPoint.GetComponent<game::txtCollider>()

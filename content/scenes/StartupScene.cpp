@@ -1,5 +1,6 @@
 #include "content/scenes/StartupScene.h"
 
+#include "content/scenes/AdOverlayTemplates.h"
 #include "content/scenes/LoadingScreenTemplate.h"
 #include "content/scenes/MenuWidgets.h"
 #include "engine/audio/AudioSource.h"
@@ -21,6 +22,8 @@ void BuildStartupScene(engine::World& world) {
         ads.AppKey = std::string(kAdNetworkAppKey);
         ads.CanvasObj = &canvas;
         ads.Loading = LoadingScreenTemplate();
+        ads.AdLoader = AdLoaderTemplate();
+        ads.DialogBox = DialogBoxTemplate();
     });
     world.CreateObject("ButtonClick", &manager).AddComponent<engine::AudioSource>([](engine::AudioSource& s) {
         s.clip = engine::SoundLibrary::shared().find("button_click");

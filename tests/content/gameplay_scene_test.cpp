@@ -10,6 +10,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -22,6 +23,9 @@
 #include "game/effects/RotateCube.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/FollowPlayer.h"
+#include "game/gameplay/ParticleAttractor.h"
+#include "game/gameplay/TxtAnim.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameplay/Ladder1.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
@@ -266,6 +270,65 @@ TEST_F(GameplayScene, ZombiesKilledInOneFrameEachScatterTheDropsTheirOwnKillBook
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(scattered[k], GameConfiguration::GetIntegerGameKeyValue(totals[k]) - bookedBefore[k])
             << totals[k] << " over " << killed << " kills";
+}
+
+// Each frame a spark covers the share of its remaining way that the frame takes of its remaining
+// life, so in its last frames it is a small fraction of its drop's distance from the player.
+TEST_F(GameplayScene, TheSparksOfAFlyingDropAreDrawnIntoThePlayerAsTheirLifeEnds) {
+    Load(0, 0, 1);
+    Invulnerable();
+    world.StepSeconds(10);
+    ASSERT_GE(KillAll(), 1);
+    world.StepSeconds(0.7f);
+    const engine::Vector3 player = game::playercontroller::instance->transform().position();
+    int dying = 0, fresh = 0;
+    std::vector<engine::Particle> particles;
+    for (const game::FollowPlayer* drop : world.FindObjectsOfType<game::FollowPlayer>()) {
+        auto* sparks = drop->GetComponentInChildren<engine::ParticleSystem>();
+        ASSERT_NE(sparks, nullptr) << "a drop without its sparks";
+        const float dropToPlayer = (drop->transform().position() - player).magnitude();
+        if (dropToPlayer < 2) continue;
+        const int count = sparks->GetParticles(particles);
+        for (int i = 0; i < count; ++i) {
+            const engine::Particle& p = particles[static_cast<std::size_t>(i)];
+            const float toPlayer = (p.position - player).magnitude();
+            if (p.remainingLifetime < 2 * kFrame) {
+                ++dying;
+                EXPECT_LT(toPlayer, 0.15f * dropToPlayer);
+            } else if (p.startLifetime - p.remainingLifetime < 2 * kFrame) {
+                ++fresh;
+                EXPECT_GT(toPlayer, 0.8f * dropToPlayer) << "a fresh spark starts at its drop";
+            }
+        }
+    }
+    EXPECT_GT(dying, 0);
+    EXPECT_GT(fresh, 0);
+}
+
+TEST_F(GameplayScene, ADropCounterHopsPopsAndFlashesAtAPickupThenComesBackToRest) {
+    Load(0, 0, 1);
+    const auto counters = world.FindObjectsOfType<game::TxtAnim>();
+    ASSERT_EQ(counters.size(), 4u);
+    game::TxtAnim& counter = *counters[0];
+    auto& rect = *counter.GetComponent<engine::RectTransform>();
+    auto& text = *counter.GetComponent<engine::Text>();
+    const engine::Vector2 rest = rect.anchoredPosition;
+    const float restAlpha = text.color.a;
+    float highest = 0, largest = 1, dimmest = restAlpha;
+    counter.PlayAnim();  // what a drop reaching its collector does
+    for (int frame = 0; frame < 20; ++frame) {
+        world.Step(kFrame);
+        highest = std::max(highest, rect.anchoredPosition.y - rest.y);
+        largest = std::max(largest, counter.transform().localScale().x);
+        dimmest = std::min(dimmest, text.color.a);
+    }
+    EXPECT_GT(highest, 8.0f);
+    EXPECT_GT(largest, 1.3f);
+    EXPECT_LT(dimmest, 0.6f * restAlpha);
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(rect.anchoredPosition.y, rest.y);
+    EXPECT_EQ(counter.transform().localScale().x, 1.0f);
+    EXPECT_EQ(text.color.a, restAlpha);
 }
 
 TEST_F(GameplayScene, APlayerThrownOutOfTheArenaIsPutBackWhereTheyLastStood) {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/StartupScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
+#include "game/menu/DialogBox.h"
 #include "game/menu/Loading.h"
 #include "game/services/AdsManager.h"
 #include "tests/content/StartupAndMenuWorld.h"
@@ -72,6 +74,48 @@ TEST_F(StartupScene, ComingBackToItLeavesOneSetOfServicesAndTheEarnedValues) {
     EXPECT_EQ(world.FindObjectsOfType<game::Achievements>().size(), 1u);
     EXPECT_EQ(&GameConfiguration::instance->gameObject(), services);
     EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("dollars"), 1234);
+}
+
+TEST_F(StartupScene, TheAdLoaderTemplateShowsOneOverlayOnTheMenuCanvasWithoutAnError) {
+    StartGame();
+    game::AdsManager& ads = *game::AdsManager::Instance;
+    const std::size_t mark = world.log().mark();
+    ads.ShowAdLoader();
+    engine::GameObject* first = ads.LoaderObj.get();
+    ads.ShowAdLoader();
+    EXPECT_EQ(ads.LoaderObj.get(), first) << "one loader at a time";
+    EXPECT_FALSE(world.log().contains("the template is empty", mark));
+    ASSERT_TRUE(ads.LoaderObj);
+    EXPECT_EQ(ads.LoaderObj->transform().parent(), &ads.GetCanvas()->transform());
+    auto* message = ads.LoaderObj->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text, "Loading ad...");
+}
+
+TEST_F(StartupScene, TheDialogBoxTemplateFillsItsTextsAndAnswersOnceThroughItsButtons) {
+    StartGame();
+    game::AdsManager& ads = *game::AdsManager::Instance;
+    const std::size_t mark = world.log().mark();
+    engine::GameObject* made = world.Instantiate(ads.DialogBox, &ads.GetCanvas()->transform(), false);
+    EXPECT_FALSE(world.log().contains("the template is empty", mark));
+    ASSERT_NE(made, nullptr);
+    auto* dialog = made->GetComponent<game::DialogBox>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->headingText && dialog->instructionText && dialog->bottomLineText);
+    ASSERT_TRUE(dialog->positiveButton && dialog->negativeButton && dialog->displayImage);
+    std::vector<std::string> answers;
+    dialog->onNegative = [&](const std::string& name) { answers.push_back("no:" + name); };
+    dialog->SetPopUpDetails("RateUsPopUp", "Will you Rate Us?", "Yes", "Later", "Tap YES to review.", engine::Sprite{},
+                            "");
+    world.StepFrames(1);
+    EXPECT_EQ(dialog->headingText->text, "Will you Rate Us?");
+    EXPECT_EQ(dialog->instructionText->text, "Tap YES to review.");
+    EXPECT_EQ(dialog->negativeButton->GetComponentInChildren<engine::Text>()->text, "Later");
+    EXPECT_FALSE(dialog->displayImage->gameObject().activeSelf()) << "no picture given";
+    ASSERT_TRUE(dialog->negativeButton->Click());
+    EXPECT_EQ(answers, std::vector<std::string>{"no:RateUsPopUp"});
+    world.StepFrames(1);
+    EXPECT_EQ(world.Find("RateUsPopUp"), nullptr) << "an answered dialog goes";
 }
 
 }  // namespace
