@@ -105,6 +105,8 @@ void Crate(ArenaParts& p, Vector3 base, float size, float yaw = 0) {
 // A prop that turns for ever: a fan's blades, a sign on its pole.
 void Spinning(ArenaParts& p, const std::string& name, Vector3 at, Vector3 size, Color color, Vector3 degreesPerSecond) {
     GameObject& spinner = Decor(p.world, p.props, name, PrimitiveShape::Box, at, size, color);
+    // It moves every frame: baked with the statics it would re-bake the arena every frame.
+    spinner.GetComponent<engine::MeshRenderer>()->staticGeometry = false;
     spinner.AddComponent<game::RotateObjects>([&](game::RotateObjects& r) {
         r.speedX = degreesPerSecond.x;
         r.speedY = degreesPerSecond.y;

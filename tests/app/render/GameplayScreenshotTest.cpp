@@ -113,5 +113,17 @@ TEST_F(GameplayScreenshot, ShowsTheArenaAZombieAndTheHudText) {
     EXPECT_GT(bright, 20) << "the counter's text \"" << hud->zombieCount->text << "\" is drawn";
 }
 
+TEST_F(GameplayScreenshot, TheStreetBakesItsLightOnceWhileItsPropsSpin) {
+    ASSERT_TRUE(game.PlayFirstStage());
+    draw("Gameplay.FirstFrame");
+    const int bakes = window.renderer->bakes();
+    EXPECT_GE(bakes, 1);
+    for (int i = 0; i < 5; ++i) {
+        world.StepSeconds(0.25f);
+        draw("Gameplay.LaterFrame");
+    }
+    EXPECT_EQ(window.renderer->bakes(), bakes) << "a moving prop must not re-bake the arena every frame";
+}
+
 }  // namespace
 }  // namespace zedtest
