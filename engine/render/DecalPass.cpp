@@ -129,29 +129,7 @@ Result<DecalPass> DecalPass::Create() {
     auto program = ShaderProgram::Build("ground marks", header + kFogGlsl + kVertexBody,
                                         header + kFinishGlsl + kFragmentBody);
     if (!program) return Result<DecalPass>::Error(program.error());
-    GLuint vao = 0, buffer = 0;
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &buffer);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    for (GLuint i = 0; i < 3; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, kFloats * sizeof(float),
-                              reinterpret_cast<void*>(std::size_t{i} * 4 * sizeof(float)));
-        glVertexAttribDivisor(i, 1);
-    }
-    glBindVertexArray(0);
-    return DecalPass(std::move(*program), vao, buffer);
-}
-
-DecalPass::DecalPass(DecalPass&& other) noexcept
-    : program_(std::move(other.program_)),
-      vertexArray_(std::exchange(other.vertexArray_, 0)),
-      buffer_(std::exchange(other.buffer_, 0)) {}
-
-DecalPass::~DecalPass() {
-    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
-    if (buffer_) glDeleteBuffers(1, &buffer_);
+    return DecalPass(std::move(*program), InstanceBuffer(3, kFloats));
 }
 
 void DecalPass::draw(const CameraView& camera, const std::vector<GroundMark>& marks, const SceneLighting& lighting,
@@ -170,9 +148,7 @@ void DecalPass::draw(const CameraView& camera, const std::vector<GroundMark>& ma
     program_.set("uViewProjection", camera.viewProjection);
     program_.set("uCameraPosition", camera.position);
     SetFinishUniforms(program_, lighting.fog, lighting.tint);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.size() * sizeof(float)), data_.data(), GL_STREAM_DRAW);
+    instances_.bindWith(data_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);

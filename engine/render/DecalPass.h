@@ -12,6 +12,7 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneLighting.h"
+#include "engine/render/InstanceBuffer.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {
@@ -59,19 +60,19 @@ private:
 class DecalPass {
 public:
     static Result<DecalPass> Create();
-    DecalPass(DecalPass&& other) noexcept;
+    DecalPass(DecalPass&& other) noexcept = default;
     DecalPass& operator=(DecalPass&&) = delete;
     DecalPass(const DecalPass&) = delete;
-    ~DecalPass();
+    ~DecalPass() = default;
 
     void draw(const CameraView& camera, const std::vector<GroundMark>& marks, const SceneLighting& lighting,
               PassStats& ioStats);
 
 private:
-    DecalPass(ShaderProgram program, unsigned vertexArray, unsigned buffer)
-        : program_(std::move(program)), vertexArray_(vertexArray), buffer_(buffer) {}
+    DecalPass(ShaderProgram program, InstanceBuffer instances)
+        : program_(std::move(program)), instances_(std::move(instances)) {}
     ShaderProgram program_;
-    unsigned vertexArray_ = 0, buffer_ = 0;
+    InstanceBuffer instances_;
     std::vector<float> data_;
 };
 

@@ -65,28 +65,7 @@ Result<ParticlePass> ParticlePass::Create() {
     const std::string header = "#version 330 core\n";
     auto program = ShaderProgram::Build("particle", header + kFogGlsl + kVertexBody, header + kFinishGlsl + kFragmentBody);
     if (!program) return Result<ParticlePass>::Error(program.error());
-    GLuint vao = 0, buffer = 0;
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &buffer);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    for (GLuint i = 0; i < 2; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(std::size_t{i} * 4 * sizeof(float)));
-        glVertexAttribDivisor(i, 1);
-    }
-    glBindVertexArray(0);
-    return ParticlePass(std::move(*program), vao, buffer);
-}
-
-ParticlePass::ParticlePass(ParticlePass&& other) noexcept
-    : program_(std::move(other.program_)),
-      vertexArray_(std::exchange(other.vertexArray_, 0)),
-      buffer_(std::exchange(other.buffer_, 0)) {}
-
-ParticlePass::~ParticlePass() {
-    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
-    if (buffer_) glDeleteBuffers(1, &buffer_);
+    return ParticlePass(std::move(*program), InstanceBuffer(2, 8));
 }
 
 void ParticlePass::draw(const CameraView& camera, const std::vector<Billboard>& billboards,
@@ -113,9 +92,7 @@ void ParticlePass::draw(const CameraView& camera, const std::vector<Billboard>& 
     program_.set("uCameraPosition", camera.position);
     SetFinishUniforms(program_, lighting.fog, lighting.tint);
 
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.size() * sizeof(float)), data_.data(), GL_STREAM_DRAW);
+    instances_.bindWith(data_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/SceneLighting.h"
+#include "engine/render/InstanceBuffer.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {
@@ -28,20 +29,20 @@ void GatherBillboards(World& world, std::vector<Billboard>& out);
 class ParticlePass {
 public:
     static Result<ParticlePass> Create();
-    ParticlePass(ParticlePass&& other) noexcept;
+    ParticlePass(ParticlePass&& other) noexcept = default;
     ParticlePass& operator=(ParticlePass&&) = delete;
     ParticlePass(const ParticlePass&) = delete;
-    ~ParticlePass();
+    ~ParticlePass() = default;
 
     /// Draws the billboards whose layer the camera sees.
     void draw(const CameraView& camera, const std::vector<Billboard>& billboards, const SceneLighting& lighting,
               PassStats& ioStats);
 
 private:
-    ParticlePass(ShaderProgram program, unsigned vertexArray, unsigned buffer)
-        : program_(std::move(program)), vertexArray_(vertexArray), buffer_(buffer) {}
+    ParticlePass(ShaderProgram program, InstanceBuffer instances)
+        : program_(std::move(program)), instances_(std::move(instances)) {}
     ShaderProgram program_;
-    unsigned vertexArray_ = 0, buffer_ = 0;
+    InstanceBuffer instances_;
     std::vector<const Billboard*> visible_;
     std::vector<float> data_;
 };
