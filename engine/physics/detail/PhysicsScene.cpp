@@ -188,6 +188,8 @@ bool PhysicsScene::layerBitsCollide(uint32_t a, uint32_t b) const {
 }
 
 bool PhysicsScene::pairAllowed(const ProxyInfo& a, const ProxyInfo& b) const {
+    // The cheapest rule first: a crowd's kinematic parts overlap each other by the thousand.
+    if (a.trigger || b.trigger ? !(a.moving || b.moving) : !(a.dynamic || b.dynamic)) return false;
     if (a.body && a.body == b.body) return false;
     if (!layerBitsCollide(a.layerBits, b.layerBits)) return false;
     if (a.controller || b.controller) {
@@ -195,8 +197,7 @@ bool PhysicsScene::pairAllowed(const ProxyInfo& a, const ProxyInfo& b) const {
         const ProxyInfo& other = a.controller ? b : a;
         if (objectOf(other).transform().IsChildOf(objectOf(cc).transform())) return false;
     }
-    if (a.trigger || b.trigger) return a.moving || b.moving;
-    return a.dynamic || b.dynamic;
+    return true;
 }
 
 const ProxyInfo* PhysicsScene::infoOf(const btCollisionObject* object) {
