@@ -22,6 +22,10 @@ constexpr float kMinMass = 1e-4f;
 constexpr float kChildPoseTolerance = 1e-5f;
 // Compounds with more children than this keep them in an AABB tree.
 constexpr std::size_t kCompoundTreeChildren = 24;
+// How far (m) a broadphase box reaches past its object's. A moved object whose box still fits
+// costs nothing; one that leaves it is re-inserted and searched for new pairs. Bullet's 5 cm
+// made every walking zombie's parts do that nearly every step.
+constexpr float kBroadphaseMargin = 0.2f;
 
 uint32_t layerBit(int layer) { return static_cast<uint32_t>(LayerMask::Bit(layer)); }
 
@@ -74,6 +78,8 @@ PhysicsScene::PhysicsScene(World& world)
     // Static colliders only move when their transforms do, and then we update them ourselves.
     dynamics_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    // Bullet keeps the margin in one process-wide variable; every scene sets the same value.
+    gDbvtMargin = kBroadphaseMargin;
 }
 
 PhysicsScene::~PhysicsScene() {
