@@ -85,7 +85,7 @@ void RunFrames(benchmark::State& state, bool timeWrites) {
     const auto keys = Keys(static_cast<int>(state.range(0)));
     int32_t frame = 0;
     std::vector<double> commitsUs;
-    double worstCpuUs = 0, worstUs = 0;
+    double worstCpuUs = 0, worstUs = 0, worstUnpreemptedUs = 0;
     ThreadWaits worstWaits;
     commitsUs.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
@@ -105,10 +105,12 @@ void RunFrames(benchmark::State& state, bool timeWrites) {
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         commitsUs.push_back(us);
         worstCpuUs = std::max(worstCpuUs, ThreadCpuUs() - cpuStart);
+        const ThreadWaits waits = ThreadWaits::Now() - waitsStart;
         if (us > worstUs) {
             worstUs = us;
-            worstWaits = ThreadWaits::Now() - waitsStart;
+            worstWaits = waits;
         }
+        if (waits.preempted == 0) worstUnpreemptedUs = std::max(worstUnpreemptedUs, us);
     }
     if (commitsUs.empty()) return;
     std::sort(commitsUs.begin(), commitsUs.end());
@@ -120,6 +122,8 @@ void RunFrames(benchmark::State& state, bool timeWrites) {
     state.counters["worst_blocked"] = static_cast<double>(worstWaits.blocked);
     state.counters["worst_preempted"] = static_cast<double>(worstWaits.preempted);
     state.counters["worst_faults"] = static_cast<double>(worstWaits.faults);
+    // The slowest frame that kept its core throughout: what the store itself costs at worst.
+    state.counters["worst_unpreempted_us"] = worstUnpreemptedUs;
     state.counters["p999_us"] = commitsUs[commitsUs.size() * 999 / 1000];
     state.counters["over_1ms"] = static_cast<double>(commitsUs.end() - std::upper_bound(commitsUs.begin(), commitsUs.end(), 1000.0));
 }
