@@ -66,7 +66,7 @@ std::string NewLevelController::EntryText(const Zones_Levels& zone) const {
     if (zone.permaUnlocked) return "Free entry";
     if (ZoneEntryPass::Held(zone.zone_Index)) return "Entry paid";
     return "Entry: " + std::to_string(zone.cash_Needed) + " cash + " + std::to_string(zone.travelpoints_Needed) +
-           " travel points, or " + std::to_string(zone.gold_Needed) + " gold";
+           " travel points\nor " + std::to_string(zone.gold_Needed) + " gold";
 }
 
 // ---- the map --------------------------------------------------------------------------------
@@ -80,7 +80,7 @@ void NewLevelController::Start() {
         zone.zone_Button->isLocked = !zone.isUnlocked;
         zone.zone_Button->Refresh();
         const int done = CompletedLevels(z);
-        SetText(zone.zone_Button->progressTxt, !zone.isUnlocked ? "Level " + std::to_string(zone.player_Level_Needed)
+        SetText(zone.zone_Button->progressTxt, !zone.isUnlocked ? "Needs level " + std::to_string(zone.player_Level_Needed)
                                                : done >= max_Levels ? "Zone Completed"
                                                                     : std::to_string(done) + " / " +
                                                                           std::to_string(max_Levels));

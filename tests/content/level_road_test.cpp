@@ -88,7 +88,7 @@ TEST_F(LevelRoad, ZoneZeroIsOpenAndZoneOneShowsTheLevelItNeeds) {
     EXPECT_FALSE(Shown(kMap + std::string("Zone0/Picture/LockCover")));
     EXPECT_EQ(TextAt(kMap + std::string("Zone0/Progress")), "0 / 5");
     EXPECT_TRUE(Shown(kMap + std::string("Zone1/Picture/LockCover")));
-    EXPECT_EQ(TextAt(kMap + std::string("Zone1/Progress")), "Level 3");
+    EXPECT_EQ(TextAt(kMap + std::string("Zone1/Progress")), "Needs level 3");
 
     TapAndSettle(kMap + std::string("Zone1"));
     EXPECT_TRUE(Shown(kSide + std::string("Locked")));

@@ -44,8 +44,8 @@ constexpr Vector2 kButtonSize{200, 176};
 constexpr Vector2 kPictureSize{176, 100};
 
 // Zone button centres on the map, zone 0 first, and where the map leans for each stored zone.
-constexpr std::array<Vector2, 5> kZoneAt = {{{-290, -130}, {-110, 105}, {50, -135}, {200, 115}, {300, -125}}};
-constexpr std::array<Vector2, 5> kMapLean = {{{24, 0}, {12, 0}, {0, 0}, {-12, 0}, {-24, 0}}};
+constexpr std::array<Vector2, 5> kZoneAt = {{{-288, -130}, {-125, 105}, {25, -135}, {165, 115}, {280, -125}}};
+constexpr std::array<Vector2, 5> kMapLean = {{{8, 0}, {4, 0}, {0, 0}, {-4, 0}, {-8, 0}}};
 
 const Color kZoneColors[] = {{0.86f, 0.42f, 0.18f, 1}, {0.36f, 0.66f, 0.3f, 1}, {0.3f, 0.55f, 0.8f, 1},
                              {0.75f, 0.7f, 0.25f, 1},  {0.58f, 0.38f, 0.74f, 1}};
@@ -239,7 +239,7 @@ void SidePanel(World& world, GameObject& body, GameObject& controller, game::New
     play.onClick.AddPersistentListener({&controller, "OpenLevelPanel", "NewLevelController", {}});
     PricePanel(world, side, controller, c);
 
-    GameObject& locked = MakeImage(world, "Locked", side, {kCentre, {0, -40}, {380, 440}}, palette::Panel,
+    GameObject& locked = MakeImage(world, "Locked", side, {kCentre, {0, -30}, {380, 470}}, palette::Panel,
                                    sprites::Panel)
                              .gameObject();
     MakeImage(world, "Padlock", locked, {kTop, {0, -60}, {96, 96}}, palette::Bonus,

@@ -58,14 +58,15 @@ engine::Text& ModeCard(World& world, GameObject& body, GameObject& manager, cons
     Wire(b, manager, "UIManager", operation);
     MakeText(world, std::string(name) + "Caption", body, {{1, 1}, {-40, y - 100}, {440, 28}}, caption, 18,
              TextAnchor::MiddleCenter, palette::MutedText);
-    engine::Image& lock = MakeImage(world, "Lock", b.gameObject(), {{1, 0.5f}, {-14, 0}, {116, 70}},
-                                    engine::Color(0.05f, 0.05f, 0.07f, 0.85f), sprites::Panel);
+    // A tab over the button's top edge, clear of its label.
+    engine::Image& lock = MakeImage(world, "Lock", b.gameObject(), {{1, 1}, {-10, 20}, {112, 40}},
+                                    engine::Color(0.05f, 0.05f, 0.07f, 0.92f), sprites::Panel);
     lock.raycastTarget = false;
-    MakeImage(world, "Padlock", lock.gameObject(), {{0, 0.5f}, {10, 0}, {36, 36}}, palette::Bonus,
+    MakeImage(world, "Padlock", lock.gameObject(), {{0, 0.5f}, {8, 0}, {28, 28}}, palette::Bonus,
               IconSprite(world, engine::SpriteIcon::Lock).c_str())
         .raycastTarget = false;
     engine::Text& progress =
-        MakeText(world, "Progress", lock.gameObject(), {{1, 0.5f}, {-6, 0}, {64, 40}}, "", 20, TextAnchor::MiddleRight);
+        MakeText(world, "Progress", lock.gameObject(), {{1, 0.5f}, {-8, 0}, {70, 34}}, "", 20, TextAnchor::MiddleRight);
     progress.raycastTarget = false;
     return progress;
 }
