@@ -8,8 +8,8 @@
 //
 // one entry per zone in zone order, each with its levels in play order (the Levels field
 // names as keys) and the terms of entering it from the map (ZoneEntryTerms field names; a zone
-// without "entry" is open to everyone). Validation rejects, with one line naming the file, the entry and the
-// problem: a missing or mistyped field, a zone without levels, a number out of range
+// without "entry" is open to everyone). Validation rejects, with one line naming the file, the
+// entry and the problem: a missing or mistyped field, a zone without levels, a number out of range
 // (maxZombies beyond the ordinary templates there are), and a level of index 3 or more whose
 // waves could reach a target of exactly 4 (the boss that joins the fourth spawn would carry
 // the count past the target, and that wave would never stop spawning), and a paid zone without

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
 #include "game/menu/NewLevelController.h"
+#include "game/menu/UIMain.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/UIPopup.h"
 #include "game/menu/ZoneEntryPass.h"
@@ -275,17 +276,33 @@ TEST_F(LevelRoad, TheStageStartAsksTheFacadeForAnInterstitialAndTheOtherStartsDo
     EXPECT_EQ(net.stats().interstitialsShown, 1);
 }
 
-TEST_F(LevelRoad, ThePanelsPlayControlStartsThroughTheStageChecks) {
+struct PlayControl {
+    const char* name;
+    void (*press)();
+};
+
+class OtherPlayControls : public LevelRoad, public ::testing::WithParamInterface<PlayControl> {};
+
+TEST_P(OtherPlayControls, StartThroughTheStageChecksAndKeys) {
     PlayerForYard(0, 0, 0);
     SetKey("current_zone", 1);
-    manager().OnButtonClick("Play");
+    GetParam().press();
     EXPECT_FALSE(Loading()) << "no free replay of a paid zone";
+    manager().DismissPopup();
     SetKey("current_zone", 0);
     SetKey("LevelType", 2);
-    manager().OnButtonClick("Play");
+    GetParam().press();
     EXPECT_TRUE(Loading());
     EXPECT_EQ(Key("LevelType"), 0);
+    EXPECT_NE(StepUntilScene(2), -1) << "the overlay's load was started, not only shown";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, OtherPlayControls,
+    ::testing::Values(PlayControl{"PanelPlay", [] { game::UIManager::Instance()->OnButtonClick("Play"); }},
+                      PlayControl{"MainOnPlay",
+                                  [] { game::UIManager::Instance()->world().FindObjectOfType<game::UIMain>()->OnPlay(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- bonus and survival -------------------------------------------------------------------
 
