@@ -12,6 +12,7 @@
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/menu/NewLevelController.h"
 #include "game/menu/UIManager.h"
+#include "game/menu/ZoneEntryPass.h"
 
 namespace app {
 
@@ -76,7 +77,7 @@ void EarnAccess(game::UIManager& menu, AutoplayLevel level, int zone, const game
         const int needed = terms.player_Level_Needed;
         if (menu.playerProf.currentLevel < needed && needed <= static_cast<int>(thresholds.size()))
             Keys::SetIntegerGameKeyValue(Keys::gamePlayerXPKey, thresholds[needed - 1]);
-        if (!terms.permaUnlocked) topUp(Keys::gameGoldKey, terms.gold_Needed);
+        if (!terms.permaUnlocked && !game::ZoneEntryPass::Held(zone)) topUp(Keys::gameGoldKey, terms.gold_Needed);
     }
     menu.LoadProfile();
 }

@@ -69,6 +69,13 @@ std::string NewLevelController::EntryText(const Zones_Levels& zone) const {
            " travel points\nor " + std::to_string(zone.gold_Needed) + " gold";
 }
 
+std::string NewLevelController::ButtonProgressText(const Zones_Levels& zone) const {
+    if (!zone.isUnlocked) return "Needs level " + std::to_string(zone.player_Level_Needed);
+    const int done = CompletedLevels(zone.zone_Index);
+    if (done >= max_Levels) return "Zone Completed";
+    return std::to_string(done) + " / " + std::to_string(max_Levels);
+}
+
 // ---- the map --------------------------------------------------------------------------------
 
 void NewLevelController::Start() {
@@ -79,11 +86,7 @@ void NewLevelController::Start() {
         if (!zone.zone_Button) continue;
         zone.zone_Button->isLocked = !zone.isUnlocked;
         zone.zone_Button->Refresh();
-        const int done = CompletedLevels(z);
-        SetText(zone.zone_Button->progressTxt, !zone.isUnlocked ? "Needs level " + std::to_string(zone.player_Level_Needed)
-                                               : done >= max_Levels ? "Zone Completed"
-                                                                    : std::to_string(done) + " / " +
-                                                                          std::to_string(max_Levels));
+        SetText(zone.zone_Button->progressTxt, ButtonProgressText(zone));
     }
     if (sidePanel) sidePanel->SetActive(false);
     if (pricePanel) pricePanel->SetActive(false);

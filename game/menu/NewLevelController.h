@@ -90,6 +90,8 @@ private:
     void ShowPrice(const engine::Handle<engine::Text>& text, const std::string& label, int price,
                    const std::string& balanceKey);
     std::string EntryText(const Zones_Levels& zone) const;
+    /// Under a zone's button: the level it needs, or its levels done.
+    std::string ButtonProgressText(const Zones_Levels& zone) const;
 };
 
 }  // namespace game
