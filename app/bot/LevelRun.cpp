@@ -67,10 +67,10 @@ void EarnAccess(game::UIManager& menu, AutoplayLevel level, int zone, const game
     };
     if (level == AutoplayLevel::Bonus) {
         Keys::SetIntegerGameKeyValue(Keys::bonusAvailKey, 1);
-        topUp(Keys::gameGoldKey, 70);
+        topUp(Keys::gameGoldKey, game::UIManager::kBonusGoldNeeded);
     } else if (level == AutoplayLevel::Survival) {
         Keys::SetIntegerGameKeyValue(Keys::surviavlcAvailKey, 1);
-        topUp(Keys::gameGoldKey, 50);
+        topUp(Keys::gameGoldKey, game::UIManager::kSurvivalGoldNeeded);
     } else if (map && zone >= 0 && zone < static_cast<int>(map->levelList.size())) {
         const auto& terms = map->levelList[zone];
         const std::vector<int>& thresholds = menu.playerProf.pointsToLevelUp;

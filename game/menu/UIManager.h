@@ -43,6 +43,9 @@ public:
     static constexpr int kMaxHistory = 16;
     static constexpr float kTopPanelDelay = 0.25f;
     static constexpr float kDimmerFade = 0.15f;
+    /// Gold a survival / bonus start needs and the gold it takes.
+    static constexpr int kSurvivalGoldNeeded = 50, kSurvivalGoldTaken = 30;
+    static constexpr int kBonusGoldNeeded = 70, kBonusGoldTaken = 50;
 
     /// Indexed by UIScreenType; an empty entry for a screen the scene lacks.
     std::vector<engine::Handle<UIScreen>> screenRefs;
