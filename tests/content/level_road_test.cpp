@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menu/MapSettings.h"
 #include "game/menu/NewLevelController.h"
 #include "game/menu/UIMain.h"
 #include "game/menu/UIManager.h"
@@ -141,6 +143,28 @@ TEST_F(LevelRoad, AWonLevelShowsItsProgressOnTheMap) {
     EXPECT_EQ(TextAt(kMap + std::string("Zone0/Progress")), "Zone Completed");
     EXPECT_EQ(TextAt(kSide + std::string("CompletionText")), "Zone Completed");
     EXPECT_EQ(TextAt(kSide + std::string("NextLevel")), "Level 5 of 5") << "a finished zone replays its last level";
+}
+
+TEST_F(LevelRoad, TheMapLeansTowardTheStoredZoneAndReadsAStoredZoneOutOfRangeAsTheNearest) {
+    const auto mapX = [&] {
+        return world.FindByPath(std::string(kMap).substr(0, std::string(kMap).size() - 1))
+            ->GetComponent<engine::RectTransform>()
+            ->anchoredPosition.x;
+    };
+    const auto* settings = world.FindObjectOfType<game::MapSettings>(true);
+    ASSERT_NE(settings, nullptr);
+    const float leanFirst = settings->startPosition.front().x, leanLast = settings->startPosition.back().x;
+    ASSERT_NE(leanFirst, leanLast);
+    Settle();  // past the menu's first frame
+    const float atFirst = mapX();
+    for (int stored : {4, 9}) {
+        SetKey("current_zone", stored);
+        ReopenMenu();
+        EXPECT_FLOAT_EQ(mapX() - atFirst, leanLast - leanFirst) << "stored zone " << stored;
+    }
+    SetKey("current_zone", -3);
+    ReopenMenu();
+    EXPECT_FLOAT_EQ(mapX(), atFirst);
 }
 
 // ---- paying for a zone --------------------------------------------------------------------
