@@ -52,7 +52,8 @@ int NewLevelController::NextLevelOf(int zone) const {
 int NewLevelController::CompletedLevels(int zone) const {
     int count = 0;
     for (int level = 0; level < max_Levels; ++level)
-        if (Keys::GetIntegerGameKeyValue(std::to_string(zone) + Keys::currentLevel + std::to_string(level)) == 1) ++count;
+        if (Keys::GetIntegerGameKeyValue(std::to_string(zone) + Keys::currentLevel + std::to_string(level)) == 1)
+            ++count;
     return count;
 }
 
@@ -114,7 +115,8 @@ void NewLevelController::OpenSidePanel(int index) {
         if (lockedSidePanel) lockedSidePanel->SetActive(false);
         const int done = CompletedLevels(index);
         if (sidePanelCompletionFill)
-            sidePanelCompletionFill->setFillAmount(max_Levels > 0 ? std::min(1.0f, float(done) / float(max_Levels)) : 1);
+            sidePanelCompletionFill->setFillAmount(max_Levels > 0 ? std::min(1.0f, float(done) / float(max_Levels))
+                                                                  : 1);
         SetText(sidePanelCompletionText, CompletionText(index));
         SetText(nextLevelTxt, "Level " + std::to_string(NextLevelOf(index) + 1) + " of " + std::to_string(max_Levels));
         SetText(entryTxt, EntryText(zone));

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
-#include "engine/ui/RectTransform.h"
 #include "game/menu/MapSettings.h"
 #include "game/menu/NewLevelController.h"
 #include "game/menu/UIMain.h"
@@ -193,12 +193,12 @@ TEST_P(ShortOfMoney, ShowsWhatIsMissingAndSpendsNothing) {
     EXPECT_EQ(screen(), UIScreenType::LevelSelection);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Yard, ShortOfMoney,
-    ::testing::Values(ShortCase{"TravelPoints", 5000, kYardTravelPoints - 1, 0, "PayCash", "Not Enough Travel Points"},
-                      ShortCase{"Cash", kYardCash - 1, 100, 0, "PayCash", "Not Enough Cash"},
-                      ShortCase{"Gold", 5000, 100, kYardGold - 1, "PayGold", "Not Enough Gold"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Yard, ShortOfMoney,
+                         ::testing::Values(ShortCase{"TravelPoints", 5000, kYardTravelPoints - 1, 0, "PayCash",
+                                                     "Not Enough Travel Points"},
+                                           ShortCase{"Cash", kYardCash - 1, 100, 0, "PayCash", "Not Enough Cash"},
+                                           ShortCase{"Gold", 5000, 100, kYardGold - 1, "PayGold", "Not Enough Gold"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelRoad, TheCashPriceTakesExactlyTheCashAndTravelPointsAndLeadsToWeaponSelection) {
     PlayerForYard(kYardCash + 7, kYardTravelPoints + 2, 3);
@@ -324,8 +324,9 @@ TEST_P(OtherPlayControls, StartThroughTheStageChecksAndKeys) {
 INSTANTIATE_TEST_SUITE_P(
     Menu, OtherPlayControls,
     ::testing::Values(PlayControl{"PanelPlay", [] { game::UIManager::Instance()->OnButtonClick("Play"); }},
-                      PlayControl{"MainOnPlay",
-                                  [] { game::UIManager::Instance()->world().FindObjectOfType<game::UIMain>()->OnPlay(); }}),
+                      PlayControl{
+                          "MainOnPlay",
+                          [] { game::UIManager::Instance()->world().FindObjectOfType<game::UIMain>()->OnPlay(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- bonus and survival -------------------------------------------------------------------
@@ -363,15 +364,15 @@ TEST_P(ModeStarts, NeedTheirUnlockAndTheirGoldAndTakeTheirPrice) {
     EXPECT_EQ(world.activeScene(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MainScreen, ModeStarts,
-    ::testing::Values(ModeCase{"SurvivalAt50", "PlaySurvival", "survivalAvailLevel", 50, 2, 20, ""},
-                      ModeCase{"SurvivalAt49", "PlaySurvival", "survivalAvailLevel", 49, -1, 49,
-                               "You Need 50 Coins To Unlock."},
-                      ModeCase{"BonusAt70", "PlayBonus", "bonusAvailLevel", 70, 1, 20, ""},
-                      ModeCase{"BonusAt69", "PlayBonus", "bonusAvailLevel", 69, -1, 69,
-                               "You Need 70 Coins To Unlock."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MainScreen, ModeStarts,
+                         ::testing::Values(ModeCase{"SurvivalAt50", "PlaySurvival", "survivalAvailLevel", 50, 2, 20,
+                                                    ""},
+                                           ModeCase{"SurvivalAt49", "PlaySurvival", "survivalAvailLevel", 49, -1, 49,
+                                                    "You Need 50 Coins To Unlock."},
+                                           ModeCase{"BonusAt70", "PlayBonus", "bonusAvailLevel", 70, 1, 20, ""},
+                                           ModeCase{"BonusAt69", "PlayBonus", "bonusAvailLevel", 69, -1, 69,
+                                                    "You Need 70 Coins To Unlock."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelRoad, LockedModesRefuseWhateverTheGold) {
     SetKey("goldBar", 1000);

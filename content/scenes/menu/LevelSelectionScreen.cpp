@@ -47,8 +47,11 @@ constexpr Vector2 kPictureSize{176, 100};
 constexpr std::array<Vector2, 5> kZoneAt = {{{-288, -130}, {-125, 105}, {25, -135}, {165, 115}, {280, -125}}};
 constexpr std::array<Vector2, 5> kMapLean = {{{8, 0}, {4, 0}, {0, 0}, {-4, 0}, {-8, 0}}};
 
-const Color kZoneColors[] = {{0.86f, 0.42f, 0.18f, 1}, {0.36f, 0.66f, 0.3f, 1}, {0.3f, 0.55f, 0.8f, 1},
-                             {0.75f, 0.7f, 0.25f, 1},  {0.58f, 0.38f, 0.74f, 1}};
+const Color kZoneColors[] = {{0.86f, 0.42f, 0.18f, 1},
+                             {0.36f, 0.66f, 0.3f, 1},
+                             {0.3f, 0.55f, 0.8f, 1},
+                             {0.75f, 0.7f, 0.25f, 1},
+                             {0.58f, 0.38f, 0.74f, 1}};
 
 std::string ShapeSprite(World& world, engine::SpriteShape shape, const char* name) {
     engine::SpriteDef d;
@@ -162,18 +165,17 @@ void Road(World& world, GameObject& map, Vector2 from, Vector2 to) {
 game::ZoneButtons& ZoneButton(World& world, GameObject& map, GameObject& controller, int zone,
                               const game::ZoneTableEntry& entry) {
     const Color color = kZoneColors[zone % std::size(kZoneColors)];
-    engine::Button& button = MakeButton(world, "Zone" + std::to_string(zone), map, {kCentre, kZoneAt[zone], kButtonSize},
-                                        "", color, 18);
+    engine::Button& button = MakeButton(world, "Zone" + std::to_string(zone), map,
+                                        {kCentre, kZoneAt[zone], kButtonSize}, "", color, 18);
     button.onClick.AddPersistentListener({&controller, "OpenSidePanel", "NewLevelController", engine::Value(zone)});
     GameObject& go = button.gameObject();
     GameObject& picture = MakeElement(world, "Picture", go, {kTop, {0, -12}, kPictureSize});
     if (zone < static_cast<int>(std::size(kPictures))) kPictures[zone](world, picture);
-    MakeText(world, "Name", go, {{0.5f, 0}, {0, 34}, {190, 30}},
-             std::to_string(zone + 1) + "  " + entry.zone, 22, TextAnchor::MiddleCenter, palette::Text)
+    MakeText(world, "Name", go, {{0.5f, 0}, {0, 34}, {190, 30}}, std::to_string(zone + 1) + "  " + entry.zone, 22,
+             TextAnchor::MiddleCenter, palette::Text)
         .raycastTarget = false;
-    engine::Text& progress =
-        MakeText(world, "Progress", go, {{0.5f, 0}, {0, 10}, {190, 22}}, "", 16, TextAnchor::MiddleCenter,
-                 palette::MutedText);
+    engine::Text& progress = MakeText(world, "Progress", go, {{0.5f, 0}, {0, 10}, {190, 22}}, "", 16,
+                                      TextAnchor::MiddleCenter, palette::MutedText);
     progress.raycastTarget = false;
 
     GameObject& cover = MakeImage(world, "LockCover", picture, {kCentre, {}, kPictureSize},
@@ -198,18 +200,20 @@ void PricePanel(World& world, GameObject& side, GameObject& controller, game::Ne
     GameObject& price = MakeImage(world, "Price", side, {{0.5f, 0}, {0, 14}, {372, 196}}, Color(0.08f, 0.09f, 0.11f, 1),
                                   sprites::Panel)
                             .gameObject();
-    MakeText(world, "Caption", price, {kTop, {0, -8}, {350, 26}}, "PAY THIS ZONE'S ENTRY", 17,
-             TextAnchor::MiddleCenter, palette::MutedText);
+    MakeText(world, "Caption", price, {kTop, {0, -8}, {350, 26}}, "PAY THIS ZONE'S ENTRY", 17, TextAnchor::MiddleCenter,
+             palette::MutedText);
     c.cashTxt = &MakeText(world, "Cash", price, {{0, 1}, {14, -40}, {170, 26}}, "", 18, TextAnchor::MiddleLeft);
-    c.travelpointTxt =
-        &MakeText(world, "TravelPoints", price, {{0, 1}, {14, -66}, {170, 26}}, "", 18, TextAnchor::MiddleLeft);
+    c.travelpointTxt = &MakeText(world, "TravelPoints", price, {{0, 1}, {14, -66}, {170, 26}}, "", 18,
+                                 TextAnchor::MiddleLeft);
     c.goldTxt = &MakeText(world, "Gold", price, {{1, 1}, {-14, -52}, {160, 26}}, "", 18, TextAnchor::MiddleRight);
-    engine::Button& payCash = MakeButton(world, "PayCash", price, {{0, 0}, {14, 46}, {168, 56}}, "Pay cash", palette::Go, 20);
+    engine::Button& payCash = MakeButton(world, "PayCash", price, {{0, 0}, {14, 46}, {168, 56}}, "Pay cash",
+                                         palette::Go, 20);
     payCash.onClick.AddPersistentListener({&controller, "PurchaseTime", "NewLevelController", engine::Value(false)});
-    engine::Button& payGold =
-        MakeButton(world, "PayGold", price, {{1, 0}, {-14, 46}, {168, 56}}, "Pay gold", palette::Bonus, 20);
+    engine::Button& payGold = MakeButton(world, "PayGold", price, {{1, 0}, {-14, 46}, {168, 56}}, "Pay gold",
+                                         palette::Bonus, 20);
     payGold.onClick.AddPersistentListener({&controller, "PurchaseTime", "NewLevelController", engine::Value(true)});
-    c.warningTxt = &MakeText(world, "Warning", price, {{0.5f, 0}, {0, 14}, {350, 26}}, "", 18, TextAnchor::MiddleCenter);
+    c.warningTxt = &MakeText(world, "Warning", price, {{0.5f, 0}, {0, 14}, {350, 26}}, "", 18,
+                             TextAnchor::MiddleCenter);
     c.pricePanel = &price;
 }
 
@@ -226,10 +230,9 @@ void SidePanel(World& world, GameObject& body, GameObject& controller, game::New
     engine::Button& close = MakeIconButton(world, "Close", side, {{1, 1}, {-12, -12}, {48, 48}}, "",
                                            IconSprite(world, engine::SpriteIcon::Cross), palette::Choice, 12);
     close.onClick.AddPersistentListener({&controller, "CloseSidePanel", "NewLevelController", {}});
-    c.sidePanelCompletionFill =
-        &MakeFilledBar(world, "Completion", side, {kTop, {0, -84}, {340, 20}}, palette::Go);
-    c.sidePanelCompletionText =
-        &MakeText(world, "CompletionText", side, {kTop, {0, -110}, {340, 28}}, "", 20, TextAnchor::MiddleCenter);
+    c.sidePanelCompletionFill = &MakeFilledBar(world, "Completion", side, {kTop, {0, -84}, {340, 20}}, palette::Go);
+    c.sidePanelCompletionText = &MakeText(world, "CompletionText", side, {kTop, {0, -110}, {340, 28}}, "", 20,
+                                          TextAnchor::MiddleCenter);
     c.nextLevelTxt = &MakeText(world, "NextLevel", side, {kTop, {0, -150}, {340, 34}}, "", 26, TextAnchor::MiddleCenter,
                                palette::Text);
     c.entryTxt = &MakeText(world, "Entry", side, {kTop, {0, -196}, {350, 54}}, "", 18, TextAnchor::MiddleCenter,
@@ -239,9 +242,8 @@ void SidePanel(World& world, GameObject& body, GameObject& controller, game::New
     play.onClick.AddPersistentListener({&controller, "OpenLevelPanel", "NewLevelController", {}});
     PricePanel(world, side, controller, c);
 
-    GameObject& locked = MakeImage(world, "Locked", side, {kCentre, {0, -30}, {380, 470}}, palette::Panel,
-                                   sprites::Panel)
-                             .gameObject();
+    GameObject& locked =
+        MakeImage(world, "Locked", side, {kCentre, {0, -30}, {380, 470}}, palette::Panel, sprites::Panel).gameObject();
     MakeImage(world, "Padlock", locked, {kTop, {0, -60}, {96, 96}}, palette::Bonus,
               IconSprite(world, engine::SpriteIcon::Lock).c_str());
     c.levelRequirement = &MakeText(world, "Requirement", locked, {kTop, {0, -190}, {340, 90}}, "", 24,
@@ -257,8 +259,7 @@ engine::GameObject& BuildLevelSelectionScreen(engine::World& world, engine::Game
     ScreenParts parts = MakeScreen(world, root, game::UIScreenType::LevelSelection, "ZONE MAP");
     GameObject& body = *parts.body;
 
-    auto table = game::LoadZoneTable(game::ContentPath("data/zones.json"),
-                                     static_cast<int>(OrdinaryZombies().size()));
+    auto table = game::LoadZoneTable(game::ContentPath("data/zones.json"), static_cast<int>(OrdinaryZombies().size()));
     if (!table) world.log().error(table.error());
     const game::ZoneTable zones = table ? *table : game::ZoneTable{};
     const int count = std::min(static_cast<int>(zones.size()), static_cast<int>(kZoneAt.size()));
