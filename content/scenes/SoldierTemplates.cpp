@@ -97,15 +97,20 @@ void SoldierBody(World& w, GameObject& root, const ZombieLook& look, BodyKind ki
     }
 }
 
-GameObject& Box(World& w, GameObject& parent, const char* name, const Vector3& at, const Vector3& size, Color color) {
+GameObject& Shaped(World& w, GameObject& parent, const char* name, PrimitiveShape shape, const Vector3& at,
+                   const Vector3& size, Color color) {
     GameObject& go = w.CreateObject(name, &parent);
     go.transform().setLocalPosition(at);
     go.AddComponent<engine::MeshRenderer>([&](engine::MeshRenderer& m) {
-        m.shape = PrimitiveShape::Box;
+        m.shape = shape;
         m.size = size;
         m.color = color;
     });
     return go;
+}
+
+GameObject& Box(World& w, GameObject& parent, const char* name, const Vector3& at, const Vector3& size, Color color) {
+    return Shaped(w, parent, name, PrimitiveShape::Box, at, size, color);
 }
 
 /// The rifle across the chest and its hidden muzzle flash; returns the flash.
@@ -283,22 +288,12 @@ engine::Prefab RocketSoldierTemplate() {
                 root.setName("soldier_rocket_launcher");
                 GameObject& chest = root.transform().FindDeep(kSoldierChest)->gameObject();
                 const Color olive(0.26f, 0.3f, 0.2f);
-                GameObject& tube = w.CreateObject("Launcher", &chest);
-                tube.transform().setLocalPosition(kLauncherOnChest);
+                GameObject& tube = Shaped(w, chest, "Launcher", PrimitiveShape::Cylinder, kLauncherOnChest,
+                                          Vector3(0.14f, 0.55f, 0.14f), olive);
                 tube.transform().setLocalEulerAngles(Vector3(90, 0, 0));
-                tube.AddComponent<engine::MeshRenderer>([&](engine::MeshRenderer& m) {
-                    m.shape = PrimitiveShape::Cylinder;
-                    m.size = Vector3(0.14f, 0.55f, 0.14f);
-                    m.color = olive;
-                });
                 Box(w, tube, "Grip", Vector3(0, 0.1f, -0.1f), Vector3(0.05f, 0.05f, 0.16f), Color(0.12f, 0.12f, 0.13f));
-                GameObject& warhead = w.CreateObject("Warhead", &tube);
-                warhead.transform().setLocalPosition(Vector3(0, 0.58f, 0));
-                warhead.AddComponent<engine::MeshRenderer>([](engine::MeshRenderer& m) {
-                    m.shape = PrimitiveShape::Cone;
-                    m.size = Vector3(0.13f, 0.16f, 0.13f);
-                    m.color = Color(0.55f, 0.16f, 0.1f);
-                });
+                Shaped(w, tube, "Warhead", PrimitiveShape::Cone, Vector3(0, 0.58f, 0), Vector3(0.13f, 0.16f, 0.13f),
+                       Color(0.55f, 0.16f, 0.1f));
                 // The launch flash is the rifle's flash moved to the launcher's mouth.
                 engine::Transform& flash = *root.transform().FindDeep("Muzzle");
                 flash.SetParent(&tube.transform(), false);
