@@ -168,9 +168,11 @@ void NewWeaponSelection::ShowStat(int index) {
         return;
     const WeaponProfile::Stats& stat = w->weaponStats[static_cast<std::size_t>(index)];
     const Upgrades& bars = upgradeBars[static_cast<std::size_t>(index)];
-    if (bars.baseBar) bars.baseBar->setFillAmount(std::clamp(stat.currentStatValue, 0.0f, 1.0f));
-    if (bars.nextBar) bars.nextBar->setFillAmount(std::clamp(w->GetNextUpgrade(stat.currentStatValue), 0.0f, 1.0f));
     const bool full = stat.currentStatValue >= stat.maxStatValue;
+    // A full stat has no next upgrade to preview.
+    const float next = full ? stat.currentStatValue : w->GetNextUpgrade(stat.currentStatValue);
+    if (bars.baseBar) bars.baseBar->setFillAmount(std::clamp(stat.currentStatValue, 0.0f, 1.0f));
+    if (bars.nextBar) bars.nextBar->setFillAmount(std::clamp(next, 0.0f, 1.0f));
     if (engine::Text* price = At(fragmentText, index)) {
         price->text = std::to_string(stat.fragmentsToUpgrade);
         price->color = Wallet::Balance(Keys::playerFragments) >= stat.fragmentsToUpgrade ? kAffordable : kShort;

@@ -144,11 +144,12 @@ StatRow MakeStatRow(World& world, GameObject& panel, const std::string& label, f
     r.value = &MakeText(world, "Value", row, {{0, 0.5f}, {466, 0}, {70, 36}}, "0.00", 22, TextAnchor::MiddleLeft);
     engine::Button& upgrade = MakeButton(world, "Upgrade", row, {{1, 0.5f}, {0, 0}, {160, 44}}, "", palette::Choice, 20);
     LabelOf(upgrade)->gameObject().SetActive(false);
-    Picture(world, "Plus", upgrade.gameObject(), {{0, 0.5f}, {8, 0}, {26, 26}},
-            IconSprite(world, engine::SpriteIcon::Plus), palette::Go);
-    Picture(world, "Fragment", upgrade.gameObject(), {{0, 0.5f}, {44, 0}, {28, 28}}, fragment);
+    // The plus and the fragment sit on the price, so they go with it once the stat is full.
     r.price = &MakeText(world, "Price", upgrade.gameObject(), {{0, 0.5f}, {78, 0}, {76, 32}}, "", 21,
                         TextAnchor::MiddleLeft);
+    Picture(world, "Plus", r.price->gameObject(), {{0, 0.5f}, {-70, 0}, {26, 26}},
+            IconSprite(world, engine::SpriteIcon::Plus), palette::Go);
+    Picture(world, "Fragment", r.price->gameObject(), {{0, 0.5f}, {-34, 0}, {28, 28}}, fragment);
     r.full = &MakeText(world, "Max", upgrade.gameObject(), {{0.5f, 0.5f}, {}, {150, 36}}, "MAX", 21,
                        TextAnchor::MiddleCenter, palette::Bonus)
                   .gameObject();
