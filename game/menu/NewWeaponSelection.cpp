@@ -95,7 +95,8 @@ void NewWeaponSelection::Awake() {
 void NewWeaponSelection::Start() {
     ReadBalances();
     currentlyEquipped = previousProfile;
-    OnClickCategory(0);
+    // Opens on the tab of the weapon the start component showed.
+    OnClickCategory(previousProfile ? WeaponCategoryOf(*previousProfile) : 0);
     seenRevision_ = store().revision();
 }
 
@@ -105,7 +106,7 @@ void NewWeaponSelection::LateUpdate() {
     LoadWeaponOwnership();
     LoadEquipFlags();
     ReadBalances();
-    if (previousProfile) SelectWeapon(previousProfile);
+    if (previousProfile) ShowWeapon(previousProfile);
 }
 
 void NewWeaponSelection::ReadBalances() {
@@ -127,7 +128,7 @@ void NewWeaponSelection::OnClickCategory(int index) {
     SetActive(At(weaponsHolder, index), true);
     previousCategoryClick = index;
     // The panel shows a weapon of the tab on show, so its model, name and stats agree.
-    if (!list) return;
+    if (!list || (previousProfile && WeaponCategoryOf(*previousProfile) == index)) return;
     if (auto* card = list->GetComponentInChildren<WeaponCardScript>(); card && card->profile)
         SelectWeapon(card->profile);
 }
@@ -145,9 +146,13 @@ void NewWeaponSelection::ShowModel(const WeaponProfile& profile) {
 
 void NewWeaponSelection::SelectWeapon(WeaponProfileRef profile) {
     if (!profile) return;
+    SendEvent("Selected_Weapon_" + profile->weaponName);
+    ShowWeapon(profile);
+}
+
+void NewWeaponSelection::ShowWeapon(const WeaponProfileRef& profile) {
     WeaponProfile& w = *profile;
     ShowModel(w);
-    SendEvent("Selected_Weapon_" + w.weaponName);
     if (nameText) nameText->text = w.weaponName;
     if (description) {
         const auto* rect = description->GetComponent<engine::RectTransform>();
@@ -252,7 +257,7 @@ void NewWeaponSelection::UnlockWeapon() {
     ReadBalances();
     RefreshMenuBalances();
     SetActive(unlockPanel, false);
-    SelectWeapon(previousProfile);
+    ShowWeapon(previousProfile);
 }
 
 void NewWeaponSelection::UpgradeWeapon(int index) {

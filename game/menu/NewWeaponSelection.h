@@ -72,7 +72,8 @@ public:
     engine::Handle<engine::Text> cashText, blueprintsText;
     engine::Handle<engine::Button> equipButton, unlockButton;
 
-    /// Shows tab `index` with its cards and models, and its first weapon.
+    /// Shows tab `index` with its cards and models, and its first weapon unless the weapon on
+    /// show is one of them.
     void OnClickCategory(int index);
     /// Shows `profile`: its model, name, description, stats and prices.
     void SelectWeapon(WeaponProfileRef profile);
@@ -91,6 +92,8 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
+    /// What SelectWeapon shows, without its analytics event (a refresh is no new choice).
+    void ShowWeapon(const WeaponProfileRef& profile);
     void ShowStat(int index);
     void ShowModel(const WeaponProfile& profile);
     void ColourPrices();

@@ -86,9 +86,8 @@ TEST(WeaponSelectionOnTheSaveFile, TheRifleUnlockedForCashAndBlueprintsIsCarried
     engine::Log log;
     RealGameWorld again(2, engine::OpenKeyStore(save, log).store);
     OpenWeapons(again);
-    ASSERT_TRUE(Tap(again.world, std::string(kPanel) + "/Weapons/ASSAULT/Viewport/Content/rifle"));
-    again.world.Step(RealGameWorld::kFrame);
     game::NewWeaponSelection& panel = *game::NewWeaponSelection::instance;
+    EXPECT_EQ(panel.nameText->text, "Assault Rifle") << "the screen opens on the equipped primary";
     EXPECT_TRUE(game::Profiles::Get().weapon("rifle")->isUnlocked);
     EXPECT_EQ(panel.btnText->text, "Equipped");
     EXPECT_FALSE(panel.lockedPanel->activeSelf());
