@@ -263,6 +263,8 @@ void NewWeaponSelection::UnlockWeapon() {
 void NewWeaponSelection::UpgradeWeapon(int index) {
     WeaponProfile* w = previousProfile.get();
     if (!w || index < 0 || index >= static_cast<int>(w->weaponStats.size())) return;
+    // The step is taken from the stored value, whoever changed it since it was shown.
+    w->LoadStatValues();
     WeaponProfile::Stats& stat = w->weaponStats[static_cast<std::size_t>(index)];
     if (stat.currentStatValue >= stat.maxStatValue) return;
     const Cost price{Keys::playerFragments, stat.fragmentsToUpgrade};
