@@ -21,7 +21,7 @@ using engine::World;
 //   Label, Timer     the prize and the time left
 //   Ready            the "!" marker, shown while the prize is on offer
 void BuildTimedRewardButton(World& world, GameObject& mainBody) {
-    engine::Button& button = MakeWideIconButton(world, "TimedReward", mainBody, {{0, 1}, {410, -22}, {270, 72}},
+    engine::Button& button = MakeWideIconButton(world, "TimedReward", mainBody, {{0, 1}, {526, -20}, {260, 70}},
                                                 "Free " + std::to_string(kTimedRewardCash), CashCoinSprite(world),
                                                 palette::Go, 22);
     GameObject& go = button.gameObject();
