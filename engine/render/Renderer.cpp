@@ -101,7 +101,9 @@ void Renderer::render(World& world, int width, int height) {
     p.marks.gather(world, p.statics->scene() ? &p.statics->scene()->occluders : nullptr);
     GatherBillboards(world, p.billboards);
     lighting.tint = p.ui->prepare(world, width, height);
-    std::vector<Camera*> cameras = CamerasInDrawOrder(world);
+    // Under an opaque cover (a loading screen) the 3D view would be drawn only to be hidden.
+    std::vector<Camera*> cameras;
+    if (lighting.tint.keep > 0) cameras = CamerasInDrawOrder(world);
     if (cameras.empty()) {
         const Color c = lighting.tint.apply(Color::black());
         glClearColor(c.r, c.g, c.b, 1);
