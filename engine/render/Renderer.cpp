@@ -66,8 +66,8 @@ Result<std::unique_ptr<Renderer>> Renderer::Create() {
 
 void Renderer::refreshBake(const SceneLighting& lighting) {
     Passes& p = *passes_;
-    LightBakeInput input{p.drawList.staticSurfaces(), lighting.mixed, lighting.ambientSky, lighting.ambientGround,
-                         lighting.directional};
+    LightBakeInput input{p.drawList.staticSurfaces(), lighting.mixed,         lighting.ambientSky,
+                         lighting.ambientGround,      lighting.directional, lighting.regions};
     const std::uint64_t hash = input.surfaces.empty() ? 0 : input.hash();
     if (hash == p.bakedHash && (hash == 0 || p.statics->scene())) return;
     p.bakedHash = hash;
@@ -98,6 +98,7 @@ void Renderer::render(World& world, int width, int height) {
     SceneLighting lighting = GatherSceneLighting(world, environment);
     p.drawList.gather(world);
     refreshBake(lighting);
+    if (const Camera* eye = Camera::main()) lighting.enterRegionAt(eye->transform().position());
     p.marks.gather(world, p.statics->scene() ? &p.statics->scene()->occluders : nullptr);
     GatherBillboards(world, p.billboards);
     lighting.tint = p.ui->prepare(world, width, height);
