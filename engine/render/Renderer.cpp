@@ -114,7 +114,12 @@ void Renderer::render(World& world, int width, int height) {
     for (Camera* camera : cameras) {
         CameraView view = CameraView::Of(*camera, aspect, height);
         switch (view.clearFlags) {
-            case CameraClear::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
+            case CameraClear::Skybox: {
+                const Color c = SkyPass::clearColor(lighting);
+                glClearColor(c.r, c.g, c.b, 1);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            }
             case CameraClear::SolidColor: {
                 const Color c = lighting.tint.apply(view.backgroundColor);
                 glClearColor(c.r, c.g, c.b, 1);
