@@ -292,7 +292,7 @@ bool UiPass::build(World& world, const std::vector<UIDrawItem>& items, int width
 }
 
 std::vector<float> UiPass::opaqueVertices() const {
-    constexpr std::size_t kRectFloats = 6 * kVertexFloats;
+    constexpr std::size_t kRectFloats = std::size_t{6} * kVertexFloats;
     std::vector<float> out;
     out.reserve(opaque_.size());
     for (auto it = opaqueRects_.rbegin(); it != opaqueRects_.rend(); ++it) {
