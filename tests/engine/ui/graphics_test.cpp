@@ -93,6 +93,18 @@ TEST(TextMeasure, TextIsMeasuredFromItsCharactersAndLines) {
     EXPECT_EQ(t.FontSizeFor({100, 50}), 20);
 }
 
+// At size 20 a character is 10 wide, so a width of 60 holds six characters a line.
+TEST(TextWrap, WordsMoveToTheNextLineWhenTheyWouldPassTheWidth) {
+    struct Case {
+        const char* text;
+        const char* wrapped;
+    };
+    for (const Case& c : {Case{"one two three", "one\ntwo\nthree"}, Case{"ab cd ef", "ab cd\nef"},
+                          Case{"abcdefghij xy", "abcdefghij\nxy"}, Case{"ab\ncd ef", "ab\ncd ef"},
+                          Case{"ab  cd", "ab cd"}, Case{"", ""}})
+        EXPECT_EQ(WrapText(c.text, 20, 60), c.wrapped) << c.text;
+}
+
 using DrawList = UITestScene;
 
 TEST_F(DrawList, GraphicsAreListedInDrawingOrderWithTheirGroupsAlphaAndMasks) {
