@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
@@ -124,6 +125,17 @@ TEST_F(DrawList, GraphicsAreListedInDrawingOrderWithTheirGroupsAlphaAndMasks) {
     EXPECT_FLOAT_EQ(items[1].color.a, 0.4f);
     EXPECT_TRUE(RectNear(items[1].rect, {10, 10, 100, 100}));
     EXPECT_TRUE(RectNear(items[1].clip, {0, 0, 50, 50}));
+}
+
+TEST_F(DrawList, EachItemSaysWhatKindOfGraphicItIs) {
+    Panel("image", nullptr, {0, 0, 10, 10});
+    Element("raw", nullptr, {0, 0, 10, 10}).AddComponent<RawImage>();
+    Element("text", nullptr, {0, 0, 10, 10}).AddComponent<Text>();
+    std::vector<UIDrawItem> items = ui.DrawList();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].kind, UIGraphicKind::Image);
+    EXPECT_EQ(items[1].kind, UIGraphicKind::RawImage);
+    EXPECT_EQ(items[2].kind, UIGraphicKind::Text);
 }
 
 TEST_F(DrawList, ADisabledCanvasDrawsNothingAndANestedCanvasDrawsWithItsParent) {
