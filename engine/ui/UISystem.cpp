@@ -183,15 +183,21 @@ std::vector<Element> Collect(const UISystem& ui) {
 }  // namespace
 
 void UISystem::Layout() {
-    // The objects that lay something out, in hierarchy order; handles, as scroll rect listeners
-    // below may change the tree.
-    std::vector<Handle<GameObject>> order;
-    for (Canvas* c : rootCanvases())
-        c->gameObject().visitDepthFirst(false, [&](const GameObject& go) {
-            if (go.GetComponent<ContentSizeFitter>() || go.GetComponent<LayoutGroup>() || go.GetComponent<ScrollRect>())
-                order.emplace_back(const_cast<GameObject*>(&go));
-            return true;
-        });
+    std::vector<Canvas*> roots = rootCanvases();
+    if (!layoutVersion_ || *layoutVersion_ != world_.hierarchyVersion() || roots != layoutRoots_) {
+        layoutOrder_.clear();
+        for (Canvas* c : roots)
+            c->gameObject().visitDepthFirst(false, [&](const GameObject& go) {
+                if (go.GetComponent<ContentSizeFitter>() || go.GetComponent<LayoutGroup>() ||
+                    go.GetComponent<ScrollRect>())
+                    layoutOrder_.emplace_back(const_cast<GameObject*>(&go));
+                return true;
+            });
+        layoutRoots_ = std::move(roots);
+        layoutVersion_ = world_.hierarchyVersion();
+    }
+    // A listener below may change the tree and so the cached order: walk this frame's copy.
+    const std::vector<Handle<GameObject>> order = layoutOrder_;
     // Sizes from the leaves up, then positions from the root down.
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (GameObject* go = it->get())

@@ -167,6 +167,11 @@ private:
     // The active canvases at hierarchy version `canvasesVersion_`.
     mutable std::vector<Handle<Canvas>> canvases_;
     mutable std::optional<uint64_t> canvasesVersion_;
+    // The objects that lay something out, in hierarchy order, for these root canvases at
+    // hierarchy version `layoutVersion_`: a menu's tree is walked only when it changes.
+    std::vector<Handle<GameObject>> layoutOrder_;
+    std::vector<Canvas*> layoutRoots_;
+    std::optional<uint64_t> layoutVersion_;
 };
 
 }  // namespace engine
