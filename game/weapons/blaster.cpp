@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/WeaponStoreKeys.h"
-#include "game/weapons/WeaponFrame.h"
-#include "game/weapons/WeaponReload.h"
+#include "game/weapons/parts/WeaponFrame.h"
+#include "game/weapons/parts/WeaponReload.h"
 
 namespace game {
 

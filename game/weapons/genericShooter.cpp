@@ -6,10 +6,10 @@
 #include "engine/core/World.h"
 #include "game/economy/WeaponProfile.h"
 #include "game/weapons/CameraShake.h"
-#include "game/weapons/ProfileStats.h"
-#include "game/weapons/WeaponFrame.h"
-#include "game/weapons/WeaponProfileField.h"
-#include "game/weapons/WeaponReload.h"
+#include "game/weapons/parts/ProfileStats.h"
+#include "game/weapons/parts/WeaponFrame.h"
+#include "game/weapons/parts/WeaponProfileField.h"
+#include "game/weapons/parts/WeaponReload.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/weapons/ProfileStats.h"
-#include "game/weapons/WeaponFrame.h"
-#include "game/weapons/WeaponProfileField.h"
+#include "game/weapons/parts/ProfileStats.h"
+#include "game/weapons/parts/WeaponFrame.h"
+#include "game/weapons/parts/WeaponProfileField.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/weapons/ProfileStats.h"
+#include "game/weapons/parts/ProfileStats.h"
 
 #include "game/economy/WeaponProfile.h"
-#include "game/weapons/Magazine.h"
-#include "game/weapons/ShotTuning.h"
+#include "game/weapons/parts/Magazine.h"
+#include "game/weapons/parts/ShotTuning.h"
 
 namespace game {
 

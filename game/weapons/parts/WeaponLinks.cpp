@@ -1,12 +1,12 @@
-#include "game/weapons/WeaponLinks.h"
+#include "game/weapons/parts/WeaponLinks.h"
 
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/gameplay/playercontroller.h"
-#include "game/weapons/Magazine.h"
-#include "game/weapons/WeaponFlags.h"
 #include "game/weapons/camerarotate.h"
+#include "game/weapons/parts/Magazine.h"
+#include "game/weapons/parts/WeaponFlags.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
