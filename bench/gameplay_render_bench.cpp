@@ -47,6 +47,13 @@ void ShowTints(World& world, bool show) {
 
 std::vector<GameObject*> Zombies(World& world) { return world.FindGameObjectsWithTag("Enemy"); }
 
+// The bonus level's unlock and the gold its start takes, as stage levels earn them, then its button.
+bool StartBonusLevel(World& world) {
+    world.store().setInt("bonusAvailLevel", 1);
+    world.store().setInt("goldBar", 70);
+    return world.system<UISystem>().TapObject("PlayBonus").delivered();
+}
+
 bool StepUntil(World& world, int maxFrames, const std::function<bool()>& done) {
     for (int i = 0; i < maxFrames && !done(); ++i) world.Step(kFrame);
     return done();
@@ -109,7 +116,7 @@ Game& game() {
         content::RegisterAllScenes(world);
         world.LoadScene(0);
         if (!StepUntil(world, 1200, [&] { return world.activeScene() == 1; })) made->error = "the menu never came up";
-        else if (!world.system<UISystem>().TapObject("PlayBonus").delivered()) made->error = "PlayBonus took no tap";
+        else if (!StartBonusLevel(world)) made->error = "PlayBonus took no tap";
         else if (!StepUntil(world, 1200, [&] { return world.activeScene() == 2 && !world.loadingScene(); }))
             made->error = "the bonus level never came up";
         else if (!StepUntil(world, 60 * 40, [&] { return static_cast<int>(Zombies(world).size()) >= kFullWave; }))

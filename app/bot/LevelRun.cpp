@@ -7,8 +7,12 @@
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/PoolingManager.h"
+#include "game/economy/Wallet.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
+#include "game/menu/NewLevelController.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/ZoneEntryPass.h"
 
 namespace app {
 
@@ -43,15 +47,6 @@ void SizeHorde(engine::World& world, int horde) {
         for (game::PoolingManager::Pool& pool : pools->Pools) pool.size = pool.size * horde / kAuthoredHorde;
 }
 
-int LevelTypeOf(AutoplayLevel level) {
-    switch (level) {
-        case AutoplayLevel::Stage: return 0;
-        case AutoplayLevel::Bonus: return 1;
-        case AutoplayLevel::Survival: return 2;
-    }
-    return 0;
-}
-
 // Balances at the level's start, for what the run paid.
 struct Balances {
     int dollars = 0, gold = 0, headshots = 0, soldierKills = 0;
@@ -60,6 +55,53 @@ struct Balances {
                 world.store().getInt(game::Achievements::headshotCountKey), world.store().getInt("TotalKills")};
     }
 };
+
+// What a player would have earned before this start: the player level that opens the zone,
+// the unlock of a bonus or survival level, and the gold its start takes. Only what is missing
+// is added, so a save that has it already plays as it is.
+void EarnAccess(game::UIManager& menu, AutoplayLevel level, int zone, const game::NewLevelController* map) {
+    using Keys = game::GameConfiguration;
+    const auto topUp = [](const std::string& key, int needed) {
+        const int have = game::Wallet::Balance(key);
+        if (have < needed) game::Wallet::Credit(key, needed - have);
+    };
+    if (level == AutoplayLevel::Bonus) {
+        Keys::SetIntegerGameKeyValue(Keys::bonusAvailKey, 1);
+        topUp(Keys::gameGoldKey, game::UIManager::kBonusGoldNeeded);
+    } else if (level == AutoplayLevel::Survival) {
+        Keys::SetIntegerGameKeyValue(Keys::surviavlcAvailKey, 1);
+        topUp(Keys::gameGoldKey, game::UIManager::kSurvivalGoldNeeded);
+    } else if (map && zone >= 0 && zone < static_cast<int>(map->levelList.size())) {
+        const auto& terms = map->levelList[zone];
+        const std::vector<int>& thresholds = menu.playerProf.pointsToLevelUp;
+        const int needed = terms.player_Level_Needed;
+        if (menu.playerProf.currentLevel < needed && needed <= static_cast<int>(thresholds.size()))
+            Keys::SetIntegerGameKeyValue(Keys::gamePlayerXPKey, thresholds[needed - 1]);
+        if (!terms.permaUnlocked && !game::ZoneEntryPass::Held(zone)) topUp(Keys::gameGoldKey, terms.gold_Needed);
+    }
+    menu.LoadProfile();
+}
+
+// The player's road: the zone tapped on the map, its entry paid in gold, weapon selection's
+// Play; or the main screen's bonus or survival button.
+bool StartFromMenu(engine::World& world, AutoplayLevel level, int zone) {
+    if (!game::UIManager::HasInstance()) return false;
+    game::UIManager& menu = *game::UIManager::Instance();
+    game::NewLevelController* map = world.FindObjectOfType<game::NewLevelController>(true);
+    EarnAccess(menu, level, zone, map);
+    switch (level) {
+        case AutoplayLevel::Bonus: menu.PlayBonusLevel(); break;
+        case AutoplayLevel::Survival: menu.PlaySurvivalLevel(); break;
+        case AutoplayLevel::Stage:
+            if (!map) return false;
+            map->OpenSidePanel(zone);
+            map->OpenLevelPanel();
+            if (!map->CanStart(zone)) map->PurchaseTime(true);
+            menu.PlayStageLevel();
+            break;
+    }
+    return world.loadingScene();
+}
 
 class Run {
 public:
@@ -115,9 +157,11 @@ public:
 
     engine::Result<LevelOutcome> play() {
         if (!stepUntilScene(kMenuScene)) return engine::Result<LevelOutcome>::Error("the menu did not come up");
-        const Balances start = Balances::Read(world_);
         pilot_.levelStarting(world_);
-        StartLevel(world_, options_.level, options_.zone, options_.horde);
+        if (!StartLevel(world_, options_.level, options_.zone, options_.horde))
+            return engine::Result<LevelOutcome>::Error("the menu refused to start the level");
+        // After the start's own price: what the level itself paid.
+        const Balances start = Balances::Read(world_);
         if (!stepUntilScene(kGameplayScene))
             return engine::Result<LevelOutcome>::Error("the gameplay scene did not come up");
 
@@ -175,11 +219,18 @@ std::string DescribeOutcome(const LevelOutcome& o) {
     return out;
 }
 
-void StartLevel(engine::World& world, AutoplayLevel level, int zone, int horde) {
-    game::GameConfiguration::SetIntegerGameKeyValue("LevelType", LevelTypeOf(level));
-    game::GameConfiguration::SetIntegerGameKeyValue("current_zone", zone);
-    world.LoadScene(kGameplayScene);
-    if (level == AutoplayLevel::Survival && horde > 0) SizeHorde(world, horde);
+bool StartLevel(engine::World& world, AutoplayLevel level, int zone, int horde) {
+    const bool started = StartFromMenu(world, level, zone);
+    if (!started) {
+        world.log().error("autoplay: the menu did not start the " + std::string(AutoplayLevelName(level)) + " level");
+        return false;
+    }
+    if (level == AutoplayLevel::Survival && horde > 0) {
+        // At once, so the horde is set before the wave system and the pools start.
+        world.LoadScene(kGameplayScene);
+        SizeHorde(world, horde);
+    }
+    return true;
 }
 
 engine::Result<LevelOutcome> RunLevel(engine::World& world, const LevelRunOptions& options, FramePilot& pilot) {

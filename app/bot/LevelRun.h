@@ -1,6 +1,6 @@
 #pragma once
 // One autoplayed level from a fresh game session: the start-up scene to the menu, the level
-// started the way the menu starts it, then frames until the level's result has been collected
+// started through the menu's own road, then frames until the level's result has been collected
 // (the menu is back), a while after the result, or the time limit. A pilot plays every frame.
 #include <functional>
 #include <string>
@@ -66,10 +66,14 @@ struct LevelRunOptions {
     std::function<bool()> stepFrame;
 };
 
-/// Writes the keys the gameplay scene reads ("LevelType", and "current_zone" for a stage
-/// level) and loads it; between frames the load happens at once. A survival `horde` above 0
-/// sets the wave system's horde before it wakes, and grows the drop pools with it.
-void StartLevel(engine::World& world, AutoplayLevel level, int zone, int horde = 0);
+/// Starts the level the way a player does, from the menu that is up: a stage level by tapping
+/// `zone` on the map, paying its entry in gold and pressing weapon selection's Play; a bonus or
+/// survival level by its button. What the player would have earned first (the zone's player
+/// level, the unlock, the gold the start takes) is added to the save when missing. The menu's
+/// loading overlay then loads the level over the next frames; a survival `horde` above 0 loads
+/// it at once instead, to set the wave system's horde before it wakes and grow the drop pools
+/// with it. False, logged, when the menu is not up or refuses.
+bool StartLevel(engine::World& world, AutoplayLevel level, int zone, int horde = 0);
 
 /// `world` is a game session that has just loaded its start-up scene. An error when the menu
 /// or the gameplay scene does not come up.

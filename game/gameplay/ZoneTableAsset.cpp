@@ -15,6 +15,21 @@ constexpr int kFirstBossLevel = 3;
 // The smallest growth of a wave; a first wave of 1 makes the second exactly 4.
 constexpr int kLeastGrowth = 3;
 constexpr int kBossSpawn = 4;
+constexpr int kMaxPlayerLevel = 1000;
+constexpr int kMaxPrice = 10'000'000;
+
+void ReadEntry(const JsonReader& z, ZoneEntryTerms& out) {
+    if (!z.has("entry")) return;
+    const JsonReader e = z.child("entry");
+    e.read("permaUnlocked", out.permaUnlocked);
+    e.readInRange("player_Level_Needed", out.player_Level_Needed, 1, kMaxPlayerLevel);
+    e.readInRange("travelpoints_Needed", out.travelpoints_Needed, 0, kMaxPrice, false);
+    e.readInRange("cash_Needed", out.cash_Needed, 0, kMaxPrice, false);
+    e.readInRange("gold_Needed", out.gold_Needed, 0, kMaxPrice, false);
+    // Either way of paying must cost something, or a paid zone would be free by that way.
+    if (!e.failed() && !out.permaUnlocked && (out.gold_Needed == 0 || out.cash_Needed == 0))
+        e.fail("a zone that is not permanently open needs a gold price and a cash price above 0");
+}
 
 void ReadLevel(const JsonReader& r, std::size_t index, int ordinaryTemplates, Levels& out) {
     r.readInRange("maxZombies", out.maxZombies, 1, ordinaryTemplates);
@@ -39,6 +54,7 @@ engine::Result<ZoneTable> ReadZoneTable(const nlohmann::json& asset, const std::
     top.forEach("zones", [&](const JsonReader& z, std::size_t) {
         ZoneTableEntry entry;
         z.read("zone", entry.zone);
+        ReadEntry(z, entry.entry);
         z.forEach("levels", [&](const JsonReader& l, std::size_t i) {
             Levels level;
             ReadLevel(l, i, ordinaryTemplates, level);

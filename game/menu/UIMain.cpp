@@ -225,8 +225,8 @@ void UIMain::OnArsenal() {
 }
 
 void UIMain::OnPlay() {
-    if (loadingPnl) loadingPnl->SetActive(true);
-    GameConfiguration::PlayButtonSound();
+    // Through the stage start: the panel shown alone would wait for a load nobody began.
+    if (UIManager::HasInstance()) UIManager::Instance()->PlayStageLevel();
 }
 
 void UIMain::Fields(engine::FieldVisitor& v) {

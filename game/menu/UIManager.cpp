@@ -6,15 +6,24 @@
 #include "engine/core/Format.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyStore.h"
+#include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/LookSensitivity.h"
 #include "game/economy/EnemyLevels.h"
+#include "game/economy/Wallet.h"
+#include "game/menu/NewLevelController.h"
+#include "game/menu/ZoneEntryPass.h"
 #include "game/services/AdsManager.h"
 
 namespace game {
 
 namespace {
 constexpr int kGameplayScene = 2;
+constexpr int kStageLevel = 0;
+constexpr int kBonusLevel = 1;
+constexpr int kSurvivalLevel = 2;
+constexpr int kSurvivalUnlockStages = 5;
+constexpr int kBonusUnlockStages = 8;
 constexpr float kTestModeXP = 2400;
 const std::string kSoundKey = "Sound";
 
@@ -62,6 +71,7 @@ void UIManager::InitScreens() {
 
 void UIManager::Start() {
     ShowRankAndMission();
+    ShowModeButtons();
     if (sensitivitySlider) {
         sensitivitySlider->setMinValue(LookSensitivity::kMin);
         sensitivitySlider->setMaxValue(LookSensitivity::kMax);
@@ -216,8 +226,9 @@ void UIManager::OnButtonClick(std::string name) {
     if (name == "ZombieUpdation" || name == "Next") GoToScreen(UIScreenType::ZombieUpgrade);
     else if (name == "Setting") GoToScreen(UIScreenType::Settings);
     else if (name == "Play") {
+        // The stage start's own checks and keys: a bare load would replay the last paid level.
         SendEvent("Loading");
-        StartGameplayLoad();
+        PlayStageLevel();
     }
 }
 
@@ -246,6 +257,86 @@ void UIManager::StartGameplayLoad() {
     loadingScrn->gameObject().SetActive(true);
     loadingScrn->Init(kGameplayScene);
 }
+
+// ---- starting a level -----------------------------------------------------------------------
+
+bool UIManager::CanLoadGameplay() {
+    if (loadingScrn) return true;
+    log().error("UIManager: no loading overlay; the level cannot start");
+    return false;
+}
+
+void UIManager::BeginLevel(int levelType) {
+    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameLevelTypeKey, levelType);
+    StartGameplayLoad();
+}
+
+bool UIManager::ModeOpen(const std::string& availKey, const std::string& countKey, int stagesNeeded, int goldNeeded) {
+    using Keys = GameConfiguration;
+    std::string refusal;
+    if (Keys::GetIntegerGameKeyValue(availKey) != 1)
+        refusal = "Complete " + std::to_string(std::max(1, stagesNeeded - Keys::GetIntegerGameKeyValue(countKey))) +
+                  " More Stage Levels To Unlock.";
+    else if (!Wallet::CanAfford({{Keys::gameGoldKey, goldNeeded}}))
+        refusal = "You Need " + std::to_string(goldNeeded) + " Coins To Unlock.";
+    if (refusal.empty()) return true;
+    Refuse("Mission Locked", refusal);
+    return false;
+}
+
+void UIManager::Refuse(const std::string& title, const std::string& text) {
+    ShowPopup(UIPopupType::OneButtonPopup, title, text, {{"Ok", [this] { DismissPopup(); }}});
+}
+
+void UIManager::PlayStageLevel() {
+    using Keys = GameConfiguration;
+    Keys::PlayButtonSound();
+    if (!CanLoadGameplay()) return;
+    const NewLevelController* map = world().FindObjectOfType<NewLevelController>(true);
+    if (!map) {
+        log().error("UIManager: no zone map; a stage level cannot start");
+        return;
+    }
+    const int zone = map->StoredZone();
+    if (!map->IsOpen(zone)) {
+        return Refuse("Zone Locked", "Player level " + std::to_string(map->levelList[zone].player_Level_Needed) +
+                                         " required to unlock this zone.");
+    }
+    if (!map->CanStart(zone)) {
+        return Refuse("Entry Not Paid", "Pay this zone's entry on the map before you play.");
+    }
+    // The zone checked is the zone played, even when the stored one was out of range.
+    Keys::SetIntegerGameKeyValue(Keys::currentZone, zone);
+    ZoneEntryPass::Use(zone);
+    if (AdsManager* ads = AdsManager::Instance.get()) ads->ShowInterstitial("", false);
+    Achievements::SetVariableIntegerGameKeyValue(Achievements::simpleLevelCountKey, 1);
+    SendEvent("play_stage_level_num_" + std::to_string(Keys::GetIntegerGameKeyValue(Keys::gamePlayerLevelKey)));
+    BeginLevel(kStageLevel);
+}
+
+void UIManager::PlaySurvivalLevel() {
+    using Keys = GameConfiguration;
+    Keys::PlayButtonSound();
+    if (!CanLoadGameplay()) return;
+    if (!ModeOpen(Keys::surviavlcAvailKey, Keys::survivalLevelsKey, kSurvivalUnlockStages, kSurvivalGoldNeeded)) return;
+    if (!Wallet::Spend({{Keys::gameGoldKey, kSurvivalGoldTaken}})) return;
+    BeginLevel(kSurvivalLevel);
+}
+
+void UIManager::PlayBonusLevel() {
+    using Keys = GameConfiguration;
+    if (!CanLoadGameplay()) return;
+    if (!ModeOpen(Keys::bonusAvailKey, Keys::bonusLevelsKey, kBonusUnlockStages, kBonusGoldNeeded)) return;
+    if (!Wallet::Purchase({{Keys::gameGoldKey, kBonusGoldTaken}}, [] {
+            Achievements::SetVariableIntegerGameKeyValue(Achievements::bonusRoundKey, 1);
+            Keys::SetIntegerGameKeyValue(Keys::bonusAvailKey, 0);
+        }))
+        return;
+    Keys::PlayButtonSound();
+    BeginLevel(kBonusLevel);
+}
+
+void UIManager::LevelSelect() { WeaponUpgradeClick(); }
 
 // ---- settings -------------------------------------------------------------------------------
 
@@ -312,6 +403,22 @@ void UIManager::ShowRankAndMission() {
     SetText(missionNum, std::to_string(Keys::GetIntegerGameKeyValue(Keys::gamePlayerLevelKey)));
 }
 
+void UIManager::ShowModeButtons() {
+    using Keys = GameConfiguration;
+    const auto lockOf = [](const engine::Handle<engine::Text>& text) {
+        engine::Transform* parent = text ? text->transform().parent() : nullptr;
+        return parent ? &parent->gameObject() : nullptr;
+    };
+    const bool survivalOpen = Keys::GetIntegerGameKeyValue(Keys::surviavlcAvailKey) == 1;
+    if (engine::GameObject* lock = lockOf(survivalText); lock && survivalOpen) lock->SetActive(false);
+    if (survivalText && survivalOpen) survivalText->gameObject().SetActive(false);
+    if (!survivalOpen) SetText(survivalText, std::to_string(Keys::GetIntegerGameKeyValue(Keys::survivalLevelsKey)) + " / 5");
+    if (engine::GameObject* lock = lockOf(bonusText);
+        lock && Keys::GetIntegerGameKeyValue(Keys::bonusAvailKey) == 1)
+        lock->SetActive(false);
+    SetText(bonusText, std::to_string(Keys::GetIntegerGameKeyValue(Keys::bonusLevelsKey)) + " / 8");
+}
+
 void UIManager::RefreshFromStore() {
     LoadProfile();
     UpdateTopBarValues();
@@ -357,6 +464,8 @@ void UIManager::Fields(engine::FieldVisitor& v) {
     v.field("rank_num_txt", rank_num_txt);
     v.field("missionNum", missionNum);
     v.field("rankSlider", rankSlider);
+    v.field("survivalText", survivalText);
+    v.field("bonusText", bonusText);
     v.op("GoToScreen", this, &UIManager::GoToScreen);
     v.op("GoBack", this, &UIManager::GoBack);
     v.op("ShowScreen", this, &UIManager::ShowScreen);
@@ -372,6 +481,10 @@ void UIManager::Fields(engine::FieldVisitor& v) {
     v.op("DailyRewards", this, &UIManager::DailyRewards);
     v.op("ZombieSelection", this, &UIManager::ZombieSelection);
     v.op("StartGameplayLoad", this, &UIManager::StartGameplayLoad);
+    v.op("PlayStageLevel", this, &UIManager::PlayStageLevel);
+    v.op("PlaySurvivalLevel", this, &UIManager::PlaySurvivalLevel);
+    v.op("PlayBonusLevel", this, &UIManager::PlayBonusLevel);
+    v.op("LevelSelect", this, &UIManager::LevelSelect);
     v.op("soundsBtnOnClick", this, &UIManager::soundsBtnOnClick);
     v.op("setUpSound", this, &UIManager::setUpSound);
     v.op("OnSensitivityValueChanged", this, &UIManager::OnSensitivityValueChanged);

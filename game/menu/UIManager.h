@@ -43,6 +43,9 @@ public:
     static constexpr int kMaxHistory = 16;
     static constexpr float kTopPanelDelay = 0.25f;
     static constexpr float kDimmerFade = 0.15f;
+    /// Gold a survival / bonus start needs and the gold it takes.
+    static constexpr int kSurvivalGoldNeeded = 50, kSurvivalGoldTaken = 30;
+    static constexpr int kBonusGoldNeeded = 70, kBonusGoldTaken = 50;
 
     /// Indexed by UIScreenType; an empty entry for a screen the scene lacks.
     std::vector<engine::Handle<UIScreen>> screenRefs;
@@ -71,6 +74,8 @@ public:
     bool testMode = false;
     engine::Handle<engine::Text> cashTxt, goldTxt, BluePrints, TravelPointsText, ShardsText, Fragments;
     engine::Handle<engine::Text> rank_num_txt, missionNum;
+    /// The mode buttons' progress texts, each a child of its mode's lock picture.
+    engine::Handle<engine::Text> survivalText, bonusText;
     engine::Handle<engine::Slider> rankSlider;
 
     // ---- navigation -----------------------------------------------------------------------
@@ -107,6 +112,19 @@ public:
     /// The Loading screen over everything, loading the gameplay scene.
     void StartGameplayLoad();
 
+    // ---- starting a level -----------------------------------------------------------------
+    // Every start ends in one handler that stores "LevelType" and loads the gameplay scene
+    // through the loading overlay; a refused start spends nothing and loads nothing.
+    /// The stored zone's next level, when the zone is open and its entry settled (perma or
+    /// paid on the map); the paid entry is used up by this start.
+    void PlayStageLevel();
+    /// Needs "survivalAvailLevel" and 50 gold; takes 30.
+    void PlaySurvivalLevel();
+    /// Needs "bonusAvailLevel" and 70 gold; takes 50 and clears "bonusAvailLevel".
+    void PlayBonusLevel();
+    /// A zone chosen on the map: on to weapon selection.
+    void LevelSelect();
+
     // ---- settings -------------------------------------------------------------------------
     void soundsBtnOnClick();
     void setUpSound();
@@ -132,7 +150,14 @@ private:
     void ChangeTo(UIScreenType type);
     void Delay();
     void ShowRankAndMission();
+    void ShowModeButtons();
     void RefreshFromStore();
+    bool CanLoadGameplay();
+    void BeginLevel(int levelType);
+    /// A bonus or survival start's checks: its unlock, then its gold; a refusal shows why.
+    bool ModeOpen(const std::string& availKey, const std::string& countKey, int stagesNeeded, int goldNeeded);
+    /// A refused start's one-button popup.
+    void Refuse(const std::string& title, const std::string& text);
     static void SendEvent(const std::string& name);
 
     std::optional<UIScreenType> pendingScreen_;

@@ -1,16 +1,12 @@
-// The main screen's starts: each writes the keys the gameplay scene reads and reaches scene 2
-// through the Loading screen; taps go through the UI system's dispatch.
+// The main menu scene: its loading overlay, the facade's canvas and the save's notice; taps go
+// through the UI system's dispatch. The starts themselves are in level_road_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/MenuNotice.h"
-#include "content/scenes/MenuWidgets.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
 #include "game/menu/Loading.h"
 #include "game/menu/UILoading.h"
@@ -35,51 +31,9 @@ protected:
     int Key(const std::string& key) const { return GameConfiguration::GetIntegerGameKeyValue(key); }
 };
 
-struct StartCase {
-    const char* name;
-    std::vector<std::string> taps;
-    int levelType;
-    int zone;   // -1: "current_zone" not written
-    int level;  // the level stored under "zone" + zone
-};
-
-class LauncherStarts : public MainMenuScene, public ::testing::WithParamInterface<StartCase> {};
-
-TEST_P(LauncherStarts, WriteTheKeysTheGameplaySceneReadsAndReachItThroughTheOverlay) {
-    const StartCase& c = GetParam();
-    GameConfiguration::SetIntegerGameKeyValue("LevelType", 7);
-    for (const std::string& tap : c.taps) Tap(tap);
-    EXPECT_EQ(Key("LevelType"), c.levelType);
-    if (c.zone >= 0) {
-        EXPECT_EQ(Key("current_zone"), c.zone);
-        EXPECT_EQ(Key("zone" + std::to_string(c.zone)), c.level);
-    } else {
-        EXPECT_FALSE(GameConfiguration::HasKey("current_zone"));
-    }
-    ASSERT_NE(overlay(), nullptr);
-    EXPECT_TRUE(overlay()->activeInHierarchy());
-    auto* loading = overlay()->GetComponent<game::UILoading>();
-    ASSERT_TRUE(loading && loading->async);
-    EXPECT_EQ(StepUntilScene(2), 4);
-    EXPECT_NE(world.Find("GameplayMarker"), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    MainMenu, LauncherStarts,
-    ::testing::Values(
-        StartCase{"FirstStageLevel", {"/MainCanvas/Main/Body/Panel/PlayStage"}, 0, 0, 0},
-        StartCase{"ChosenZoneAndLevel",
-                  {"/MainCanvas/Main/Body/Panel/Zones/Zone2", "/MainCanvas/Main/Body/Panel/Levels/Level3", "/MainCanvas/Main/Body/Panel/PlayStage"},
-                  0, 2, 3},
-        StartCase{"LastZoneLastLevel",
-                  {"/MainCanvas/Main/Body/Panel/Levels/Level1", "/MainCanvas/Main/Body/Panel/Zones/Zone4", "/MainCanvas/Main/Body/Panel/Levels/Level4",
-                   "/MainCanvas/Main/Body/Panel/PlayStage"},
-                  0, 4, 4},
-        StartCase{"Bonus", {"/MainCanvas/Main/Body/PlayBonus"}, 1, -1, 0},
-        StartCase{"Survival", {"/MainCanvas/Main/Body/Panel/Zones/Zone3", "/MainCanvas/Main/Body/PlaySurvival"}, 2, -1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(MainMenuScene, TheOverlayFillsItsSliderAndKeepsTapsOffTheLauncherWhileLoading) {
+TEST_F(MainMenuScene, TheOverlayFillsItsSliderAndKeepsTapsOffTheMainScreenWhileLoading) {
+    GameConfiguration::SetIntegerGameKeyValue("bonusAvailLevel", 1);
+    GameConfiguration::SetIntegerGameKeyValue("goldBar", 70);
     Tap("/MainCanvas/Main/Body/PlayBonus");
     auto* slider = overlay()->GetComponentInChildren<engine::Slider>();
     ASSERT_NE(slider, nullptr);
@@ -89,38 +43,6 @@ TEST_F(MainMenuScene, TheOverlayFillsItsSliderAndKeepsTapsOffTheLauncherWhileLoa
     engine::TapResult r = ui.TapObject("/MainCanvas/Main/Body/PlaySurvival");
     EXPECT_EQ(r.outcome, engine::TapOutcome::Covered);
     EXPECT_EQ(Key("LevelType"), 1);
-}
-
-TEST_F(MainMenuScene, TheLauncherOpensOnTheStoredZoneAndItsNextLevel) {
-    GameConfiguration::SetIntegerGameKeyValue("current_zone", 3);
-    GameConfiguration::SetIntegerGameKeyValue("zone3", 4);
-    GameConfiguration::SetIntegerGameKeyValue("zone1", 2);
-    world.LoadScene(1);
-    world.Step(kFrame);
-    auto* selection = world.FindByPath("/MainCanvas/Main/Body/Panel/Selection")->GetComponent<engine::Text>();
-    EXPECT_EQ(selection->text, "Zone 4 Parking, level 5");
-    auto tint = [&](const std::string& path) {
-        return world.FindByPath(path)->GetComponent<engine::Image>()->color;
-    };
-    EXPECT_EQ(tint("/MainCanvas/Main/Body/Panel/Zones/Zone3"), palette::Chosen);
-    EXPECT_EQ(tint("/MainCanvas/Main/Body/Panel/Zones/Zone0"), palette::Choice);
-    EXPECT_EQ(tint("/MainCanvas/Main/Body/Panel/Levels/Level4"), palette::Chosen);
-
-    Tap("/MainCanvas/Main/Body/Panel/Zones/Zone1");
-    EXPECT_EQ(selection->text, "Zone 2 Yard, level 3") << "a zone comes with its next level";
-    EXPECT_EQ(tint("/MainCanvas/Main/Body/Panel/Zones/Zone3"), palette::Choice);
-    EXPECT_EQ(tint("/MainCanvas/Main/Body/Panel/Levels/Level2"), palette::Chosen);
-    EXPECT_EQ(Key("current_zone"), 3) << "choosing writes nothing until the start";
-}
-
-TEST_F(MainMenuScene, EveryZoneHasANamedButton) {
-    for (std::size_t z = 0; z < kLauncherZoneNames.size(); ++z) {
-        auto* zone = world.FindByPath("/MainCanvas/Main/Body/Panel/Zones/Zone" + std::to_string(z));
-        ASSERT_NE(zone, nullptr);
-        auto* label = zone->GetComponentInChildren<engine::Text>();
-        ASSERT_NE(label, nullptr);
-        EXPECT_NE(label->text.find(std::string(kLauncherZoneNames[z])), std::string::npos) << label->text;
-    }
 }
 
 TEST_F(MainMenuScene, TheMenuCanvasIsTheFacadesCanvasAndItsLoadsShowOneInterstitialForGameplay) {

@@ -165,16 +165,20 @@ TEST_F(MenuRewards, AfterALevelWithNoVideoReadyTheStarterPackSaysNotAvailable) {
 TEST_F(MenuRewards, WithConsentTheMenusEventsReachTheAnalyticsWithTheirNames) {
     StartGame();
     Settle();
-    Tap("Zone1");
-    Tap("Level2");
     Tap("/MainCanvas/Main/Body/Actions/MoreGames");
     PressPopup(2);
     Tap("/MainCanvas/Main/Body/Actions/Exit");
     PressPopup(2);
     Tap("PlayStage");
+    Settle();
+    Tap("/MainCanvas/LevelSelection/Body/Map/Zone1");
+    Tap("/MainCanvas/LevelSelection/Body/Map/Zone0");
+    Tap("/MainCanvas/LevelSelection/Body/SidePanel/Play");
+    Settle();
+    Tap("/MainCanvas/WeaponSelection/Body/Play");
     const auto& lines = world.system<engine::ServicesSystem>().offlineAnalytics()->lines();
-    const std::string events[] = {"OnMainMenu", "Zone_1_Selected", "Level_2", "more_games_clicked", "ExitScreen",
-                                  "ExitNo", "play_stage_level_num_" + std::to_string(Key("playerLevel"))};
+    const std::string events[] = {"OnMainMenu", "Zone_1_Selected", "Zone_0_Selected", "Level_0", "more_games_clicked",
+                                  "ExitScreen", "ExitNo", "play_stage_level_num_" + std::to_string(Key("playerLevel"))};
     for (const std::string& event : events)
         EXPECT_TRUE(std::find(lines.begin(), lines.end(), "event " + event) != lines.end()) << event;
 }

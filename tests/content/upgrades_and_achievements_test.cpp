@@ -239,7 +239,7 @@ TEST_F(UpgradesOnTheRealMenu, AZombieUpgradeWithTooFewShardsChargesNothing) {
 // ---- achievements -------------------------------------------------------------------------------
 
 TEST_F(UpgradesOnTheRealMenu, StartingASurvivalLevelCountsTowardsItsAchievement) {
-    ASSERT_TRUE(game->Play("PlaySurvival"));
+    ASSERT_TRUE(game->PlaySurvival());
     world().StepSeconds(1);
     EXPECT_EQ(Key("surv"), 1);
 }

@@ -33,6 +33,33 @@ TEST(ZoneTableAsset, TheShippedTableHasFiveZonesOfFiveLevelsThatClimbFairly) {
     EXPECT_EQ((*table)[0].levels[0].maxZombies, 1) << "the first level uses the plainest zombie only";
 }
 
+TEST(ZoneTableAsset, TheFirstZoneIsFreeAndEachLaterOneAsksMoreOfThePlayer) {
+    auto table = game::LoadZoneTable(game::ContentPath("data/zones.json"),
+                                     static_cast<int>(content::OrdinaryZombies().size()));
+    ASSERT_TRUE(table) << table.error();
+    const game::ZoneEntryTerms& first = (*table)[0].entry;
+    EXPECT_TRUE(first.permaUnlocked);
+    EXPECT_EQ(first.player_Level_Needed, 1) << "a new player can play";
+    for (std::size_t z = 1; z < table->size(); ++z) {
+        const game::ZoneEntryTerms& e = (*table)[z].entry;
+        const game::ZoneEntryTerms& before = (*table)[z - 1].entry;
+        EXPECT_FALSE(e.permaUnlocked) << "zone " << z;
+        EXPECT_GT(e.player_Level_Needed, before.player_Level_Needed) << "zone " << z;
+        EXPECT_GT(e.gold_Needed, before.gold_Needed) << "zone " << z;
+        EXPECT_GT(e.cash_Needed, before.cash_Needed) << "zone " << z;
+        EXPECT_GE(e.travelpoints_Needed, before.travelpoints_Needed) << "zone " << z;
+    }
+}
+
+TEST(ZoneTableAsset, AZoneWithoutEntryTermsIsOpenToEveryone) {
+    auto table = ReadZoneTable(
+        nlohmann::json::parse(R"({"zones": [{"zone": "A", "levels": [{"maxZombies": 1, "waves": 1, "zombies_per_wave": 5}]}]})"),
+        "zones.json", 2);
+    ASSERT_TRUE(table) << table.error();
+    EXPECT_TRUE((*table)[0].entry.permaUnlocked);
+    EXPECT_EQ((*table)[0].entry.player_Level_Needed, 1);
+}
+
 struct BadCase {
     const char* json;
     const char* message;
@@ -72,6 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "zones[0].levels[0].zombies_per_wave"},
         BadCase{R"({"zones": [{"zone": "A", "levels": []}]})", "zones[0]: levels is empty"},
         BadCase{R"({"zones": []})", "zones is empty"},
+        BadCase{R"({"zones": [{"zone": "A", "entry": {"permaUnlocked": false, "player_Level_Needed": 2,
+                "cash_Needed": 100}, "levels": [{"maxZombies": 1, "waves": 1, "zombies_per_wave": 5}]}]})",
+                "zones[0].entry: a zone that is not permanently open needs a gold price"},
+        BadCase{R"({"zones": [{"zone": "A", "entry": {"permaUnlocked": true, "player_Level_Needed": 0},
+                "levels": [{"maxZombies": 1, "waves": 1, "zombies_per_wave": 5}]}]})",
+                "zones[0].entry.player_Level_Needed"},
+        BadCase{R"({"zones": [{"zone": "A", "entry": {"permaUnlocked": false, "player_Level_Needed": 2,
+                "cash_Needed": 100, "gold_Needed": -5}, "levels": [{"maxZombies": 1, "waves": 1,
+                "zombies_per_wave": 5}]}]})",
+                "zones[0].entry.gold_Needed"},
+        BadCase{R"({"zones": [{"zone": "A", "entry": {"player_Level_Needed": 2},
+                "levels": [{"maxZombies": 1, "waves": 1, "zombies_per_wave": 5}]}]})",
+                "zones[0].entry.permaUnlocked"},
         BadCase{R"({"zones": [{"levels": [{"maxZombies": 1, "waves": 1, "zombies_per_wave": 5}]}]})",
                 "zones[0].zone"}));
 

@@ -1,5 +1,7 @@
 #include "E2eLevel.h"
 
+#include "game/menu/NewLevelController.h"
+
 namespace app::e2e {
 namespace {
 
@@ -21,6 +23,16 @@ TEST(StageLevel, TheBotWinsZoneZerosFirstLevelClaimsItsRewardsAndSavesTheProgres
     // Going home from the completion panel keeps the level done and the next one chosen.
     EXPECT_EQ(run.world->store().getInt("zone0"), 1);
     EXPECT_EQ(run.world->store().getInt("0current_level0"), 1);
+
+    // The menu it came home to shows the won level on the zone map.
+    run.world->StepSeconds(0.5f);
+    auto* map = run.world->FindObjectOfType<game::NewLevelController>(true);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->levelList[0].zone_Button);
+    EXPECT_EQ(map->levelList[0].zone_Button->progressTxt->text, "1 / 5");
+    map->OpenSidePanel(0);
+    EXPECT_EQ(map->sidePanelCompletionText->text, "20% Zone Completion");
+    EXPECT_EQ(map->nextLevelTxt->text, "Level 2 of 5");
 }
 
 TEST(StageLevel, TheBotWinsALevelOfZoneTwoAndKillsTheSoldierSquadOnTheWay) {

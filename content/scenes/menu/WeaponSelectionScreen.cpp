@@ -2,6 +2,8 @@
 
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/menu/MenuScreen.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
 
 namespace content::menu {
 
@@ -9,6 +11,10 @@ engine::GameObject& BuildWeaponSelectionScreen(engine::World& world, engine::Gam
     ScreenParts parts = MakeScreen(world, root, game::UIScreenType::WeaponSelection, "WEAPONS");
     MakePlacard(world, *parts.body, GlyphSprite(world, "+"), "Choose your weapons",
                 "Unlock, upgrade and equip your guns here before a level.", palette::Accent);
+    // The stage start checks the stored zone's entry itself: reaching this screen is no payment.
+    engine::Button& play = MakeWideIconButton(world, "Play", *parts.body, {{1, 0}, {-36, 28}, {300, 80}}, "PLAY",
+                                              IconSprite(world, engine::SpriteIcon::Play), palette::Go, 34);
+    play.onClick.AddPersistentListener({&root, "PlayStageLevel", "UIManager", {}});
     return *parts.body;
 }
 

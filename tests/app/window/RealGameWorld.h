@@ -2,10 +2,12 @@
 // The real game on a fresh in-memory save (or the given store) whose menu greetings were
 // answered (GreetingAnswers.h): every scene of the build and
 // the real content, started at the start-up scene, with the level reached the way a player
-// reaches it (the main screen's "PlayStage", "PlayBonus" or "PlaySurvival" tapped through the
-// UI's dispatch).
+// reaches it, tapped through the UI's dispatch: a stage level by the zone map and weapon
+// selection's Play, the bonus and survival levels by their main-screen buttons once earned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 #include "content/scenes/AllScenes.h"
@@ -40,16 +42,34 @@ public:
         return world.activeScene() == scene && !world.loadingScene();
     }
 
-    /// From the start-up scene through the main screen's start `button` into its level.
-    ::testing::AssertionResult Play(const char* button) {
+    /// From the start-up scene through `taps` (half a second apart) into the level they start.
+    ::testing::AssertionResult Play(std::initializer_list<const char*> taps, bool earnModes = false) {
         if (!StepUntilScene(1)) return ::testing::AssertionFailure() << "the menu never came up";
-        engine::TapResult tap = world.system<engine::UISystem>().TapObject(button);
-        if (!tap.delivered())
-            return ::testing::AssertionFailure() << button << ": " << engine::TapOutcomeName(tap.outcome);
+        if (earnModes) EarnModes();
+        for (const char* path : taps) {
+            engine::TapResult tap = world.system<engine::UISystem>().TapObject(path);
+            if (!tap.delivered())
+                return ::testing::AssertionFailure() << path << ": " << engine::TapOutcomeName(tap.outcome);
+            if (path != *(taps.end() - 1)) world.StepSeconds(0.5f);
+        }
         if (!StepUntilScene(2)) return ::testing::AssertionFailure() << "the gameplay scene never came up";
         return ::testing::AssertionSuccess();
     }
-    ::testing::AssertionResult PlayFirstStage() { return Play("PlayStage"); }
+    /// Zone 0's next level: the main screen's way to the map, the zone, its Play, weapon selection's Play.
+    ::testing::AssertionResult PlayFirstStage() {
+        return Play({"PlayStage", "/MainCanvas/LevelSelection/Body/Map/Zone0", "/MainCanvas/LevelSelection/Body/SidePanel/Play",
+                     "/MainCanvas/WeaponSelection/Body/Play"});
+    }
+    ::testing::AssertionResult PlayBonus() { return Play({"PlayBonus"}, true); }
+    ::testing::AssertionResult PlaySurvival() { return Play({"PlaySurvival"}, true); }
+
+    /// What stage levels earn a player before the bonus and survival levels open: both unlocks,
+    /// and the gold their starts take.
+    void EarnModes() {
+        world.store().setInt("survivalAvailLevel", 1);
+        world.store().setInt("bonusAvailLevel", 1);
+        world.store().setInt("goldBar", std::max(world.store().getInt("goldBar"), 200));
+    }
 
     engine::World world;
 };

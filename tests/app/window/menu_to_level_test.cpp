@@ -1,4 +1,4 @@
-// The real game from the menu into its levels: every level kind starts from the main screen,
+// The real game from the menu into its levels: every level kind starts from the menu,
 // the menu's sound and sensitivity settings hold in the level, and what the profile screen
 // stores survives a restart of the game on the same save file.
 #include <gtest/gtest.h>
@@ -19,23 +19,26 @@ namespace zedtest {
 namespace {
 
 struct Start {
-    const char* button;
+    const char* name;
+    ::testing::AssertionResult (RealGameWorld::*play)();
     int levelType;
 };
 
 class EveryLevelKind : public ::testing::TestWithParam<Start> {};
 
-TEST_P(EveryLevelKind, StartsFromTheMainScreen) {
+TEST_P(EveryLevelKind, StartsFromTheMenu) {
     RealGameWorld game;
-    ASSERT_TRUE(game.Play(GetParam().button));
+    ASSERT_TRUE((game.*GetParam().play)());
     EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue("LevelType"), GetParam().levelType);
     game.world.StepSeconds(3);
     EXPECT_TRUE(game::ZombieUIManager::instance) << "the level's HUD is up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, EveryLevelKind,
-                         ::testing::Values(Start{"PlayStage", 0}, Start{"PlayBonus", 1}, Start{"PlaySurvival", 2}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         ::testing::Values(Start{"Stage", &RealGameWorld::PlayFirstStage, 0},
+                                           Start{"Bonus", &RealGameWorld::PlayBonus, 1},
+                                           Start{"Survival", &RealGameWorld::PlaySurvival, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuSettingsInTheLevel, MutedInTheMenuTheLevelStartsMutedWithTheMenusSensitivity) {
     RealGameWorld game;
@@ -49,7 +52,7 @@ TEST(MenuSettingsInTheLevel, MutedInTheMenuTheLevelStartsMutedWithTheMenusSensit
     ASSERT_TRUE(ui.TapObject("/MainCanvas/Settings/Header/Back").delivered());
     world.StepSeconds(1);
 
-    ASSERT_TRUE(game.Play("PlayBonus"));
+    ASSERT_TRUE(game.PlayBonus());
     world.StepSeconds(1);
     EXPECT_EQ(world.system<engine::AudioSystem>().masterVolume(), 0);
     game::ZombieUIManager* hud = game::ZombieUIManager::instance.get();

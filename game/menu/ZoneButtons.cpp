@@ -1,0 +1,27 @@
+#include "game/menu/ZoneButtons.h"
+
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+void ZoneButtons::Refresh() {
+    if (buttonImage) buttonImage->sprite = isLocked ? locked : unlocked;
+    if (lockCover) lockCover->SetActive(isLocked);
+}
+
+void ZoneButtons::SelectButton() {
+    if (!isLocked) log().info("Clicked");
+}
+
+void ZoneButtons::Fields(engine::FieldVisitor& v) {
+    v.field("isLocked", isLocked);
+    v.field("locked", locked);
+    v.field("unlocked", unlocked);
+    v.field("buttonImage", buttonImage);
+    v.field("lockCover", lockCover);
+    v.field("progressTxt", progressTxt);
+    v.op("Refresh", this, &ZoneButtons::Refresh);
+    v.op("SelectButton", this, &ZoneButtons::SelectButton);
+}
+
+}  // namespace game
