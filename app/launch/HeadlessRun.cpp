@@ -7,6 +7,7 @@
 #include "app/bot/LevelRun.h"
 #include "app/replay/ReplayCheck.h"
 #include "app/replay/ReplayRecorder.h"
+#include "app/replay/ReplayWorld.h"
 
 namespace app {
 
@@ -43,6 +44,7 @@ int PlayReplay(GameSession& session, const LaunchOptions& options) {
 
 int RunAutoplay(GameSession& session, const LaunchOptions& options, std::function<bool()> stepFrame) {
     engine::World& world = *session.world;
+    FixRunClock(world);
     LevelRunOptions run{.level = *options.autoplay, .zone = options.zone, .horde = options.horde,
                         .timeLimit = options.timeLimit,
                         .frameTime = kFrame, .stepFrame = std::move(stepFrame)};

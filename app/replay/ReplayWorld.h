@@ -12,6 +12,11 @@
 
 namespace app {
 
+/// Bot runs and their replays read the calendar clock from one fixed reading (it then runs with
+/// the world's time), so what the menu shows and stores from it (countdowns, claim times) is
+/// the same in the run and in its replay. MakeReplayWorld sets it; a recorded run sets it too.
+void FixRunClock(engine::World& world);
+
 std::unique_ptr<engine::World> MakeReplayWorld(uint64_t seed,
                                                const std::map<std::string, engine::StoreValue, std::less<>>& store = {},
                                                bool logToStderr = false);

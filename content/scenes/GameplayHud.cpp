@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/ClawSprites.h"
 #include "content/scenes/HudResultPanels.h"
 #include "content/scenes/HudWidgets.h"
 #include "content/scenes/LootBoxStage.h"
@@ -11,7 +12,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/DamageTexture.h"
@@ -113,12 +113,13 @@ ControlWidgets BuildControls(World& world, GameObject& canvas) {
     return out;
 }
 
-// The flash's clip ends by hiding it again; a blow shows it (playercontroller).
-engine::RawImage& BuildPainFlash(World& world, GameObject& canvas) {
+// The flash's clip ends by hiding it again; a blow shows it with one of the claw pictures
+// (playercontroller).
+engine::Image& BuildPainFlash(World& world, GameObject& canvas, const std::vector<std::string>& claws) {
     GameObject& flash = MakeFullScreen(world, "PainFlash", canvas);
-    engine::RawImage& image = flash.AddComponent<engine::RawImage>([](engine::RawImage& r) {
-        r.color = Color(0.8f, 0.05f, 0.05f, 0.45f);
-        r.raycastTarget = false;
+    engine::Image& image = flash.AddComponent<engine::Image>([&](engine::Image& i) {
+        i.sprite = engine::Sprite(claws.front());
+        i.raycastTarget = false;
     });
     flash.AddComponent<game::DamageTexture>();
     flash.AddComponent<engine::LegacyAnimation>([](engine::LegacyAnimation& a) {
@@ -181,7 +182,8 @@ GameplayHud BuildGameplayHud(World& world) {
     engine::Text& grenades = MakeText(world, "GrenadeText", canvas, {{1, 0}, {-90, 40}, {140, 36}}, "0", 26,
                                       TextAnchor::MiddleRight);
     MakeText(world, "GrenadeCaption", canvas, {{1, 0}, {-230, 40}, {160, 30}}, "BARREL (K)", 18, TextAnchor::MiddleRight);
-    hud.painFlash = &BuildPainFlash(world, canvas);
+    hud.claws = ClawSprites(world);
+    hud.painFlash = &BuildPainFlash(world, canvas, hud.claws);
 
     engine::Image& badge = MakeImage(world, "HeadshotBadge", *play.group, {kCentre, {0, 120}, {240, 60}}, palette::Accent,
                                      sprites::Button);

@@ -11,18 +11,19 @@
 //                 PauseButton (top left), ShieldButton with ShieldCount (top right)
 //                                                                         hidden by the loot box
 //   GrenadeText   the stored grenades the barrel spends (bottom right)
-//   PainFlash     raw image over the screen with DamageTexture: shown by a blow, its clip
-//                 "PainFlash" ends by hiding it
+//   PainFlash     image over the screen with DamageTexture, showing one of the claw pictures
+//                 (ClawSprites.h): shown by a blow, its clip "PainFlash" ends by hiding it
 //   LoadingCover  the cover screen while the level starts and when going home
 //   PausePanel    Resume, the sound toggle, the sensitivity slider and its value, Restart, Home
 //   the result screens (HudResultPanels.h) and, last, LoadingOverlay (UILoading)
 //
 // Beside the canvas, the hidden root object RewardBox is the loot box (LootBoxStage.h).
+#include <string>
 #include <vector>
 
 namespace engine {
 class GameObject;
-class RawImage;
+class Image;
 class Slider;
 class Text;
 class World;
@@ -41,7 +42,9 @@ struct GameplayHud {
     engine::Text* startText = nullptr;
     engine::Text* healthText = nullptr;
     engine::Slider* healthBar = nullptr;
-    engine::RawImage* painFlash = nullptr;
+    engine::Image* painFlash = nullptr;
+    /// The pain flash's pictures, by sprite name.
+    std::vector<std::string> claws;
     /// Shards, travel points, fragments, blueprints.
     engine::Text* dropCounters[4] = {};
     /// Shown in stage and bonus levels only / in survival levels only (the completion panel's

@@ -4,7 +4,8 @@
 //   Zone0 … Zone4     the five stage arenas (ZoneArenas.h); Zone0 also holds "BonusSetup" and
 //                     Zone4 "SurvivalSetup" (their player starts, spawn points and the
 //                     out-of-bounds trigger), both off until their level type switches them on
-//   Moonlight         directional light; ambient light and fog in LightingSettings
+//   Moonlight         directional light; ambient light and fog in LightingSettings, the light
+//                     between the arenas (inside one, its LightingZone's light takes over)
 //   playerController  the player rig (PlayerRig.h), standing at zone 0's start
 //   HUD               the canvas tagged "MainCanvas" with ZombieUIManager (GameplayHud.h)
 //   RewardBox         the loot box of a won level, hidden (LootBoxStage.h)

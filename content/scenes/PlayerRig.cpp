@@ -14,7 +14,7 @@
 #include "engine/fx/BlobShadow.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/ContentPath.h"
@@ -96,6 +96,7 @@ PlayerRig BuildPlayerRig(World& world, const GameplayHud& hud, Vector3 start) {
         p.healthSlider = hud.healthBar;
         p.healthtext = hud.healthText;
         p.painflashtexture = hud.painFlash;
+        p.claws = hud.claws;
         p.mycamera = &camera;
         p.recoilCamera = &camera;
         p.head = &head;

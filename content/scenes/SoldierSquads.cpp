@@ -30,6 +30,10 @@ struct Placement {
 // The roof is the ladder platform's top (x -14 … -6, z 12 … 20, 3 m up), the same in every arena.
 const Vector3 kRoof(-10, 3.05f, 17);
 const Placement kRoofGuard{.type = Type::Roof, .idle = Behave::StandingRoof, .at = kRoof, .alertInStart = true};
+// The rocket launcher stands its ground at the far end and fires on sight, one rocket a cycle.
+Placement RocketLauncher(Vector3 at, float yaw) {
+    return {.type = Type::rocketLauncher, .at = at, .yaw = yaw, .alertInStart = true, .health = 120};
+}
 // The ally starts beside the player's start (0, -14) and moves up with it.
 const Placement kAlly{.side = SoldierSide::Friend,
                       .type = Type::Commandor,
@@ -72,7 +76,8 @@ std::vector<Placement> Squad(int zone) {
                     {.type = Type::Chief,
                      .at = Vector3(14, 0, -2),
                      .yaw = 250,
-                     .alert = {Vector3(12, 0, 4), Vector3(13, 0, -10)}}};
+                     .alert = {Vector3(12, 0, 4), Vector3(13, 0, -10)}},
+                    RocketLauncher(Vector3(3, 0, 17), 185)};
         case 4:  // Graveyard: the crypt (x 9 … 15, z 9.5 … 14.5), rows of tombstones.
             return {kRoofGuard,
                     {.type = Type::Chief,
@@ -84,7 +89,8 @@ std::vector<Placement> Squad(int zone) {
                      .at = Vector3(-12, 0, 12),
                      .yaw = 160,
                      .alert = {Vector3(-10, 0, 3), Vector3(-4, 0, 0), Vector3(-12, 0, 12)},
-                     .cover = {Vector3(-15, 0, 8)}}};
+                     .cover = {Vector3(-15, 0, 8)}},
+                    RocketLauncher(Vector3(1, 0, 16), 180)};
         default: return {};
     }
 }
@@ -99,7 +105,8 @@ std::vector<engine::Handle<GameObject>> Points(engine::World& world, GameObject&
 
 GameObject* Place(engine::World& world, const ZoneArena& arena, GameObject& points, const Placement& p,
                   GameObject& player, int number) {
-    GameObject* soldier = world.Instantiate(SoldierTemplate(p.side), arena.root->transform().position() + p.at,
+    const engine::Prefab& body = p.type == Type::rocketLauncher ? RocketSoldierTemplate() : SoldierTemplate(p.side);
+    GameObject* soldier = world.Instantiate(body, arena.root->transform().position() + p.at,
                                             engine::Quaternion::Euler(0, p.yaw, 0));
     if (!soldier) return nullptr;
     soldier->setName(soldier->name() + "_" + std::to_string(number));

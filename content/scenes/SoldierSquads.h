@@ -1,7 +1,7 @@
 #pragma once
-// Where soldiers fight: from the third arena (zone index 2) on, an enemy squad of two to four
+// Where soldiers fight: from the third arena (zone index 2) on, an enemy squad of three to five
 // soldiers of different types at authored patrol, alert and cover points (one on the ladder
-// platform's roof), and one ally near the player's start who takes on the squad. The soldiers
+// platform's roof, and from zone index 3 on a rocket launcher at the far end), and one ally near the player's start who takes on the squad. The soldiers
 // are root objects of the scene (their tag is their side) and start inactive; the wave system
 // switches on its zone's squad in a stage level (Zones::soldiers). Their points are markers
 // under the arena's "SoldierPoints", which stays switched off (only positions are read).

@@ -7,6 +7,7 @@
 #include "content/scenes/ZombieAnimators.h"
 #include "content/scenes/ZombieBody.h"
 #include "content/scenes/ZombieTemplates.h"
+#include "content/scenes/weapons/WeaponTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/PoseRig.h"
 #include "engine/audio/AudioSource.h"
@@ -27,6 +28,7 @@
 #include "game/ai/RFPS_DamageManager.h"
 #include "game/ai/RemoveBody.h"
 #include "game/ai/terroristMaterial.h"
+#include "game/gameplay/rocket.h"
 #include "game/weapons/bulletNormal.h"
 
 namespace content {
@@ -44,6 +46,10 @@ constexpr float kHeadMultiplier = 2;
 // Chest-high in front of the body, clear of its own colliders.
 const Vector3 kBulletSpawn(0.12f, 1.3f, 0.85f);
 const Vector3 kEyes(0, 1.66f, 0.1f);
+// The launcher rides on the right shoulder; its mouth is clear of the head and the body.
+const Vector3 kLauncherOnChest(0.26f, 0.42f, 0.1f);
+const Vector3 kLauncherMouth(0.3f, 1.62f, 0.95f);
+constexpr float kRocketPlayerDamage = 120;
 
 struct Side {
     const char* name;
@@ -91,15 +97,20 @@ void SoldierBody(World& w, GameObject& root, const ZombieLook& look, BodyKind ki
     }
 }
 
-GameObject& Box(World& w, GameObject& parent, const char* name, const Vector3& at, const Vector3& size, Color color) {
+GameObject& Shaped(World& w, GameObject& parent, const char* name, PrimitiveShape shape, const Vector3& at,
+                   const Vector3& size, Color color) {
     GameObject& go = w.CreateObject(name, &parent);
     go.transform().setLocalPosition(at);
     go.AddComponent<engine::MeshRenderer>([&](engine::MeshRenderer& m) {
-        m.shape = PrimitiveShape::Box;
+        m.shape = shape;
         m.size = size;
         m.color = color;
     });
     return go;
+}
+
+GameObject& Box(World& w, GameObject& parent, const char* name, const Vector3& at, const Vector3& size, Color color) {
+    return Shaped(w, parent, name, PrimitiveShape::Box, at, size, color);
 }
 
 /// The rifle across the chest and its hidden muzzle flash; returns the flash.
@@ -259,6 +270,40 @@ engine::Prefab SoldierTemplate(SoldierSide side) {
                     ai.AlertSounds = Clips({"ready"});
                     ai.DeadSound = Clips({"player_hurt"});
                 });
+                return root;
+            }};
+}
+
+engine::Prefab SoldierRocket() {
+    return {"soldier_rocket", [](World& w) -> GameObject& {
+                GameObject& go = Rocket().build(w);
+                go.GetComponent<game::rocket>()->playerDamage = kRocketPlayerDamage;
+                return go;
+            }};
+}
+
+engine::Prefab RocketSoldierTemplate() {
+    return {"soldier_rocket_launcher", [](World& w) -> GameObject& {
+                GameObject& root = SoldierTemplate(SoldierSide::Enemy).build(w);
+                root.setName("soldier_rocket_launcher");
+                GameObject& chest = root.transform().FindDeep(kSoldierChest)->gameObject();
+                const Color olive(0.26f, 0.3f, 0.2f);
+                GameObject& tube = Shaped(w, chest, "Launcher", PrimitiveShape::Cylinder, kLauncherOnChest,
+                                          Vector3(0.14f, 0.55f, 0.14f), olive);
+                tube.transform().setLocalEulerAngles(Vector3(90, 0, 0));
+                Box(w, tube, "Grip", Vector3(0, 0.1f, -0.1f), Vector3(0.05f, 0.05f, 0.16f), Color(0.12f, 0.12f, 0.13f));
+                Shaped(w, tube, "Warhead", PrimitiveShape::Cone, Vector3(0, 0.58f, 0), Vector3(0.13f, 0.16f, 0.13f),
+                       Color(0.55f, 0.16f, 0.1f));
+                // The launch flash is the rifle's flash moved to the launcher's mouth.
+                engine::Transform& flash = *root.transform().FindDeep("Muzzle");
+                flash.SetParent(&tube.transform(), false);
+                flash.setLocalPosition(Vector3(0, 0.65f, 0));
+                flash.setLocalEulerAngles(Vector3::zero());
+                chest.transform().Find("Rifle")->gameObject().SetActive(false);
+                root.transform().Find("BulletSpawn")->setLocalPosition(kLauncherMouth);
+                auto* ai = root.GetComponent<game::AIController>();
+                ai->bullet = SoldierRocket();
+                ai->FireSound = Clips({"grenade_throw"});
                 return root;
             }};
 }

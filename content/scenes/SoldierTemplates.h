@@ -29,6 +29,11 @@ enum class SoldierSide { Enemy, Friend };
 
 /// A soldier of `side`; its behaviour (type, state, points, target) is set by the placement.
 engine::Prefab SoldierTemplate(SoldierSide side);
+/// An enemy soldier with a launcher on its shoulder instead of a rifle's bullets: its `bullet`
+/// is SoldierRocket, fired from the launcher's mouth (its type is set by the placement).
+engine::Prefab RocketSoldierTemplate();
+/// The enemy's rocket: the weapons' Rocket whose blast hurts the player and the allies.
+engine::Prefab SoldierRocket();
 /// The bullet of `side`: an enemy soldier's hurts the player and allies, a friend's the NPCs.
 engine::Prefab SoldierBullet(SoldierSide side);
 /// The health bar: a canvas group with a dark frame and a filled child "Bar".

@@ -4,6 +4,7 @@
 
 #include "content/scenes/LevelBlocks.h"
 #include "engine/core/World.h"
+#include "engine/fx/LightingZone.h"
 #include "game/effects/RotateCube.h"
 
 namespace content {
@@ -20,12 +21,27 @@ constexpr float kWallHeight = 4;
 constexpr float kSpawnRing = 17;
 constexpr float kPlatformHeight = 3;
 
+/// The light an arena is seen in, so each zone reads as its own place at a glance.
+struct ArenaMood {
+    Color ambient;
+    Color fogColor;
+    engine::FogMode fogMode;
+    /// Density for the exponential modes; start and end metres for the linear one.
+    float fogDensity, fogStart, fogEnd;
+    Color skyZenith, skyGround;
+    /// Where the sun or moon stands (Euler angles, degrees), its colour and intensity.
+    Vector3 sunAngles;
+    Color sun;
+    float sunIntensity;
+};
+
 struct ArenaStyle {
     const char* name;
     Color floor;
     Color wall;
     engine::SurfaceMaterial floorMaterial;
     engine::SurfaceMaterial wallMaterial;
+    ArenaMood mood;
 };
 
 using engine::SurfaceMaterial;
@@ -51,6 +67,24 @@ ZoneArena BuildFrame(World& world, int zone, const ArenaStyle& style, Vector3 ba
     GameObject& root = world.CreateObject("Zone" + std::to_string(zone));
     root.transform().setPosition(ArenaCentre(zone));
     arena.root = &root;
+    root.AddComponent<engine::LightingZone>([&](engine::LightingZone& z) {
+        const ArenaMood& m = style.mood;
+        // The walls and what stands against them, with room to spare; the arenas lie far apart.
+        z.size = Vector3(2 * kArenaHalf + 12, 40, 2 * kArenaHalf + 12);
+        z.ambientLight = m.ambient;
+        z.fog = true;
+        z.fogMode = m.fogMode;
+        z.fogColor = m.fogColor;
+        z.fogDensity = m.fogDensity;
+        z.fogStartDistance = m.fogStart;
+        z.fogEndDistance = m.fogEnd;
+        z.skyZenith = m.skyZenith;
+        z.skyHorizon = m.fogColor;
+        z.skyGround = m.skyGround;
+        z.sunAngles = m.sunAngles;
+        z.sunColor = m.sun;
+        z.sunIntensity = m.sunIntensity;
+    });
 
     GameObject& geometry = world.CreateObject("Geometry", &root);
     GameObject& props = world.CreateObject("Props", &root);
@@ -235,6 +269,26 @@ void DressGraveyard(ArenaParts& p) {
     Lamp(p.world, p.lights, "Lantern", Vector3(-8, 2.2f, 6), Shade(1, 0.6f, 0.3f), 1.0f, LampFlicker::OnOff);
 }
 
+// Night everywhere, each in its own light: a sodium-orange street under a low haze, a violet
+// dusk over the yard, the warehouse's grey-green dust under cold skylights, the parking deck's
+// teal gloom, and the graveyard's thick blue moonlit mist.
+using engine::FogMode;
+const ArenaMood kStreetMood{Shade(0.24f, 0.18f, 0.13f), Shade(0.2f, 0.11f, 0.05f), FogMode::Linear, 0, 14, 70,
+                            Shade(0.05f, 0.04f, 0.08f), Shade(0.08f, 0.05f, 0.03f), Vector3(40, -40, 0),
+                            Shade(1, 0.72f, 0.45f), 0.35f};
+const ArenaMood kYardMood{Shade(0.24f, 0.2f, 0.28f), Shade(0.42f, 0.27f, 0.36f), FogMode::ExponentialSquared, 0.02f, 0, 0,
+                          Shade(0.16f, 0.12f, 0.34f), Shade(0.12f, 0.1f, 0.1f), Vector3(14, -70, 0),
+                          Shade(1, 0.55f, 0.32f), 0.5f};
+const ArenaMood kWarehouseMood{Shade(0.22f, 0.25f, 0.23f), Shade(0.17f, 0.19f, 0.16f), FogMode::Linear, 0, 8, 55,
+                               Shade(0.06f, 0.07f, 0.06f), Shade(0.07f, 0.07f, 0.06f), Vector3(80, 10, 0),
+                               Shade(0.75f, 0.85f, 0.9f), 0.3f};
+const ArenaMood kParkingMood{Shade(0.13f, 0.2f, 0.22f), Shade(0.04f, 0.12f, 0.13f), FogMode::Exponential, 0.035f, 0, 0,
+                             Shade(0.02f, 0.05f, 0.07f), Shade(0.03f, 0.05f, 0.05f), Vector3(60, 120, 0),
+                             Shade(0.5f, 0.75f, 0.85f), 0.35f};
+const ArenaMood kGraveyardMood{Shade(0.14f, 0.17f, 0.27f), Shade(0.24f, 0.29f, 0.4f), FogMode::ExponentialSquared, 0.045f,
+                               0, 0, Shade(0.04f, 0.05f, 0.13f), Shade(0.1f, 0.11f, 0.14f), Vector3(35, 150, 0),
+                               Shade(0.7f, 0.8f, 1), 0.6f};
+
 }  // namespace
 
 Vector3 ArenaCentre(int zone) { return Vector3(zone * kArenaSpacing, 0, 0); }
@@ -243,23 +297,23 @@ std::vector<ZoneArena> BuildZoneArenas(World& world) {
     std::vector<ZoneArena> arenas;
     arenas.push_back(BuildFrame(world, 0,
                                 {"Street", Shade(0.26f, 0.26f, 0.28f), Shade(0.62f, 0.4f, 0.32f), SurfaceMaterial::Asphalt,
-                                 SurfaceMaterial::Brick},
+                                 SurfaceMaterial::Brick, kStreetMood},
                                 Vector3(10, 0, -4), DressStreet));
     arenas.push_back(BuildFrame(world, 1,
                                 {"Yard", Shade(0.3f, 0.5f, 0.2f), Shade(0.5f, 0.34f, 0.18f), SurfaceMaterial::Grass,
-                                 SurfaceMaterial::Wood},
+                                 SurfaceMaterial::Wood, kYardMood},
                                 Vector3(-4, 0, -10), DressYard));
     arenas.push_back(BuildFrame(world, 2,
                                 {"Warehouse", Shade(0.46f, 0.45f, 0.42f), Shade(0.3f, 0.36f, 0.42f),
-                                 SurfaceMaterial::Concrete, SurfaceMaterial::Metal},
+                                 SurfaceMaterial::Concrete, SurfaceMaterial::Metal, kWarehouseMood},
                                 Vector3(0, 0, 9), DressWarehouse));
     arenas.push_back(BuildFrame(world, 3,
                                 {"Parking", Shade(0.36f, 0.36f, 0.37f), Shade(0.58f, 0.58f, 0.55f),
-                                 SurfaceMaterial::Concrete, SurfaceMaterial::Concrete},
+                                 SurfaceMaterial::Concrete, SurfaceMaterial::Concrete, kParkingMood},
                                 Vector3(-6, 0, -2), DressParking));
     arenas.push_back(BuildFrame(world, 4,
                                 {"Graveyard", Shade(0.2f, 0.18f, 0.13f), Shade(0.3f, 0.3f, 0.33f), SurfaceMaterial::Grass,
-                                 SurfaceMaterial::Brick},
+                                 SurfaceMaterial::Brick, kGraveyardMood},
                                 Vector3(3, 0, 1), DressGraveyard));
     return arenas;
 }

@@ -7,7 +7,8 @@
 //   3 "Parking"    a parking deck: pillars, cars, barriers, a ladder to the upper deck
 //   4 "Graveyard"  dark soil, tombstones, crypt with a roof ladder, dead trees, iron fence
 //
-// Each arena root ("Zone0" … "Zone4") holds "Geometry" (static colliders: the navigation
+// Each arena root ("Zone0" … "Zone4") carries the LightingZone of its mood (ambient light, fog,
+// sky and moon or sun, so every zone reads as its own place) and holds "Geometry" (static colliders: the navigation
 // mesh's input), "Props", "Lights", "PlayerStart", "ZombieSpawns" (eight "Spawn" markers along
 // its walls), the barrel placeholder "ExplosiveBarrel" and a "Ladder". An arena is 40 x 40 m
 // inside its walls, centred on its root.

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Handle.h"
@@ -89,6 +90,10 @@ public:
     template <class T> T* GetComponentInParent() const;
     template <class T> std::vector<T*> GetComponents() const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// This component as a T, or none: GetComponent's answer per concrete type, so a caller that
+    /// sorts components by kind every frame pays no dynamic_cast after the first ask.
+    template <class T> T* as() { return detail::ComponentCast<T>(this, typeIndex_); }
+    template <class T> const T* as() const { return detail::ComponentCast<T>(const_cast<Component*>(this), typeIndex_); }
 
     /// Runs the routine at once up to its first wait; it is owned by this component and stops,
     /// without being resumed again, when the object is deactivated or the component destroyed.

@@ -273,8 +273,11 @@ private:
         const float ao = occlusion(p, n, self);
         // Occlusion darkens the direct light a little too: corners read as corners under lamps.
         const float directShade = 0.55f + 0.45f * ao;
-        Vector3 light = Vector3::LerpUnclamped(Rgb(in_.ambientGround), Rgb(in_.ambientSky), n.y * 0.5f + 0.5f) * ao;
-        for (const DirectionalLightData& sun : in_.directional) {
+        const RegionLighting* region = FindRegion(in_.regions, v.position);
+        const Color& sky = region ? region->ambientSky : in_.ambientSky;
+        const Color& ground = region ? region->ambientGround : in_.ambientGround;
+        Vector3 light = Vector3::LerpUnclamped(Rgb(ground), Rgb(sky), n.y * 0.5f + 0.5f) * ao;
+        for (const DirectionalLightData& sun : region ? region->directional : in_.directional) {
             const float facing = Vector3::Dot(n, sun.direction * -1);
             if (facing <= 0) continue;
             if (solids_.firstHit(p, sun.direction * -1, 60, self)) continue;
@@ -316,9 +319,21 @@ std::uint64_t LightBakeInput::hash() const {
     }
     h.c(ambientSky);
     h.c(ambientGround);
-    for (const DirectionalLightData& d : directional) {
-        h.v3(d.direction);
-        h.c(d.color);
+    auto suns = [&](const std::vector<DirectionalLightData>& list) {
+        h.word(list.size());
+        for (const DirectionalLightData& d : list) {
+            h.v3(d.direction);
+            h.c(d.color);
+        }
+    };
+    suns(directional);
+    h.word(regions.size());
+    for (const RegionLighting& r : regions) {
+        h.v3(r.min);
+        h.v3(r.max);
+        h.c(r.ambientSky);
+        h.c(r.ambientGround);
+        suns(r.directional);
     }
     return h.value();
 }

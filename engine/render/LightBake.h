@@ -38,6 +38,9 @@ struct LightBakeInput {
     Color ambientSky;
     Color ambientGround;
     std::vector<DirectionalLightData> directional;
+    /// Boxes whose geometry takes their own ambient and sun instead (their fog and sky are the
+    /// frame's business, not the bake's).
+    std::vector<RegionLighting> regions;
 
     /// Equal inputs bake equal scenes; a different hash means a new bake.
     std::uint64_t hash() const;

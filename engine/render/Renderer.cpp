@@ -66,8 +66,8 @@ Result<std::unique_ptr<Renderer>> Renderer::Create() {
 
 void Renderer::refreshBake(const SceneLighting& lighting) {
     Passes& p = *passes_;
-    LightBakeInput input{p.drawList.staticSurfaces(), lighting.mixed, lighting.ambientSky, lighting.ambientGround,
-                         lighting.directional};
+    LightBakeInput input{p.drawList.staticSurfaces(), lighting.mixed,         lighting.ambientSky,
+                         lighting.ambientGround,      lighting.directional, lighting.regions};
     const std::uint64_t hash = input.surfaces.empty() ? 0 : input.hash();
     if (hash == p.bakedHash && (hash == 0 || p.statics->scene())) return;
     p.bakedHash = hash;
@@ -98,10 +98,13 @@ void Renderer::render(World& world, int width, int height) {
     SceneLighting lighting = GatherSceneLighting(world, environment);
     p.drawList.gather(world);
     refreshBake(lighting);
+    if (const Camera* eye = Camera::main()) lighting.enterRegionAt(eye->transform().position());
     p.marks.gather(world, p.statics->scene() ? &p.statics->scene()->occluders : nullptr);
     GatherBillboards(world, p.billboards);
     lighting.tint = p.ui->prepare(world, width, height);
-    std::vector<Camera*> cameras = CamerasInDrawOrder(world);
+    // Under an opaque cover (a loading screen) the 3D view would be drawn only to be hidden.
+    std::vector<Camera*> cameras;
+    if (lighting.tint.keep > 0) cameras = CamerasInDrawOrder(world);
     if (cameras.empty()) {
         const Color c = lighting.tint.apply(Color::black());
         glClearColor(c.r, c.g, c.b, 1);
@@ -111,7 +114,12 @@ void Renderer::render(World& world, int width, int height) {
     for (Camera* camera : cameras) {
         CameraView view = CameraView::Of(*camera, aspect, height);
         switch (view.clearFlags) {
-            case CameraClear::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
+            case CameraClear::Skybox: {
+                const Color c = SkyPass::clearColor(lighting);
+                glClearColor(c.r, c.g, c.b, 1);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            }
             case CameraClear::SolidColor: {
                 const Color c = lighting.tint.apply(view.backgroundColor);
                 glClearColor(c.r, c.g, c.b, 1);

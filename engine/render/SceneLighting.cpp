@@ -4,6 +4,22 @@
 
 namespace engine {
 
+const RegionLighting* FindRegion(const std::vector<RegionLighting>& regions, const Vector3& p) {
+    for (const RegionLighting& r : regions)
+        if (r.contains(p)) return &r;
+    return nullptr;
+}
+
+void SceneLighting::enterRegionAt(const Vector3& eye) {
+    const RegionLighting* region = FindRegion(regions, eye);
+    if (!region) return;
+    ambientSky = region->ambientSky;
+    ambientGround = region->ambientGround;
+    directional = region->directional;
+    fog = region->fog;
+    sky = region->sky;
+}
+
 void SceneLighting::keepStrongestPoints(const Vector3& eye) {
     if (static_cast<int>(points.size()) <= kMaxPoint) return;
     auto weight = [&](const PointLightData& p) {

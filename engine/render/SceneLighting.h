@@ -49,6 +49,22 @@ struct PointLightData {
     bool mixed = false;
 };
 
+/// A box of the world with a light of its own (a LightingZone).
+struct RegionLighting {
+    Vector3 min, max;
+    Color ambientSky, ambientGround;
+    std::vector<DirectionalLightData> directional;
+    FogSettings fog;
+    SkyColors sky;
+
+    bool contains(const Vector3& p) const {
+        return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
+    }
+};
+
+/// The first of `regions` containing `p`, or none.
+const RegionLighting* FindRegion(const std::vector<RegionLighting>& regions, const Vector3& p);
+
 struct SceneLighting {
     static constexpr int kMaxDirectional = 2;
     static constexpr int kMaxPoint = 8;
@@ -66,6 +82,11 @@ struct SceneLighting {
     SkyColors sky;
     /// Laid over everything the frame draws in 3D (the full-screen tints of the UI).
     ScreenTint tint;
+    /// The boxes with a light of their own; static geometry inside one is baked with its light.
+    std::vector<RegionLighting> regions;
+
+    /// Takes the ambient, sun, fog and sky of the region containing `eye`, when there is one.
+    void enterRegionAt(const Vector3& eye);
 
     /// Keeps the kMaxPoint point lights that matter most seen from `eye` (bright, near, wide).
     void keepStrongestPoints(const Vector3& eye);

@@ -5,8 +5,27 @@
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/fx/Light.h"
+#include "engine/fx/LightingZone.h"
 
 namespace engine {
+
+namespace {
+
+RegionLighting RegionOf(const LightingZone& zone) {
+    RegionLighting r;
+    const Vector3 centre = zone.transform().position(), half = zone.size * 0.5f;
+    r.min = centre - half;
+    r.max = centre + half;
+    r.ambientSky = zone.ambientLight * kSkyAmbient;
+    r.ambientGround = zone.ambientLight * kGroundAmbient;
+    r.directional.push_back({(Quaternion::Euler(zone.sunAngles) * Vector3::forward()).normalized(),
+                             zone.sunColor * zone.sunIntensity});
+    r.fog = {zone.fog, zone.fogMode, zone.fogColor, zone.fogDensity, zone.fogStartDistance, zone.fogEndDistance};
+    r.sky = {zone.skyZenith, zone.skyHorizon, zone.skyGround};
+    return r;
+}
+
+}  // namespace
 
 SceneLighting GatherSceneLighting(World& world, const SceneLighting& defaults) {
     SceneLighting lighting = defaults;
@@ -42,6 +61,9 @@ SceneLighting GatherSceneLighting(World& world, const SceneLighting& defaults) {
         if (point.mixed) lighting.mixed.push_back(point);
         if (light->enabled()) lighting.points.push_back(point);
     }
+    lighting.regions.clear();
+    for (LightingZone* zone : world.FindObjectsOfType<LightingZone>())
+        if (zone->enabled()) lighting.regions.push_back(RegionOf(*zone));
     if (static_cast<int>(lighting.directional.size()) > SceneLighting::kMaxDirectional)
         lighting.directional.resize(SceneLighting::kMaxDirectional);
     return lighting;

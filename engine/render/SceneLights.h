@@ -11,6 +11,7 @@ class World;
 /// along it too), and the ambient and fog of its LightingSettings when the world has them.
 /// The scene's directional lights replace the default ones when it has any. Ambient becomes
 /// a hemisphere: kSkyAmbient times the ambient colour from above, kGroundAmbient from below.
+/// Every enabled LightingZone of an active object becomes one of its regions.
 SceneLighting GatherSceneLighting(World& world, const SceneLighting& defaults);
 
 inline constexpr float kSkyAmbient = 1.2f;

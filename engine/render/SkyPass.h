@@ -1,7 +1,10 @@
 #pragma once
 // The sky behind a camera that clears to its skybox: a gradient from the ground colour below
-// the horizon through the horizon colour (the fog colour when fog is on) up to the zenith,
-// drawn as one full-screen triangle at the far plane after the opaque meshes. Needs the window's GL context current.
+// the horizon through the horizon colour (the fog colour when fog is on) up to the zenith. The
+// frame is cleared to the ground colour; the gradient is a dome of rings from where it meets the
+// ground colour up to the zenith, coloured per vertex and drawn at the far plane after the
+// opaque meshes, so the software rasteriser touches only the pixels that look above that ring
+// and shades them with nothing but an interpolated colour. Needs the window's GL context current.
 #include "engine/core/Result.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneLighting.h"
@@ -17,13 +20,17 @@ public:
     SkyPass(const SkyPass&) = delete;
     ~SkyPass();
 
+    /// What the frame is cleared to behind the dome: the ground colour, tinted.
+    static Color clearColor(const SceneLighting& lighting);
     /// Fills the pixels whose depth is still clear (nothing drawn there); writes no depth.
     void draw(const CameraView& camera, const SceneLighting& lighting);
 
 private:
-    SkyPass(ShaderProgram program, unsigned vertexArray) : program_(std::move(program)), vertexArray_(vertexArray) {}
+    SkyPass(ShaderProgram program, unsigned vertexArray, unsigned buffer, int vertexCount)
+        : program_(std::move(program)), vertexArray_(vertexArray), buffer_(buffer), vertexCount_(vertexCount) {}
     ShaderProgram program_;
-    unsigned vertexArray_ = 0;
+    unsigned vertexArray_ = 0, buffer_ = 0;
+    int vertexCount_ = 0;
 };
 
 }  // namespace engine

@@ -3,13 +3,14 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TrueTypeFont.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
@@ -17,41 +18,39 @@ namespace engine {
 
 namespace {
 
-constexpr int kVertexFloats = 18;  // position 2, uv 2, colour 4, local 2, fill 4, clip 4
+constexpr int kVertexFloats = 15;  // position 2, order 1, uv 2, colour 4, local 2, fill 4
+constexpr int kColourOffset = 5;
 
+// The drawing order becomes depth: order 0 lies farthest, each later item nearer.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aLocal;
-layout(location = 4) in vec4 aFill;
-layout(location = 5) in vec4 aClip;
+layout(location = 1) in float aOrder;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aLocal;
+layout(location = 5) in vec4 aFill;
 uniform vec2 uScreen;
-out vec2 vPosition;
+uniform float uOrderScale;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 flat out vec4 vFill;
-flat out vec4 vClip;
 void main() {
-    vPosition = aPosition;
     vUv = aUv;
     vColor = aColor;
     vLocal = aLocal;
     vFill = aFill;
-    vClip = aClip;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 1.0 - 2.0 * (aOrder + 1.0) * uOrderScale, 1.0);
 }
 )";
 
-// covers() follows Image::Covers: the part of the rect a filled image shows.
+// covers() follows Image::Covers: the part of the rect a filled image shows. What it does not
+// cover is left transparent rather than discarded, so the shader keeps the early depth test.
 const char* kFragment = R"(#version 330 core
-in vec2 vPosition;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 flat in vec4 vFill;  // method (0 whole, 1 horizontal, 2 vertical, 3 radial), origin, clockwise, amount
-flat in vec4 vClip;
 uniform sampler2D uAtlas;
 uniform vec4 uTint;  // the tints drawn after this: rgb added, a kept
 out vec4 fragColor;
@@ -71,11 +70,17 @@ bool covers(vec2 uv) {
     return turns <= f;
 }
 void main() {
-    if (vPosition.x < vClip.x || vPosition.y < vClip.y || vPosition.x >= vClip.z || vPosition.y >= vClip.w) discard;
-    if (!covers(vLocal)) discard;
     fragColor = texture(uAtlas, vUv) * vColor;
     fragColor.rgb = fragColor.rgb * uTint.a + uTint.rgb;
+    if (!covers(vLocal)) fragColor.a = 0.0;
 }
+)";
+
+// Plain opaque rects: their colour, tints already applied.
+const char* kFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 /// Sprites are rasterised at a few steps of size, so a rect that animates its size does not
@@ -88,24 +93,62 @@ int rasterSize(float pixels) {
 
 const float kNoFill[4] = {0, 0, 0, 1};
 
+/// An image drawn as a plain colour over its whole rect.
+bool PlainRect(const Image& image) {
+    return image.sprite.empty() && (image.type != ImageType::Filled || image.fillAmount() >= 1);
+}
+
+/// The parts of a sprite drawn over `r` that are surely its own flat colour at full alpha (clear
+/// of its rounded corners, border, icon, glyph and smoothed edge): none, or two crossing rects
+/// (the same one twice for a square-cornered sprite).
+std::optional<std::array<Rect, 2>> SolidCore(const SpriteDef& def, const Rect& r) {
+    constexpr float kEdgePixels = 1.5f;  // the raster's smoothed edge, stretched
+    constexpr float kWorthPixels = 8;
+    const bool boxy = def.shape == SpriteShape::Rect || def.shape == SpriteShape::RoundedRect;
+    if (!boxy || def.color.a < 1 || def.icon != SpriteIcon::None || !def.glyph.empty()) return std::nullopt;
+    const float border = def.borderWidth > 0 ? def.borderWidth : 0;
+    const float corner = def.shape == SpriteShape::RoundedRect ? std::max(def.cornerRadius, border) : border;
+    auto inset = [&](float alongX, float alongY) {
+        const float dx = alongX * r.width * 0.5f + kEdgePixels, dy = alongY * r.height * 0.5f + kEdgePixels;
+        return Rect{r.x + dx, r.y + dy, r.width - 2 * dx, r.height - 2 * dy};
+    };
+    const std::array<Rect, 2> core{inset(border, corner), inset(corner, border)};
+    for (const Rect& c : core)
+        if (c.width < kWorthPixels || c.height < kWorthPixels) return std::nullopt;
+    return core;
+}
+
 }  // namespace
+
+struct UiPass::QuadStyle {
+    Color color;
+    const float* fill = kNoFill;
+    /// x0, y0, x1, y1 in screen pixels.
+    float clip[4] = {-1e9f, -1e9f, 1e9f, 1e9f};
+    bool opaque = false;
+};
 
 Result<std::unique_ptr<UiPass>> UiPass::Create(const std::string& fontPath) {
     using R = Result<std::unique_ptr<UiPass>>;
     auto program = ShaderProgram::Build("ui", kVertex, kFragment);
     if (!program) return R::Error(program.error());
+    auto flat = ShaderProgram::Build("ui flat", kVertex, kFlatFragment);
+    if (!flat) return R::Error(flat.error());
     auto font = TrueTypeFont::Load(fontPath);
     return std::unique_ptr<UiPass>(
-        new UiPass(std::move(*program), font ? *font : nullptr, font ? std::string() : font.error()));
+        new UiPass(std::move(*program), std::move(*flat), font ? *font : nullptr, font ? std::string() : font.error()));
 }
 
-UiPass::UiPass(ShaderProgram program, std::shared_ptr<TrueTypeFont> font, std::string fontError)
-    : program_(std::move(program)), font_(std::move(font)), fontError_(std::move(fontError)) {
+UiPass::UiPass(ShaderProgram blended, ShaderProgram flat, std::shared_ptr<TrueTypeFont> font, std::string fontError)
+    : program_(std::move(blended)),
+      flatProgram_(std::move(flat)),
+      font_(std::move(font)),
+      fontError_(std::move(fontError)) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const int sizes[] = {2, 2, 4, 2, 4, 4};
+    const int sizes[] = {2, 1, 2, 4, 2, 4};
     int offset = 0;
     for (GLuint i = 0; i < 6; ++i) {
         glEnableVertexAttribArray(i);
@@ -121,16 +164,21 @@ UiPass::~UiPass() {
     glDeleteBuffers(1, &buffer_);
 }
 
-void UiPass::quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, const Color& color, const float fill[4],
-                  const float clip[4]) {
-    // Two triangles; the local coordinates run 0 … 1 from the rect's bottom-left corner.
-    const float corners[6][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1},
-                                 {x0, y0, 0, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
-    for (const auto& c : corners) {
-        float u = c[2] == 0 ? uv.u0 : uv.u1;
-        float v = c[3] == 0 ? uv.v1 : uv.v0;  // the atlas's rows run from the top
-        vertices_.insert(vertices_.end(), {c[0], c[1], u, v, color.r, color.g, color.b, color.a, c[2], c[3], fill[0],
-                                           fill[1], fill[2], fill[3], clip[0], clip[1], clip[2], clip[3]});
+void UiPass::quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, const QuadStyle& style) {
+    const float cx0 = std::max(x0, style.clip[0]), cy0 = std::max(y0, style.clip[1]);
+    const float cx1 = std::min(x1, style.clip[2]), cy1 = std::min(y1, style.clip[3]);
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    std::vector<float>& out = style.opaque ? opaque_ : vertices_;
+    if (style.opaque) opaqueRects_.push_back({out.size() / kVertexFloats, segments_.size() - 1});
+    // Two triangles; the local coordinates run 0 … 1 from the whole rect's bottom-left corner.
+    const float corners[6][2] = {{cx0, cy0}, {cx1, cy0}, {cx1, cy1}, {cx0, cy0}, {cx1, cy1}, {cx0, cy1}};
+    const Color& c = style.color;
+    const float* f = style.fill;
+    for (const auto& p : corners) {
+        const float lx = (p[0] - x0) / (x1 - x0), ly = (p[1] - y0) / (y1 - y0);
+        const float u = uv.u0 + (uv.u1 - uv.u0) * lx;
+        const float v = uv.v1 + (uv.v0 - uv.v1) * ly;  // the atlas's rows run from the top
+        out.insert(out.end(), {p[0], p[1], order_, u, v, c.r, c.g, c.b, c.a, lx, ly, f[0], f[1], f[2], f[3]});
     }
 }
 
@@ -144,38 +192,51 @@ bool UiPass::isTint(const UIDrawItem& item, int width, int height) const {
                       item.clip->x + item.clip->width < static_cast<float>(width) - kSlack ||
                       item.clip->y + item.clip->height < static_cast<float>(height) - kSlack))
         return false;
-    Graphic* graphic = item.graphic.get();
-    if (dynamic_cast<RawImage*>(graphic)) return true;
-    auto* image = dynamic_cast<Image*>(graphic);
-    return image && image->sprite.empty() && (image->type != ImageType::Filled || image->fillAmount() >= 1);
+    return item.kind == UIGraphicKind::RawImage ||
+           (item.kind == UIGraphicKind::Image && PlainRect(static_cast<const Image&>(*item.graphic)));
+}
+
+void UiPass::foldTint(const Color& color) {
+    const ScreenTint tint = ScreenTint::Over(color);
+    sceneTint_ = sceneTint_.then(tint);
+    if (tint.keep <= 0) {  // nothing drawn before shows through
+        vertices_.clear();
+        opaque_.clear();
+        opaqueRects_.clear();
+        segments_.assign(1, {0, {}});
+        return;
+    }
+    for (Segment& s : segments_) s.tint = s.tint.then(tint);
+    segments_.push_back({vertices_.size() / kVertexFloats, {}});
 }
 
 bool UiPass::build(World& world, const std::vector<UIDrawItem>& items, int width, int height) {
     vertices_.clear();
+    opaque_.clear();
+    opaqueRects_.clear();
     segments_.assign(1, {0, {}});
     sceneTint_ = {};
+    order_ = 0;
     UISystem& ui = world.system<UISystem>();
     for (const UIDrawItem& item : items) {
         Graphic* graphic = item.graphic.get();
         if (!graphic || item.color.a <= 0) continue;
         if (isTint(item, width, height)) {
-            const ScreenTint tint = ScreenTint::Over(item.color);
-            sceneTint_ = sceneTint_.then(tint);
-            for (Segment& s : segments_) s.tint = s.tint.then(tint);
-            segments_.push_back({vertices_.size() / kVertexFloats, {}});
+            foldTint(item.color);
             continue;
         }
-        float clip[4] = {-1e9f, -1e9f, 1e9f, 1e9f};
+        QuadStyle style{item.color};
         if (item.clip) {
-            clip[0] = item.clip->x;
-            clip[1] = item.clip->y;
-            clip[2] = item.clip->x + item.clip->width;
-            clip[3] = item.clip->y + item.clip->height;
+            style.clip[0] = item.clip->x;
+            style.clip[1] = item.clip->y;
+            style.clip[2] = item.clip->x + item.clip->width;
+            style.clip[3] = item.clip->y + item.clip->height;
         }
         Rect r = item.rect;
-        if (auto* image = dynamic_cast<Image*>(graphic)) {
-            const SpriteDef* def = ui.sprites().Find(image->sprite);
-            if (def && image->preserveAspect && def->size.y > 0) r = Rect::FitAspect(r, def->size.x / def->size.y);
+        if (item.kind == UIGraphicKind::Image) {
+            const auto& image = static_cast<const Image&>(*graphic);
+            const SpriteDef* def = ui.sprites().Find(image.sprite);
+            if (def && image.preserveAspect && def->size.y > 0) r = Rect::FitAspect(r, def->size.x / def->size.y);
             if (r.width <= 0 || r.height <= 0) continue;
             AtlasUv uv = atlas_.white();
             if (def) {
@@ -184,40 +245,77 @@ bool UiPass::build(World& world, const std::vector<UIDrawItem>& items, int width
                 uv = *placed;
             }
             float fill[4] = {0, 0, 0, 1};
-            if (image->type == ImageType::Filled) {
-                fill[0] = image->fillMethod == FillMethod::Horizontal ? 1.0f
-                          : image->fillMethod == FillMethod::Vertical ? 2.0f
-                                                                      : 3.0f;
-                fill[1] = static_cast<float>(image->fillOrigin);
-                fill[2] = image->fillClockwise ? 1.0f : 0.0f;
-                fill[3] = image->fillAmount();
+            if (image.type == ImageType::Filled) {
+                fill[0] = image.fillMethod == FillMethod::Horizontal ? 1.0f
+                          : image.fillMethod == FillMethod::Vertical ? 2.0f
+                                                                     : 3.0f;
+                fill[1] = static_cast<float>(image.fillOrigin);
+                fill[2] = image.fillClockwise ? 1.0f : 0.0f;
+                fill[3] = image.fillAmount();
             }
-            quad(r.x, r.y, r.x + r.width, r.y + r.height, uv, item.color, fill, clip);
-        } else if (dynamic_cast<RawImage*>(graphic)) {
-            quad(r.x, r.y, r.x + r.width, r.y + r.height, atlas_.white(), item.color, kNoFill, clip);
-        } else if (auto* text = dynamic_cast<Text*>(graphic)) {
-            if (!font_ || text->text.empty()) continue;
-            auto frame = ui.frameOf(text->gameObject());
+            style.fill = fill;
+            const bool whole = fill[3] >= 1 && item.color.a >= 1;
+            style.opaque = !def && whole;
+            quad(r.x, r.y, r.x + r.width, r.y + r.height, uv, style);
+            // A solid sprite's middle is drawn flat too: its own blended pixels there then fail
+            // the depth test, so only its edges are blended.
+            if (def && whole)
+                if (const auto core = SolidCore(*def, r)) {
+                    QuadStyle flat = style;
+                    flat.color = item.color * def->color;
+                    flat.opaque = true;
+                    for (const Rect& c : *core) quad(c.x, c.y, c.x + c.width, c.y + c.height, atlas_.white(), flat);
+                }
+        } else if (item.kind == UIGraphicKind::RawImage) {
+            style.opaque = item.color.a >= 1;
+            quad(r.x, r.y, r.x + r.width, r.y + r.height, atlas_.white(), style);
+        } else if (item.kind == UIGraphicKind::Text) {
+            const auto& text = static_cast<const Text&>(*graphic);
+            if (!font_ || text.text.empty()) continue;
+            auto frame = ui.frameOf(text.gameObject());
             float scale = frame && frame->scale.y > 0 ? frame->scale.y : 1.0f;
             Vector2 canvasSize(r.width / (frame && frame->scale.x > 0 ? frame->scale.x : 1.0f), r.height / scale);
-            float pixelSize = static_cast<float>(text->FontSizeFor(canvasSize)) * scale;
-            for (const PlacedGlyph& g : LayoutText(*font_, text->text, r, pixelSize, text->alignment, text->lineSpacing)) {
+            float pixelSize = static_cast<float>(text.FontSizeFor(canvasSize)) * scale;
+            for (const PlacedGlyph& g : LayoutText(*font_, text.text, r, pixelSize, text.alignment, text.lineSpacing)) {
                 auto glyph = atlas_.glyph(*font_, g.codepoint, g.pixelSize);
                 if (!glyph) return false;
                 if (glyph->width == 0) continue;
                 float x0 = std::round(g.x) + static_cast<float>(glyph->offsetX);
                 float y1 = g.y - static_cast<float>(glyph->offsetY);
                 quad(x0, y1 - static_cast<float>(glyph->height), x0 + static_cast<float>(glyph->width), y1, glyph->uv,
-                     item.color, kNoFill, clip);
+                     style);
             }
         }
+        ++order_;
     }
     return true;
+}
+
+std::vector<float> UiPass::opaqueVertices() const {
+    constexpr std::size_t kRectFloats = std::size_t{6} * kVertexFloats;
+    std::vector<float> out;
+    out.reserve(opaque_.size());
+    for (auto it = opaqueRects_.rbegin(); it != opaqueRects_.rend(); ++it) {
+        const auto first = opaque_.begin() + static_cast<std::ptrdiff_t>(it->firstVertex * kVertexFloats);
+        const std::size_t at = out.size();
+        out.insert(out.end(), first, first + kRectFloats);
+        const ScreenTint& tint = segments_[it->segment].tint;
+        for (std::size_t v = at; v < out.size(); v += kVertexFloats) {
+            float* c = &out[v + kColourOffset];
+            const Color tinted = tint.apply(Color(c[0], c[1], c[2], c[3]));
+            c[0] = tinted.r;
+            c[1] = tinted.g;
+            c[2] = tinted.b;
+        }
+    }
+    return out;
 }
 
 ScreenTint UiPass::prepare(World& world, int width, int height) {
     vertices_.clear();
     segments_.clear();
+    opaque_.clear();
+    opaqueRects_.clear();
     sceneTint_ = {};
     width_ = width;
     height_ = height;
@@ -240,34 +338,59 @@ ScreenTint UiPass::prepare(World& world, int width, int height) {
     return sceneTint_;
 }
 
-void UiPass::draw(PassStats& ioStats) {
-    if (vertices_.empty()) return;
-
-    program_.use();
-    program_.set("uScreen", static_cast<float>(width_), static_cast<float>(height_));
-    program_.set("uAtlas", 0);
-    glActiveTexture(GL_TEXTURE0);
-    atlas_.bind();
-    glBindVertexArray(vertexArray_);
+void UiPass::bindVertices(const std::vector<float>& vertices) const {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STREAM_DRAW);
-    glDisable(GL_DEPTH_TEST);
+}
+
+void UiPass::draw(PassStats& ioStats) {
+    if (vertices_.empty() && opaque_.empty()) return;
+
+    glBindVertexArray(vertexArray_);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const std::size_t total = vertices_.size() / kVertexFloats;
-    for (std::size_t k = 0; k < segments_.size(); ++k) {
-        const std::size_t first = segments_[k].firstVertex;
-        const std::size_t end = k + 1 < segments_.size() ? segments_[k + 1].firstVertex : total;
-        if (end <= first) continue;
-        const ScreenTint& t = segments_[k].tint;
-        program_.set("uTint", Color(t.add.x, t.add.y, t.add.z, t.keep));
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const float orderScale = 1.0f / (order_ + 2.0f);
+    if (!opaque_.empty()) {
+        flatProgram_.use();
+        flatProgram_.set("uScreen", static_cast<float>(width_), static_cast<float>(height_));
+        flatProgram_.set("uOrderScale", orderScale);
+        glDisable(GL_BLEND);
+        bindVertices(opaqueVertices());
+        const auto count = static_cast<GLsizei>(opaque_.size() / kVertexFloats);
+        glDrawArrays(GL_TRIANGLES, 0, count);
         ++ioStats.drawCalls;
-        ioStats.triangles += static_cast<int>(end - first) / 3;
+        ioStats.triangles += count / 3;
     }
-    glDisable(GL_BLEND);
+    if (!vertices_.empty()) {
+        glDepthMask(GL_FALSE);  // blended layers hide nothing
+        program_.use();
+        program_.set("uScreen", static_cast<float>(width_), static_cast<float>(height_));
+        program_.set("uOrderScale", orderScale);
+        program_.set("uAtlas", 0);
+        glActiveTexture(GL_TEXTURE0);
+        atlas_.bind();
+        bindVertices(vertices_);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        const std::size_t total = vertices_.size() / kVertexFloats;
+        for (std::size_t k = 0; k < segments_.size(); ++k) {
+            const std::size_t first = segments_[k].firstVertex;
+            const std::size_t end = k + 1 < segments_.size() ? segments_[k + 1].firstVertex : total;
+            if (end <= first) continue;
+            const ScreenTint& t = segments_[k].tint;
+            program_.set("uTint", Color(t.add.x, t.add.y, t.add.z, t.keep));
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+            ++ioStats.drawCalls;
+            ioStats.triangles += static_cast<int>(end - first) / 3;
+        }
+        glDisable(GL_BLEND);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }
 

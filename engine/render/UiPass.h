@@ -7,7 +7,11 @@
 // A plain full-screen rect (a raw image, or an image without a sprite, unclipped and covering
 // the window) is a tint: it is not blended as a layer over every pixel but folded into what it
 // covers, the 3D view (through SceneLighting::tint) and the UI drawn before it, which gives the
-// same picture for a fraction of the software rasteriser's work. Needs the window's GL context
+// same picture for a fraction of the software rasteriser's work; an opaque one drops what lies
+// under it. The software rasteriser pays per pixel drawn, so the rest saves pixels too: masks
+// clip quads on the CPU, plain opaque rects are drawn first, nearest first, flat and unblended,
+// writing their drawing order as depth, and everything else is blended in order behind that
+// depth test, so what an opaque rect covers is never shaded. Needs the window's GL context
 // current.
 #include <memory>
 #include <string>
@@ -40,20 +44,32 @@ public:
     void draw(PassStats& ioStats);
 
 private:
-    /// A run of vertices drawn under the same folded tints.
+    /// A run of blended vertices drawn under the same folded tints.
     struct Segment {
         std::size_t firstVertex;
         ScreenTint tint;
     };
-    UiPass(ShaderProgram program, std::shared_ptr<TrueTypeFont> font, std::string fontError);
+    /// An opaque rect, with the segment whose tints it takes.
+    struct OpaqueRect {
+        std::size_t firstVertex;
+        std::size_t segment;
+    };
+    struct QuadStyle;
+    UiPass(ShaderProgram blended, ShaderProgram flat, std::shared_ptr<TrueTypeFont> font, std::string fontError);
     /// False when the atlas ran out of room part way.
     bool build(World& world, const std::vector<UIDrawItem>& items, int width, int height);
     /// Whether the item lays a plain colour over the whole window.
     bool isTint(const UIDrawItem& item, int width, int height) const;
-    void quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, const Color& color, const float fill[4],
-              const float clip[4]);
+    /// Folds a tint into the segments so far; an opaque one drops them.
+    void foldTint(const Color& color);
+    /// The rect x0 … x1, y0 … y1 inside `style.clip`, as two triangles.
+    void quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, const QuadStyle& style);
+    /// The opaque rects in the order they are drawn (nearest first), their tints applied.
+    std::vector<float> opaqueVertices() const;
+    void bindVertices(const std::vector<float>& vertices) const;
 
     ShaderProgram program_;
+    ShaderProgram flatProgram_;
     std::shared_ptr<TrueTypeFont> font_;
     std::string fontError_;
     bool fontErrorLogged_ = false;
@@ -61,6 +77,10 @@ private:
     unsigned vertexArray_ = 0, buffer_ = 0;
     std::vector<float> vertices_;
     std::vector<Segment> segments_;
+    std::vector<float> opaque_;
+    std::vector<OpaqueRect> opaqueRects_;
+    /// Drawing order of the next item; what is drawn later lies nearer.
+    float order_ = 0;
     ScreenTint sceneTint_;
     int width_ = 0, height_ = 0;
     const World* lastWorld_ = nullptr;

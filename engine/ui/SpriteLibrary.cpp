@@ -18,6 +18,9 @@ Result<Sprite> SpriteLibrary::Add(SpriteDef def) {
     if (!IsFraction(def.cornerRadius)) return Result<Sprite>::Error(where + "cornerRadius must be within 0 … 1");
     if (!IsFraction(def.ringThickness)) return Result<Sprite>::Error(where + "ringThickness must be within 0 … 1");
     if (!IsFraction(def.borderWidth)) return Result<Sprite>::Error(where + "borderWidth must be within 0 … 1");
+    for (const SpriteStroke& stroke : def.strokes)
+        if (!(std::isfinite(stroke.width) && stroke.width > 0 && stroke.width <= 2))
+            return Result<Sprite>::Error(where + "a stroke's width must be above 0 and at most 2");
     Sprite handle(def.name);
     std::string key = def.name;
     sprites_.emplace(std::move(key), std::move(def));

@@ -45,6 +45,35 @@ bool NearSegment(Vector2 p, Vector2 a, Vector2 b, float halfWidth) {
     return Length(ap - ab * t) <= halfWidth;
 }
 
+// The curve is walked as short straight pieces; the half width follows sin(pi t), so the
+// stroke is widest at its middle and comes to a point at both ends.
+bool InStroke(const SpriteStroke& stroke, Vector2 p) {
+    constexpr int kPieces = 24;
+    // The curve lies within the hull of its three points.
+    const float reach = 0.5f * stroke.width;
+    if (p.x < std::min({stroke.from.x, stroke.bend.x, stroke.to.x}) - reach ||
+        p.x > std::max({stroke.from.x, stroke.bend.x, stroke.to.x}) + reach ||
+        p.y < std::min({stroke.from.y, stroke.bend.y, stroke.to.y}) - reach ||
+        p.y > std::max({stroke.from.y, stroke.bend.y, stroke.to.y}) + reach)
+        return false;
+    auto at = [&](float t) {
+        const float u = 1 - t;
+        return stroke.from * (u * u) + stroke.bend * (2 * u * t) + stroke.to * (t * t);
+    };
+    Vector2 a = stroke.from;
+    for (int i = 1; i <= kPieces; ++i) {
+        const float t1 = static_cast<float>(i) / kPieces;
+        const Vector2 b = at(t1);
+        Vector2 ab = b - a, ap = p - a;
+        const float len = ab.sqrMagnitude();
+        const float k = len > 0 ? Mathf::Clamp01((ap.x * ab.x + ap.y * ab.y) / len) : 0;
+        const float t = (static_cast<float>(i - 1) + k) / kPieces;
+        if (Length(ap - ab * k) <= 0.5f * stroke.width * std::sin(Mathf::PI * t)) return true;
+        a = b;
+    }
+    return false;
+}
+
 bool InBox(Vector2 p, float x0, float y0, float x1, float y1) { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
 
 float ShapeSdf(const SpriteDef& s, Vector2 p) {
@@ -213,6 +242,11 @@ SpriteImage RasterizeSprite(const SpriteDef& sprite, int width, int height) {
                     if (InIcon(sprite.icon, p * iconScale)) sample.Over(sprite.iconColor);
                     if (glyph.Lit(px, py)) sample.Over(sprite.glyphColor);
                 }
+                for (const SpriteStroke& stroke : sprite.strokes)
+                    if (InStroke(stroke, p)) {
+                        sample.Over(sprite.strokeColor);
+                        break;
+                    }
                 sum.r += sample.r * 0.25f;
                 sum.g += sample.g * 0.25f;
                 sum.b += sample.b * 0.25f;

@@ -37,4 +37,31 @@ int BestFitFontSize(std::string_view text, Vector2 box, int minSize, int maxSize
     return best;
 }
 
+std::string WrapText(std::string_view text, float fontSize, float width) {
+    std::string out, line;
+    bool firstLine = true;
+    const auto endLine = [&] {
+        if (!firstLine) out += '\n';
+        out += line;
+        line.clear();
+        firstLine = false;
+    };
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (!word.empty()) {
+            std::string joined = line.empty() ? std::string(word) : line + ' ' + std::string(word);
+            if (!line.empty() && MeasureText(joined, fontSize).x > width) {
+                endLine();
+                joined = std::string(word);
+            }
+            line = std::move(joined);
+        }
+        if (end < text.size() && text[end] == '\n') endLine();
+        start = end + 1;
+    }
+    if (!line.empty() || firstLine) endLine();
+    return out;
+}
+
 }  // namespace engine

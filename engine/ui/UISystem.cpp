@@ -7,13 +7,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutSize.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -160,6 +163,13 @@ void Visit(GameObject& go, const ScreenFrame& frame, GroupState group, std::opti
     }
 }
 
+UIGraphicKind KindOf(const Graphic& g) {
+    if (g.as<Image>()) return UIGraphicKind::Image;
+    if (g.as<Text>()) return UIGraphicKind::Text;
+    if (g.as<RawImage>()) return UIGraphicKind::RawImage;
+    return UIGraphicKind::Other;
+}
+
 // Every active element of the root canvases, in drawing order.
 std::vector<Element> Collect(const UISystem& ui) {
     std::vector<Element> out;
@@ -205,7 +215,7 @@ std::vector<UIDrawItem> UISystem::DrawList() const {
             if (!g->enabled()) continue;
             Color c = g->color;
             c.a *= e.group.alpha;
-            items.push_back({Handle<Graphic>(g), e.frame.screenRect(), c, e.clip, e.sortOrder});
+            items.push_back({Handle<Graphic>(g), KindOf(*g), e.frame.screenRect(), c, e.clip, e.sortOrder});
         }
     }
     return items;

@@ -42,8 +42,12 @@ class InputField;
 class PointerHandler;
 class World;
 
+/// What a graphic is, told once when the draw list is gathered so its drawer need not ask.
+enum class UIGraphicKind { Image, RawImage, Text, Other };
+
 struct UIDrawItem {
     Handle<Graphic> graphic;
+    UIGraphicKind kind = UIGraphicKind::Other;
     /// Screen pixels.
     Rect rect;
     /// The graphic's colour with the canvas groups' alpha applied.

@@ -172,6 +172,7 @@ engine::Routine AIController::RocketLauncherBehaviour() {
         co_await MoveSmoothDeltaTo(0.3f);
         co_await WaitWhole(7, 11);
         co_await MoveSmoothDeltaTo(0.4f);
+        LaunchRocket();
         co_await engine::Wait::Seconds(random().range(0.5f, 2.0f));
     }
 }

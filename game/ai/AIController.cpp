@@ -19,6 +19,8 @@ namespace {
 constexpr float kSightRange = 50;
 constexpr float kMuzzleFlashSeconds = 0.05f;
 constexpr float kArrivalDistance = 1;
+// A rocket is aimed this high above the target's feet.
+constexpr float kTargetChestHeight = 1.1f;
 
 bool IsSoldierTag(const engine::GameObject& object) {
     return object.CompareTag("NPC") || object.CompareTag("PlayerFriend");
@@ -278,6 +280,14 @@ void AIController::Fire() {
         if (audioController) audioController->PlayOneShot(FireSound[index]);
         index = index + 1 < static_cast<int>(FireSound.size()) ? index + 1 : 0;
     }
+}
+
+void AIController::LaunchRocket() {
+    if (!facingPlayer || !target || !bulletSpawnPoint) return;
+    engine::Transform& spawn = bulletSpawnPoint->transform();
+    const engine::Vector3 aim = target->transform().position() + engine::Vector3(0, kTargetChestHeight, 0) - spawn.position();
+    if (aim.sqrMagnitude() > 0) spawn.setRotation(engine::Quaternion::LookRotation(aim.normalized()));
+    Fire();
 }
 
 bool AIController::Arrived() const {

@@ -253,6 +253,9 @@ private:
     void UpdateMuzzle(float dt);
     void UpdateFiring(float dt);
     void Fire();
+    /// The rocket launcher's shot, at the top of its aim: one `bullet` (a rocket) straight at
+    /// the target's chest, when the soldier sees it.
+    void LaunchRocket();
     void UpdateMovement();
     void TacticalShootStep();
     void Halt();

@@ -31,15 +31,23 @@ float WeaponProfile::UpgradeStat(float value) const { return upgradeFactor + val
 
 float WeaponProfile::GetNextUpgrade(float value) const { return upgradeFactor + value; }
 
+float WeaponProfile::UpgradedDamage(int baseDamage) const {
+    const float base = static_cast<float>(baseDamage);
+    return base + statValue(kDamageStat) * base;
+}
+
+int WeaponProfile::UpgradedAmmo(int baseAmmo) const {
+    const float base = static_cast<float>(baseAmmo);
+    return TruncateSaturating(base + statValue(kClipStat) * base);
+}
+
 float WeaponProfile::GetDamage() {
-    const float base = static_cast<float>(damage);
-    currentDamage = base + statValue(kDamageStat) * base;
+    currentDamage = UpgradedDamage(damage);
     return currentDamage;
 }
 
 int WeaponProfile::GetAmmo() {
-    const float base = static_cast<float>(ammo);
-    currentAmmo = TruncateSaturating(base + statValue(kClipStat) * base);
+    currentAmmo = UpgradedAmmo(ammo);
     return currentAmmo;
 }
 

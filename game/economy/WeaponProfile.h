@@ -81,6 +81,9 @@ struct WeaponProfile {
     /// `ammo` + stat 2 × `ammo` in single precision, truncated toward zero (saturating at the
     /// int range); also stored in `currentAmmo`.
     int GetAmmo();
+    /// The same formulas over another base (the arsenal's stored damage and clip).
+    float UpgradedDamage(int baseDamage) const;
+    int UpgradedAmmo(int baseAmmo) const;
     /// Adds `fragmentsUpgradeFactor` to the fragment cost of stat `index` (saturating); an index
     /// outside `weaponStats` changes nothing.
     void GetNextFragmentCount(int index);

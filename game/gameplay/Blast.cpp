@@ -8,12 +8,16 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/AIController.h"
 #include "game/gameplay/DamageManager.h"
+#include "game/gameplay/FPSPlayer.h"
+#include "game/gameplay/playercontroller.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kHeardWithin = 3;
+// A body is hurt by the blast's distance to its middle, not to its feet.
+const engine::Vector3 kBodyMiddle(0, 1, 0);
 
 // Enemy soldiers reached die (no kill is counted) after the push, so their ragdolls are not
 // thrown twice; the others that hear it get the bomb alert. The player's explosives spare the
@@ -36,6 +40,19 @@ void BlastSoldiers(engine::World& world, const engine::Vector3& centre, const Bl
             soldier->MoveTowardsBombPosition();
 }
 
+void BlastPlayerSide(engine::World& world, const engine::Vector3& centre, const BlastSpec& blast) {
+    auto hurt = [&](const engine::Transform& body) {
+        const float distance = engine::Vector3::Distance(body.position() + kBodyMiddle, centre);
+        return distance >= blast.radius ? 0.0f : blast.playerSideDamage * (1 - distance / blast.radius);
+    };
+    if (playercontroller* player = playercontroller::instance.get(); player && player->gameObject().activeInHierarchy())
+        if (auto* health = player->GetComponent<FPSPlayer>(); health && hurt(player->transform()) > 0)
+            health->ApplyDamage(hurt(player->transform()), nullptr, false);
+    for (AIController* soldier : world.FindObjectsOfType<AIController>())
+        if (soldier->alive() && soldier->gameObject().CompareTag("PlayerFriend") && hurt(soldier->transform()) > 0)
+            soldier->damageHit(hurt(soldier->transform()));
+}
+
 }  // namespace
 
 int ApplyBlast(engine::World& world, const engine::Vector3& centre, const BlastSpec& blast) {
@@ -51,7 +68,10 @@ int ApplyBlast(engine::World& world, const engine::Vector3& centre, const BlastS
             ++damaged;
         }
     }
-    BlastSoldiers(world, centre, blast, reached);
+    if (blast.playerSideDamage > 0)
+        BlastPlayerSide(world, centre, blast);
+    else
+        BlastSoldiers(world, centre, blast, reached);
     return damaged;
 }
 

@@ -9,6 +9,9 @@
 // An enemy soldier ("NPC") with a collider in reach dies by DeadFromBombBlast (no kill counted,
 // pushed away from the blast); living enemy soldiers within three times the radius get the
 // bomb alert. Allies are spared.
+// An enemy's blast (`playerSideDamage` above 0) spares the enemy soldiers instead and hurts the
+// player and the living allies within `radius`: `playerSideDamage` at the centre, falling
+// linearly to nothing at the edge.
 #include "engine/core/math/Vector3.h"
 
 namespace engine {
@@ -22,6 +25,7 @@ struct BlastSpec {
     float power = 100;
     float upwardsModifier = 3;
     int damage = 1000;
+    float playerSideDamage = 0;
 };
 
 /// Returns how many colliders took damage.

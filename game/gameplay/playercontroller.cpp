@@ -14,7 +14,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
@@ -283,7 +283,11 @@ void playercontroller::ApplyDamage1(float damage, bool boss) {
     hitpoints -= damage;
 
     if (painflashtexture) {
-        if (!claws.empty()) painflashtexture->texture = claws[random().range(0, static_cast<int>(claws.size()))];
+        // Which picture shows is presentation: it draws on the presentation stream, so the
+        // fight's own generator does not depend on it.
+        if (!claws.empty())
+            painflashtexture->sprite =
+                engine::Sprite(claws[world().presentationRandom().range(0, static_cast<int>(claws.size()))]);
         painflashtexture->gameObject().SetActive(true);
     }
 }

@@ -23,7 +23,7 @@ namespace engine {
 class Animator;
 class AudioSource;
 class CharacterController;
-class RawImage;
+class Image;
 class Slider;
 class Text;
 }  // namespace engine
@@ -39,7 +39,7 @@ public:
     static inline engine::Handle<playercontroller> instance;
 
     engine::Handle<engine::Slider> healthSlider;
-    /// Texture names for the pain flash.
+    /// The pain flash's scratch pictures (sprite names); a blow shows one of them.
     std::vector<std::string> claws;
     bool respondstoInput = true;
     engine::Handle<engine::GameObject> mycamera;
@@ -54,7 +54,7 @@ public:
     engine::Handle<engine::Text> healthtext;
     /// Needs at least two clips for the pick that avoids repeats; with one it always plays it.
     std::vector<engine::ClipRef> hurtsounds;
-    engine::Handle<engine::RawImage> painflashtexture;
+    engine::Handle<engine::Image> painflashtexture;
     float alpha = 0;
     engine::Handle<engine::GameObject> recoilCamera;
     float gravity = 20;

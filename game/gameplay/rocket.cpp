@@ -18,7 +18,7 @@ void rocket::OnCollisionEnter(const engine::Collision&) {
     exploded_ = true;
     const engine::Vector3 at = transform().position();
     if (explosion) world().Instantiate(explosion, at, engine::Quaternion::identity());
-    ApplyBlast(world(), at, BlastSpec{radius, power, 0.5f, 1000});
+    ApplyBlast(world(), at, BlastSpec{radius, power, 0.5f, 1000, playerDamage});
     world().Destroy(&gameObject());
 }
 
@@ -28,6 +28,7 @@ void rocket::Fields(engine::FieldVisitor& v) {
     v.field("waitTime", waitTime);
     v.field("radius", radius);
     v.field("power", power);
+    v.field("playerDamage", playerDamage);
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 // rigid bodies in reach and dealing 1000 to the zombie parts in reach (Blast.h, upward
 // modifier 0.5), then is destroyed. One that touches nothing removes itself `waitTime`
 // seconds (scaled) after its first frame, without a blast. No achievement counts it.
+// A rocket fired by an enemy soldier has `playerDamage` set: its blast hurts the player and the
+// allies and spares the enemy soldiers (Blast.h).
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 
@@ -18,6 +20,8 @@ public:
     float waitTime = 5;
     float radius = 10;
     float power = 50;
+    /// What the blast's centre does to the player (0: the player is not hurt).
+    float playerDamage = 0;
 
     void Start() override;
     void Update() override;

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/services/PlatformService.h"
 #include "engine/store/KeyStore.h"
+#include "game/core/DevelopmentControls.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/Wallet.h"
 #include "game/menu/LevelProgress.h"
@@ -20,6 +21,8 @@ namespace game {
 
 namespace {
 using Keys = GameConfiguration;
+
+constexpr int kDevelopmentCountFrom = 300;
 
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (text) text->text = value;
@@ -87,8 +90,15 @@ bool UITopBar::IsApproximately(int a, int b, float tolerance) {
 }
 
 void UITopBar::Update() {
+    if (DevelopmentControls::Enabled() && input().GetKeyDown(engine::KeyCode::X)) GrantDevelopmentExperience();
     cashCount.Step(time().unscaledDeltaTime, offset);
     goldCount.Step(time().unscaledDeltaTime, offset);
+}
+
+void UITopBar::GrantDevelopmentExperience() {
+    Keys::SetVariableIntegerGameKeyValue(Keys::gamePlayerXPKey, random().range(3, 13));
+    cashCount.Start(kDevelopmentCountFrom, Wallet::Balance(Keys::gameCashKey), txt_UserCashInHand);
+    Init();
 }
 
 void UITopBar::LateUpdate() {
@@ -164,6 +174,7 @@ void UITopBar::Fields(engine::FieldVisitor& v) {
     v.op("OnProfile", this, &UITopBar::OnProfile);
     v.op("OnBack", this, &UITopBar::OnBack);
     v.op("InitProfilePic", this, &UITopBar::InitProfilePic);
+    v.op("GrantDevelopmentExperience", this, &UITopBar::GrantDevelopmentExperience);
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@
 // The level shown is the one the profile's thresholds give for the stored "playerXP" (the same
 // the level results pay by and zones unlock by); "playerLevel" is the mission count the results
 // panel keeps, which this bar never writes.
+//
+// With the development controls on, key X grants experience (GrantDevelopmentExperience). Its
+// cash count starts from 300 and ends on the stored balance, never on a made-up figure.
 #include <cstdint>
 #include <vector>
 
@@ -57,6 +60,8 @@ public:
     /// Picture `index`, clamped into the list; none when there are no pictures.
     engine::Sprite GetProfilePic(int index) const;
     void InitProfilePic();
+    /// Development key X: 3 … 12 experience, and the cash counted again from 300.
+    void GrantDevelopmentExperience();
 
     void Awake() override;
     void Start() override;

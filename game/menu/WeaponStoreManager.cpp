@@ -8,6 +8,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/economy/Profiles.h"
 #include "game/economy/Wallet.h"
+#include "game/economy/WeaponEquip.h"
 #include "game/economy/WeaponOwnership.h"
 #include "game/economy/WeaponStoreKeys.h"
 #include "game/menu/UIManager.h"
@@ -36,14 +37,7 @@ void RefreshTopBar() {
 // The weapon chosen here is the one carried into a level, in the slot its profile names.
 void Equip(const std::string& id) {
     if (!Profiles::IsLoaded()) return;
-    const WeaponProfile* profile = Profiles::Get().weapon(id);
-    if (!profile) return;
-    if (profile->isPrimary) {
-        Keys::SetStringGameKeyValue(Keys::primaryClass, profile->isSniper ? "sniper" : "assault");
-        Keys::SetIntegerGameKeyValue(Keys::primaryWeapon, profile->weaponIndex);
-    } else {
-        Keys::SetIntegerGameKeyValue(Keys::secondaryWeapon, profile->weaponIndex);
-    }
+    if (const WeaponProfile* profile = Profiles::Get().weapon(id)) StoreEquip(*profile);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void akimboShooter::Awake() {
 void akimboShooter::Start() { StartWeapon(*this); }
 
 void akimboShooter::InitStats() {
-    if (profile) TakeBaseStats(*profile, tuning, magazine);
+    if (profile) TakeStoredStats(*profile, tuning, magazine);
 }
 
 void akimboShooter::Update() {

@@ -2,7 +2,7 @@
 // Two pistols fired alternately: gun 1 first after creation, then gun 2, and so on (the
 // alternation `fireleft` is kept across draws and reloads). Each gun has its own fire source,
 // shot clip, muzzle flash and ejection port; the magazine is shared. As genericShooter
-// otherwise, except: base profile stats at creation, the crosshair stays shown while aiming,
+// otherwise, except: stored stats (ProfileStats.h) at creation, the crosshair stays shown while aiming,
 // the weapon lowers at `speed` (not twice it), and holstering also resets the fields of view.
 #include <string>
 

@@ -4,7 +4,9 @@
 #include "engine/core/World.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/WeaponStoreKeys.h"
+#include "game/weapons/parts/ProfileStats.h"
 #include "game/weapons/parts/WeaponFrame.h"
+#include "game/weapons/parts/WeaponProfileField.h"
 #include "game/weapons/parts/WeaponReload.h"
 
 namespace game {
@@ -16,8 +18,14 @@ void blaster::Awake() {
 
 // Absent keys read as 0, so an unset weapon name gives a weapon that deals nothing.
 void blaster::InitStats() {
-    tuning.damage = static_cast<float>(GameConfiguration::GetIntegerGameKeyValue(WeaponStoreKeys::Damage(weaponName)));
-    magazine.currentammo = GameConfiguration::GetIntegerGameKeyValue(WeaponStoreKeys::Clip(weaponName));
+    const int damage = GameConfiguration::GetIntegerGameKeyValue(WeaponStoreKeys::Damage(weaponName));
+    const int clip = GameConfiguration::GetIntegerGameKeyValue(WeaponStoreKeys::Clip(weaponName));
+    if (profile) {
+        TakeStoredUpgrades(*profile, damage, clip, tuning, magazine);
+    } else {
+        tuning.damage = static_cast<float>(damage);
+        magazine.currentammo = clip;
+    }
     tuning.range = static_cast<float>(GameConfiguration::GetIntegerGameKeyValue(WeaponStoreKeys::Range(weaponName)));
 }
 
@@ -84,6 +92,7 @@ engine::Routine blaster::setMelee() { return links.arms.Swing(flags); }
 
 void blaster::Fields(engine::FieldVisitor& v) {
     ListWeaponFields(v, this);
+    v.field("profile", profile);
     gun.Fields(v);
     v.field("fireAnimSpeed", fireAnimSpeed);
     v.field("reloadSound", reloadSound);

@@ -1,7 +1,8 @@
 #pragma once
-// A pump-action weapon controller whose stats come from the key store rather than a profile:
-// at creation damage, magazine size and range are the integers of the weapon store's keys for
-// the identifier `weaponName` (its id + "damage", "clip" and "range"; 0 when absent). As genericShooter otherwise,
+// A pump-action weapon controller whose stats come from the weapon store's keys: at creation
+// damage, magazine size and range are the integers stored for the identifier `weaponName` (its
+// id + "damage", "clip" and "range"; 0 when absent), damage and clip scaled by the stat upgrades
+// stored for its `profile` when it has one (ProfileStats.h). As genericShooter otherwise,
 // except that a shot runs `setfire`, which always pumps after the shot clip (the pump clip
 // holds off the next shot), and the reload has no speed upgrade and no log lines.
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/economy/ProfileRef.h"
 #include "game/weapons/parts/GunParts.h"
 #include "game/weapons/parts/Magazine.h"
 #include "game/weapons/parts/ShotTuning.h"
@@ -25,6 +27,8 @@ class blaster : public engine::Component {
 public:
     /// The weapon's identifier (`WeaponProfile::id`), whose store keys hold the stats.
     std::string weaponName;
+    /// The profile whose stored stat upgrades scale the stored stats; none: the stored stats.
+    WeaponProfileRef profile;
     WeaponPose pose;
     WeaponSounds sounds;
     engine::ClipRef reloadSound;

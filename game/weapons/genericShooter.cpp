@@ -31,7 +31,7 @@ void genericShooter::Start() {
 }
 
 void genericShooter::InitStats() {
-    if (profile) TakeUpgradedStats(*profile, tuning, magazine);
+    if (profile) TakeStoredStats(*profile, tuning, magazine);
 }
 
 void genericShooter::onstart() {

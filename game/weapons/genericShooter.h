@@ -60,7 +60,7 @@ public:
     WeaponFlags flags;
     WeaponLinks links;
 
-    /// Damage, magazine size and range from the profile (upgraded damage and magazine).
+    /// Damage, magazine size and range as stored (ProfileStats.h).
     void InitStats();
     /// The ready sequence (draw the weapon); also the handler of "doNormal".
     void onstart();

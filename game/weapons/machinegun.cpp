@@ -22,7 +22,7 @@ void machinegun::Awake() {
 }
 
 void machinegun::InitStats() {
-    if (profile) TakeBaseStats(*profile, tuning, magazine);
+    if (profile) TakeStoredStats(*profile, tuning, magazine);
 }
 
 void machinegun::Start() { StartWeapon(*this); }

@@ -1,7 +1,7 @@
 #pragma once
 // The belt-fed automatic weapon controller. It behaves as genericShooter (pose, grenade,
-// melee, muzzle flash, case ejection, empty click) with these departures: stats come from the
-// profile's base values at creation; eight belt cartridges show the last rounds of the
+// melee, muzzle flash, case ejection, empty click) with these departures: stats are the stored ones
+// (ProfileStats.h) taken at creation; eight belt cartridges show the last rounds of the
 // magazine (the one fired next blinks back while the shot clip runs); a short reload clip is
 // used for a partly full magazine or a small reserve, refilling after 35 % of it; the weapon
 // lowers at 5 units per second whatever its `speed`; only the "Fire1" axis counts for the

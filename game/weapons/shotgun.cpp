@@ -14,7 +14,7 @@ void shotgun::Awake() {
 }
 
 void shotgun::InitStats() {
-    if (profile) TakeBaseStats(*profile, tuning, magazine);
+    if (profile) TakeStoredStats(*profile, tuning, magazine);
 }
 
 void shotgun::Start() { StartWeapon(*this); }

@@ -1,6 +1,6 @@
 #pragma once
-// The pump-action weapon controller, loaded shell by shell. As genericShooter, except: base
-// profile stats at creation; a shot runs `setfire`, which pumps (clip, sound and spent case)
+// The pump-action weapon controller, loaded shell by shell. As genericShooter, except: stored
+// stats (ProfileStats.h) at creation; a shot runs `setfire`, which pumps (clip, sound and spent case)
 // after the shot clip unless that was the last shell; the reload opens the action, loads one
 // shell at a time from the reserve (keeping the shells still loaded) until the magazine is
 // full or the reserve empty, and closes it; firing cannot cut a reload short. The kick is 1

@@ -17,7 +17,7 @@ void sniper::Awake() {
 void sniper::Start() { StartWeapon(*this); }
 
 void sniper::InitStats() {
-    if (profile) TakeBaseStats(*profile, tuning, magazine);
+    if (profile) TakeStoredStats(*profile, tuning, magazine);
 }
 
 void sniper::doNormal() { onstart(); }

@@ -1,5 +1,5 @@
 #pragma once
-// The bolt-action weapon controller. As genericShooter, except: base profile stats at
+// The bolt-action weapon controller. As genericShooter, except: stored stats (ProfileStats.h) at
 // creation; a shot runs the `setfire` routine, which after the shot clip cycles the bolt
 // (clip `ejectshellAnim`, the ready sound and the spent case) unless that shot used the last
 // cartridge, so the bolt clip is what holds off the next shot; the reload ends with a bolt

@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
+#include "engine/fx/LightingZone.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -126,6 +128,27 @@ TEST_F(GameplayScene, BuildsTheRigTheHudAndFiveArenasWithoutAProblem) {
     EXPECT_GE(Waves().BonusMission.zombie_spawnPoints.size(), 4u);
     EXPECT_GE(Waves().survMission.player_spawn_point.size(), 2u);
     EXPECT_GE(Waves().missions.size(), 2u);
+}
+
+TEST_F(GameplayScene, EachArenaIsLitByAZoneOfItsOwnThatHoldsAllOfItAndNoOtherArena) {
+    Load(0);
+    std::set<std::tuple<float, float, float>> fogColours;
+    std::vector<engine::LightingZone*> lightingZones;
+    for (int z = 0; z < 5; ++z) {
+        GameObject* root = world.Find("Zone" + std::to_string(z));
+        ASSERT_NE(root, nullptr);
+        auto* zone = root->GetComponent<engine::LightingZone>();
+        ASSERT_NE(zone, nullptr) << "zone " << z;
+        lightingZones.push_back(zone);
+        fogColours.insert({zone->fogColor.r, zone->fogColor.g, zone->fogColor.b});
+        for (auto* renderer : root->GetComponentsInChildren<engine::MeshRenderer>())
+            EXPECT_TRUE(zone->Contains(renderer->transform().position())) << renderer->gameObject().path();
+        EXPECT_TRUE(zone->Contains(Waves().zoneInfo[static_cast<std::size_t>(z)].player_Spawn->transform().position()));
+    }
+    EXPECT_EQ(fogColours.size(), 5u) << "every zone in a fog of its own";
+    for (int z = 0; z < 5; ++z)
+        for (int other = 0; other < 5; ++other)
+            if (other != z) EXPECT_FALSE(lightingZones[static_cast<std::size_t>(z)]->Contains(content::ArenaCentre(other)));
 }
 
 TEST_F(GameplayScene, TheStreetsLadderTakesAJumpingPlayerUpOntoItsPlatform) {

@@ -14,6 +14,7 @@
 #include "game/menu/UIPopup.h"
 #include "game/rewards/DailyRewardUI.h"
 #include "game/rewards/DailyRewardsInterface.h"
+#include "game/rewards/TimedRewards.h"
 #include "tests/content/StartupAndMenuWorld.h"
 
 namespace content {
@@ -181,6 +182,98 @@ TEST_F(MenuRewards, WithConsentTheMenusEventsReachTheAnalyticsWithTheirNames) {
                                   "ExitScreen", "ExitNo", "play_stage_level_num_" + std::to_string(Key("playerLevel"))};
     for (const std::string& event : events)
         EXPECT_TRUE(std::find(lines.begin(), lines.end(), "event " + event) != lines.end()) << event;
+}
+
+// ---- the free cash on a countdown ---------------------------------------------------------------
+
+constexpr const char* kTimed = "/MainCanvas/Main/Body/TimedReward";
+
+class TimedReward : public MenuRewards {
+protected:
+    game::TimedRewards& timed() { return *world.FindByPath(kTimed, true)->GetComponent<game::TimedRewards>(); }
+    bool Claimable() { return timed().btn_ClaimReward->interactable; }
+    bool ReadyShown() { return world.FindByPath(std::string(kTimed) + "/Ready", true)->activeInHierarchy(); }
+    std::string Timer() { return TextAt(std::string(kTimed) + "/Timer"); }
+};
+
+TEST_F(TimedReward, AFreshMenuCountsThirtyMinutesDownThenPays250Once) {
+    StartGame();
+    Settle();
+    EXPECT_EQ(Timer(), "29m 59s");
+    EXPECT_FALSE(Claimable());
+    EXPECT_FALSE(ReadyShown());
+    EXPECT_FLOAT_EQ(timed().canvasGroup->alpha, 0.65f);
+    const int cash = Key("dollars");
+    timed().OnClaimReward();
+    EXPECT_EQ(Key("dollars"), cash) << "nothing is paid before the countdown ends";
+
+    world.system<engine::WallClock>().Advance(29 * 60);
+    world.Step(kFrame);
+    EXPECT_EQ(Timer(), "59s");
+    world.system<engine::WallClock>().Advance(59);
+    world.Step(kFrame);
+    ASSERT_TRUE(Claimable());
+    EXPECT_TRUE(ReadyShown());
+    EXPECT_EQ(Timer(), "");
+    EXPECT_FLOAT_EQ(timed().canvasGroup->alpha, 1.0f);
+
+    Tap(kTimed);
+    EXPECT_EQ(Key("dollars"), cash + 250);
+    EXPECT_FALSE(Claimable());
+    timed().OnClaimReward();
+    EXPECT_EQ(Key("dollars"), cash + 250) << "a second press pays nothing";
+    world.Step(kFrame);
+    EXPECT_EQ(Timer(), "30m 0s");
+    EXPECT_EQ(world.store().getString("TimedRewardTime"), timed().lastRewardTime.ToIso8601());
+    EXPECT_LT(world.system<engine::WallClock>().Now().SecondsSince(timed().lastRewardTime), 0.1)
+        << "the next wait starts at the claim";
+    Settle();
+    EXPECT_EQ(TextAt("/MainCanvas/TopBar/Cash/Amount"), std::to_string(cash + 250));
+}
+
+TEST_F(TimedReward, TheCountdownRunsOnFromTheWaitStoredBeforeTheMenuOpened) {
+    const engine::DateTime now = world.system<engine::WallClock>().Now();
+    world.store().setString("TimedRewardTime", now.AddSeconds(-20 * 60).ToIso8601());
+    StartGame();
+    world.Step(kFrame);
+    EXPECT_EQ(Timer(), "10m 0s");
+    EXPECT_FALSE(Claimable());
+}
+
+TEST_F(TimedReward, AWaitThatEndedWhileTheGameWasClosedIsOnOfferAtOnce) {
+    const engine::DateTime now = world.system<engine::WallClock>().Now();
+    world.store().setString("TimedRewardTime", now.AddDays(-3).ToIso8601());
+    StartGame();
+    world.Step(kFrame);
+    EXPECT_TRUE(Claimable());
+    EXPECT_TRUE(ReadyShown());
+}
+
+TEST_F(TimedReward, AClockSetBackBeforeTheStoredStartWaitsNoMoreThanThirtyMinutes) {
+    const engine::DateTime now = world.system<engine::WallClock>().Now();
+    world.store().setString("TimedRewardTime", now.AddDays(2).ToIso8601());
+    StartGame();
+    world.Step(kFrame);
+    EXPECT_EQ(Timer(), "30m 0s");
+    EXPECT_EQ(world.store().getString("TimedRewardTime").substr(0, 16), now.ToIso8601().substr(0, 16));
+}
+
+TEST_F(TimedReward, AnUnreadableStoredTimeStartsAFreshWait) {
+    world.store().setString("TimedRewardTime", "yesterday");
+    StartGame();
+    world.Step(kFrame);
+    EXPECT_EQ(Timer(), "30m 0s");
+    EXPECT_FALSE(Claimable());
+}
+
+TEST(TimedRewardsTimerText, ShowsHoursMinutesAndSecondsOnlyAsFarAsNeeded) {
+    struct Case {
+        double seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{3725, "1h 2m 5s"}, Case{3600, "1h 0m 0s"}, Case{3599.5, "1h 0m 0s"}, Case{65, "1m 5s"},
+                          Case{60, "1m 0s"}, Case{9, "9s"}, Case{0.2, "1s"}, Case{0, "0s"}})
+        EXPECT_EQ(game::TimedRewards::TimerText(c.seconds), c.text) << c.seconds;
 }
 
 }  // namespace

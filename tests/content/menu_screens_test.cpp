@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/DevelopmentControls.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/Wallet.h"
 #include "game/menu/MenuFocus.h"
@@ -170,6 +171,33 @@ TEST_F(Menu, TheLevelShownIsTheThresholdsLevelForTheStoredXP) {
     EXPECT_EQ(bar().scroll_bar->minValue(), 40);
     EXPECT_EQ(bar().scroll_bar->maxValue(), 130);
     EXPECT_EQ(bar().scroll_bar->value(), 100);
+}
+
+TEST_F(Menu, WithTheDevelopmentControlsKeyXGrantsThreeToTwelveExperienceAndTheCashEndsOnTheBalance) {
+    world.system<game::DevelopmentControls>().enabled = true;
+    world.store().setInt("dollars", 4321);
+    Settle();
+    int xp = GameConfiguration::GetIntegerGameKeyValue("playerXP");
+    for (int press = 0; press < 12; ++press) {
+        Press(KeyCode::X);
+        const int now = GameConfiguration::GetIntegerGameKeyValue("playerXP");
+        EXPECT_GE(now - xp, 3) << press;
+        EXPECT_LE(now - xp, 12) << press;
+        xp = now;
+    }
+    EXPECT_EQ(bar().cashCount.currentValue, 300) << "the count starts from 300";
+    Settle();
+    EXPECT_EQ(TextAt("/MainCanvas/TopBar/ProfileButton/CurrentXP"), std::to_string(xp));
+    EXPECT_EQ(TextAt("/MainCanvas/TopBar/Cash/Amount"), "4321") << "and ends on the stored cash";
+    EXPECT_EQ(world.store().getInt("dollars"), 4321);
+}
+
+TEST_F(Menu, WithoutTheDevelopmentControlsKeyXDoesNothing) {
+    Settle();
+    const int xp = GameConfiguration::GetIntegerGameKeyValue("playerXP");
+    Press(KeyCode::X);
+    Settle();
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("playerXP"), xp);
 }
 
 struct StoredName {

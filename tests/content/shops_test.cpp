@@ -15,6 +15,7 @@
 #include "game/menu/UIStore.h"
 #include "game/menu/UITopBar.h"
 #include "game/menu/WeaponStoreManager.h"
+#include "game/rewards/AchievementItem.h"
 #include "tests/content/StartupAndMenuWorld.h"
 
 namespace content {
@@ -80,6 +81,19 @@ protected:
         // The tile may sit below the showcase's fold; a tap on it and OnWeapon are the same.
         Weapon(id).OnWeapon();
         world.Step(kFrame);
+    }
+    /// The achievements row whose text is `text`.
+    game::AchievementItem& Row(const std::string& text) {
+        for (auto* row : world.FindObjectsOfType<game::AchievementItem>(true))
+            if (row->achievmt_txt->text == text) return *row;
+        ADD_FAILURE() << "no achievement row " << text;
+        return *world.FindObjectOfType<game::AchievementItem>(true);
+    }
+    bool Claimable(game::AchievementItem& row) { return row.claimReward->interactable; }
+    /// Back from the arsenal to the main screen, where the navigation is.
+    void BackHome() {
+        Tap("/MainCanvas/Arsenal/Header/Back");
+        Settle();
     }
     bool PopupShows(const std::string& title) {
         return manager().isPopupShown() && manager().popup->title->text == title;
@@ -231,6 +245,54 @@ TEST_F(Shops, UpgradesStepUpToMaxWhichHasNoPriceAndCannotBePressed) {
     EXPECT_EQ(Int("dollars"), cash);
     EXPECT_EQ(Int("goldBar"), gold);
     EXPECT_EQ(Int("upgradeees"), static_cast<int>(steps.size()));
+}
+
+TEST_F(Shops, BuyingASecondWeaponCompletesTheWeaponAchievementWhichPaysItsGold) {
+    world.store().setInt("dollars", 100000);
+    world.store().setInt("goldBar", 1000);
+    game::AchievementItem& row = Row("Buy more than 1 weapon");
+    OpenArsenalOn("Assault", "rifle");
+    TapObject(Weapon("rifle").btn_SelectWeapon->gameObject());
+    BackHome();
+    EXPECT_EQ(row.countTxt->text, "1");
+    EXPECT_FALSE(Claimable(row)) << "one weapon is not more than one";
+    OpenArsenalOn("Assault", "m64C");
+    TapObject(Weapon("m64C").btn_SelectWeapon->gameObject());
+    BackHome();
+    EXPECT_EQ(Int("weaponBought"), 2);
+    Tap("NavAchievements");
+    Settle();
+    ASSERT_TRUE(Claimable(row));
+    const int gold = Int("goldBar");
+    // The row sits below the list's fold; its press is what a tap there runs.
+    row.claimRewardClicked();
+    EXPECT_EQ(Int("goldBar"), gold + row.rewardAmount);
+    EXPECT_FALSE(Claimable(row));
+}
+
+TEST_F(Shops, AFourthWeaponUpgradeCompletesTheUpgradeAchievement) {
+    world.store().setInt("dollars", 100000);
+    world.store().setInt("goldBar", 1000);
+    game::AchievementItem& row = Row("Upgrade weapons more than 3 times");
+    OpenArsenalOn("Assault", "smg");
+    ASSERT_GE(Weapon("smg").weaponAttributes.weaponUpgrades.size(), 2u);
+    for (int i = 0; i < 2; ++i) TapObject(arsenal().btn_UpgradeWeapon->gameObject());
+    BackHome();
+    OpenArsenalOn("Pistols", "pistol");
+    TapObject(arsenal().btn_UpgradeWeapon->gameObject());
+    Settle();
+    EXPECT_EQ(Int("upgradeees"), 3);
+    EXPECT_FALSE(Claimable(row));
+    TapObject(arsenal().btn_UpgradeWeapon->gameObject());
+    Settle();
+    EXPECT_EQ(Int("upgradeees"), 4);
+    BackHome();
+    Tap("NavAchievements");
+    Settle();
+    ASSERT_TRUE(Claimable(row));
+    const int cash = Int("dollars");
+    TapObject(row.claimReward->gameObject());
+    EXPECT_EQ(Int("dollars"), cash + row.rewardAmount);
 }
 
 TEST_F(Shops, AnUpgradeTooDearShowsFailedAndChangesNothing) {

@@ -230,8 +230,8 @@ TEST_F(SoldierScene, FromTheThirdZoneOnEachStageLevelHasASquadOfDifferentTypesAn
             EXPECT_EQ(enemies + allies, 0);
             continue;
         }
-        EXPECT_GE(enemies, 2);
-        EXPECT_LE(enemies, 4);
+        EXPECT_GE(enemies, 3);
+        EXPECT_LE(enemies, 5);
         EXPECT_EQ(static_cast<int>(types.size()), enemies);
         EXPECT_EQ(allies, 1);
     }

@@ -25,6 +25,7 @@
 #include "game/weapons/akimboShooter.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/machinegun.h"
+#include "game/weapons/sniper.h"
 #include "game/weapons/weaponselector.h"
 #include "tests/FrameTime.h"
 
@@ -118,6 +119,55 @@ TEST_F(WeaponModels, TheSluggersStoredClipSizeIsTheMagazineGameplayUses) {
     const game::WeaponProfile& slugger = *game::Profiles::Get().weapon("slugger");
     world.store().setInt(game::WeaponStoreKeys::Clip(slugger.id), 11);
     EXPECT_EQ(Build(slugger).GetComponent<game::blaster>()->magazine.currentammo, 11);
+}
+
+struct TakenStats {
+    float damage = 0;
+    int clip = 0;
+    float range = 0;
+};
+
+template <class Weapon>
+TakenStats StatsOf(const GameObject& model) {
+    const Weapon* w = model.GetComponent<Weapon>();
+    return w ? TakenStats{w->tuning.damage, w->magazine.currentammo, w->tuning.range} : TakenStats{};
+}
+
+TakenStats TakenBy(const GameObject& model, std::string_view kind) {
+    if (kind == "machinegun") return StatsOf<game::machinegun>(model);
+    if (kind == "sniper") return StatsOf<game::sniper>(model);
+    if (kind == "shotgun") return StatsOf<game::shotgun>(model);
+    if (kind == "blaster") return StatsOf<game::blaster>(model);
+    if (kind == "akimboShooter") return StatsOf<game::akimboShooter>(model);
+    return StatsOf<game::genericShooter>(model);
+}
+
+// Arsenal upgrades are stored under the identifier, selection-screen upgrades under the stat
+// keys; a weapon of every controller class takes both into the level.
+TEST_F(WeaponModels, EveryControllerClassTakesTheStoredArsenalStatsAndStatUpgrades) {
+    for (const char* id : {"smg", "m64C", "sniper", "shotgun", "slugger", "akimbo"}) {
+        const game::WeaponProfile& profile = *game::Profiles::Get().weapon(id);
+        world.store().setInt(game::WeaponStoreKeys::Damage(id), profile.damage + 10);
+        world.store().setInt(game::WeaponStoreKeys::Clip(id), profile.ammo + 2);
+        world.store().setInt(game::WeaponStoreKeys::Range(id), profile.range + 5);
+        world.store().setFloat(profile.StatKey(game::WeaponProfile::kDamageStat), 0.5f);
+        world.store().setFloat(profile.StatKey(game::WeaponProfile::kClipStat), 0.5f);
+        GameObject& model = Build(profile);
+        world.Step(kFrame);  // genericShooter takes its stats at its first frame
+        const TakenStats taken = TakenBy(model, profile.controllerClass);
+        EXPECT_FLOAT_EQ(taken.damage, static_cast<float>(profile.damage + 10) * 1.5f) << id;
+        EXPECT_EQ(taken.clip, static_cast<int>(static_cast<float>(profile.ammo + 2) * 1.5f)) << id;
+        EXPECT_FLOAT_EQ(taken.range, static_cast<float>(profile.range + 5)) << id;
+    }
+}
+
+TEST_F(WeaponModels, AStoredStatBelowTheProfilesBaseNeverWeakensTheWeapon) {
+    const game::WeaponProfile& m64 = *game::Profiles::Get().weapon("m64C");
+    world.store().setInt(game::WeaponStoreKeys::Damage("m64C"), 30);  // what a daily reward grants
+    world.store().setInt(game::WeaponStoreKeys::Clip("m64C"), 40);
+    const TakenStats taken = TakenBy(Build(m64), m64.controllerClass);
+    EXPECT_FLOAT_EQ(taken.damage, static_cast<float>(m64.damage));
+    EXPECT_EQ(taken.clip, m64.ammo);
 }
 
 TEST_F(WeaponModels, TheShotgunFiresAFanOfPelletsAndTheOtherGunsOneRay) {

@@ -3,6 +3,7 @@
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/menu/ArsenalCatalogue.h"
 #include "content/scenes/menu/MenuScreen.h"
+#include "content/scenes/menu/FillLayer.h"
 #include "content/scenes/menu/ScrollingList.h"
 #include "content/scenes/menu/ShopSprites.h"
 #include "content/scenes/menu/WeaponSilhouette.h"
@@ -73,25 +74,14 @@ struct StatRow {
     engine::Text* value = nullptr;
 };
 
-engine::Image& FilledLayer(World& world, const char* name, GameObject& track, engine::Color color) {
-    engine::Image& fill = MakeFullScreen(world, name, track).AddComponent<engine::Image>();
-    fill.color = color;
-    fill.sprite = engine::Sprite(sprites::Bar);
-    fill.type = engine::ImageType::Filled;
-    fill.fillMethod = engine::FillMethod::Horizontal;
-    fill.setFillAmount(0);
-    fill.raycastTarget = false;
-    return fill;
-}
-
 // The next-upgrade bar sits under the current one, so its lighter end shows what a step adds.
 StatRow MakeStatRow(World& world, GameObject& panel, const char* label, float y, engine::Color color) {
     GameObject& row = MakeElement(world, label, panel, {{0, 1}, {24, y}, {720, 40}});
     MakeText(world, "Label", row, {{0, 0.5f}, {0, 0}, {130, 36}}, label, 22, TextAnchor::MiddleLeft, palette::MutedText);
     engine::Image& track = MakeImage(world, "Bar", row, {{0, 0.5f}, {140, 0}, {460, 22}}, palette::Track, sprites::Bar);
     StatRow r;
-    r.next = &FilledLayer(world, "Next", track.gameObject(), kNextUpgrade);
-    r.current = &FilledLayer(world, "Current", track.gameObject(), color);
+    r.next = &MakeFillLayer(world, "Next", track.gameObject(), kNextUpgrade);
+    r.current = &MakeFillLayer(world, "Current", track.gameObject(), color);
     r.value = &MakeText(world, "Value", row, {{0, 0.5f}, {620, 0}, {100, 36}}, "", 24, TextAnchor::MiddleLeft);
     return r;
 }
@@ -120,7 +110,7 @@ engine::GameObject& BuildArsenalScreen(engine::World& world, engine::GameObject&
     for (int i = 0; i < kMaxSteps; ++i) {
         engine::Image& pip = MakeImage(world, "Step" + std::to_string(i + 1), steps,
                                        {{0, 0.5f}, {210 + 64.0f * i, 0}, {54, 18}}, palette::Track, sprites::Bar);
-        pips.emplace_back(&FilledLayer(world, "Lit", pip.gameObject(), palette::Go));
+        pips.emplace_back(&MakeFillLayer(world, "Lit", pip.gameObject(), palette::Go));
     }
 
     engine::Button& select = MakeButton(world, "SelectWeapon", panel, {{0, 0}, {24, 20}, {300, 60}}, "", palette::Go, 26);

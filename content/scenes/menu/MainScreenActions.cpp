@@ -52,6 +52,7 @@ GameObject& StarterPack(World& world, GameObject& root, GameObject& mainScreen) 
 }  // namespace
 
 // Actions            row on the main screen: chests, daily bonus, rate us, more games, privacy, exit
+// TimedReward        the free cash on a countdown (TimedRewardButton.cpp)
 void BuildMainScreenActions(World& world, GameObject& root, GameObject& mainBody, game::UIChestBoxScreen& chests) {
     GameObject& body = mainBody;
     GameObject& mainScreen = mainBody.transform().parent()->gameObject();
@@ -73,6 +74,8 @@ void BuildMainScreenActions(World& world, GameObject& root, GameObject& mainBody
     chests.btn_GoldenChest = &golden;
     chests.txt_SilverChests = &LabelOf(silver);
     chests.txt_GoldenChests = &LabelOf(golden);
+
+    BuildTimedRewardButton(world, body);
 
     GameObject& pack = StarterPack(world, root, mainScreen);
     mainScreen.AddComponent<game::UIMain>([&](game::UIMain& m) {

@@ -43,6 +43,11 @@ game::UIChestBoxScreen& BuildChestScreen(engine::World& world, engine::GameObjec
 /// `mainBody` is what BuildMainScreen returned.
 void BuildMainScreenActions(engine::World& world, engine::GameObject& root, engine::GameObject& mainBody,
                             game::UIChestBoxScreen& chests);
+/// The cash the main screen's timed reward pays, and how often.
+inline constexpr int kTimedRewardCash = 250;
+inline constexpr float kTimedRewardSeconds = 30 * 60;
+/// The main screen's timed reward (a TimedRewards button) beside the title.
+void BuildTimedRewardButton(engine::World& world, engine::GameObject& mainBody);
 /// The dimmer and the shared popup.
 void BuildMenuPopup(engine::World& world, engine::GameObject& root);
 /// The keyboard and gamepad focus frame.

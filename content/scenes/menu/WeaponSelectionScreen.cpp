@@ -2,6 +2,7 @@
 
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/menu/MenuScreen.h"
+#include "content/scenes/menu/WeaponSelectionPanel.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 
@@ -9,8 +10,7 @@ namespace content::menu {
 
 engine::GameObject& BuildWeaponSelectionScreen(engine::World& world, engine::GameObject& root) {
     ScreenParts parts = MakeScreen(world, root, game::UIScreenType::WeaponSelection, "WEAPONS");
-    MakePlacard(world, *parts.body, GlyphSprite(world, "+"), "Choose your weapons",
-                "Unlock, upgrade and equip your guns here before a level.", palette::Accent);
+    BuildWeaponSelectionPanel(world, *parts.body);
     // The stage start checks the stored zone's entry itself: reaching this screen is no payment.
     engine::Button& play = MakeWideIconButton(world, "Play", *parts.body, {{1, 0}, {-36, 28}, {300, 80}}, "PLAY",
                                               IconSprite(world, engine::SpriteIcon::Play), palette::Go, 34);

@@ -289,6 +289,7 @@ void BuildSingle(World& world, Built& b, const ModelStyle& s, const game::Weapon
         b.root->AddComponent<game::blaster>([&](game::blaster& w) {
             WireCommon(w, b, s, profile, rig, clips, *b.handling);
             w.weaponName = profile.id;  // its stats are the store's, kept under the identifier
+            w.profile = const_cast<game::WeaponProfile*>(&profile);
             Gun(w.gun, b.gun, *b.fire, fireClip());
             w.fireAnimSpeed = s.fireAnimSpeed;
             w.reloadSound = Sound("reload");

@@ -67,8 +67,7 @@ PhysicsScene::PhysicsScene(World& world)
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                           config_.get())) {
+      dynamics_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
     layerRows_.fill(~0u);
     dynamics_->setGravity(toBt(gravity_));
     // Static colliders only move when their transforms do, and then we update them ourselves.
@@ -622,6 +621,7 @@ void PhysicsScene::addToWorld(btCollisionObject& object, BodySlot* asBody) {
 }
 
 void PhysicsScene::removeFromWorld(btCollisionObject& object, BodySlot* asBody) {
+    dynamics_->releasePredictiveContacts();
     // Bodies resting on what goes must not stay asleep in mid-air.
     for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);

@@ -33,6 +33,16 @@ namespace engine::detail {
 
 class PhysicsScene;
 
+// Bullet keeps the predictive contacts of fast (continuous) bodies until the start of the next
+// step, and removing a body does not release them: a contact left naming a deleted body would
+// be read by the next removal's wake-up walk. Removals release them at once (they are made
+// afresh every step).
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    using btDiscreteDynamicsWorld::releasePredictiveContacts;
+};
+
 /// Decides which Bullet object pairs are worth tracking (see Collider.h for the rules).
 class PairFilter : public btOverlapFilterCallback {
 public:
@@ -178,7 +188,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::unique_ptr<DynamicsWorld> dynamics_;
     PairFilter filter_{*this};
 
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;  // entry order

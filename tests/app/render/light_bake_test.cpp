@@ -138,5 +138,27 @@ TEST_F(LightBakeTest, TheGroundBelowAPointIsTheTopOfTheSolidUnderIt) {
     EXPECT_FALSE(scene->occluders.groundBelow({40, 1.5f, 4}, 3)) << "nothing static out there";
 }
 
+TEST_F(LightBakeTest, GeometryInsideARegionIsBakedWithItsOwnAmbientAndSun) {
+    RegionLighting red;
+    red.min = {0, -5, -15};
+    red.max = {15, 5, 15};
+    red.ambientSky = red.ambientGround = Color(0.6f, 0, 0);
+    red.directional.push_back({Vector3(0, -1, 0), Color(0, 0, 0.5f)});
+    input.regions.push_back(red);
+    auto scene = BakeStaticLighting(input);
+    const Vector3 inside = floorAt(*scene, 5, 0).light, outside = floorAt(*scene, -5, 0).light;
+    EXPECT_GT(inside.x, 0.4f);
+    EXPECT_LT(inside.y, 0.05f);
+    EXPECT_GT(inside.z, 0.3f) << "the region's sun";
+    EXPECT_NEAR(outside.x, outside.y, 1e-4f) << "the scene's grey ambient outside";
+    EXPECT_NEAR(outside.z, outside.y, 1e-4f) << "and no sun";
+
+    const std::uint64_t hash = input.hash();
+    input.regions[0].fog.color = Color(0, 1, 0);
+    EXPECT_EQ(input.hash(), hash) << "fog is drawn per frame, not baked";
+    input.regions[0].ambientSky = Color(0, 0.6f, 0);
+    EXPECT_NE(input.hash(), hash);
+}
+
 }  // namespace
 }  // namespace zedtest

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/fx/Light.h"
 #include "engine/fx/LightingSettings.h"
+#include "engine/fx/LightingZone.h"
 
 namespace zedtest {
 namespace {
@@ -112,6 +115,39 @@ TEST_F(LightingTest, AMixedLampLightsStaticGeometryFromTheBakeAndItsIntensitySti
     lamp.setEnabled(false);
     EXPECT_NEAR(wallBrightness(shoot("-disabled")), off, 0.02f);
     EXPECT_EQ(renderer->bakes(), 1) << "flicker changes no bake";
+}
+
+TEST_F(LightingTest, EachZoneIsSeenInItsOwnFogAndMovingBetweenThemBakesNothingAgain) {
+    // Thick fog: the wall in front takes most of its colour.
+    auto zone = [&](float x, Color fog) {
+        GameObject& go = world.CreateObject("Zone");
+        go.transform().setPosition({x, 0, 0});
+        go.AddComponent<LightingZone>([&](LightingZone& z) {
+            z.size = {20, 20, 20};
+            z.fogColor = fog;
+            z.fogStartDistance = 0;
+            z.fogEndDistance = 8;
+        });
+    };
+    const Color red(0.8f, 0.1f, 0.1f), blue(0.1f, 0.2f, 0.8f);
+    zone(100, red);
+    zone(200, blue);
+    const struct {
+        float x;
+        const char* where;
+    } places[] = {{100, "red zone"}, {200, "blue zone"}, {0, "outside every zone"}, {100, "red zone again"}};
+    for (float x : {100.0f, 200.0f})
+        addShape("Wall", PrimitiveShape::Box, {x, 1, 6}, {6, 4, 0.2f}, Color(0.7f, 0.7f, 0.7f))
+            .GetComponent<MeshRenderer>()
+            ->staticGeometry = true;
+    for (const auto& place : places) {
+        camera->transform().setPosition({place.x, 1, 0});
+        const Color seen = shoot(std::string("-") + place.where).at(camera->WorldToScreenPoint({place.x, 1, 5.9f}));
+        if (place.x == 100) EXPECT_GT(seen.r, seen.b + 0.3f) << place.where;
+        if (place.x == 200) EXPECT_GT(seen.b, seen.r + 0.3f) << place.where;
+        if (place.x == 0) EXPECT_LT(std::abs(seen.r - seen.b), 0.1f) << "no fog outside: the grey wall in a warm sun";
+    }
+    EXPECT_EQ(renderer->bakes(), 1) << "the zones' light is baked once for all of them";
 }
 
 }  // namespace

@@ -222,5 +222,61 @@ TEST_F(UiRenderTest, AFullScreenTintLooksBlendedOverTheViewAndTheUiBeforeItButNo
     EXPECT_LT(ColorDistance(shot.at(450, 110), green), 0.02f) << "the panel drawn after the tint";
 }
 
+TEST_F(UiRenderTest, LayersKeepTheirDrawingOrderWhetherOpaqueOrBlended) {
+    // Drawn in this order, overlapping left to right: each later one lies over the earlier ones.
+    const Color red(0.9f, 0.1f, 0.1f), halfGreen(0.1f, 0.9f, 0.2f, 0.5f), blue(0.1f, 0.2f, 0.9f);
+    panel("Red", {100, 100, 200, 100}, red);
+    panel("HalfGreen", {200, 100, 200, 100}, halfGreen);
+    panel("Blue", {300, 100, 200, 100}, blue);
+    panel("HalfGreenAgain", {450, 100, 100, 100}, halfGreen);
+    Shot shot = draw();
+    auto over = [](const Color& top, const Color& below) {
+        return Color(below.r * (1 - top.a) + top.r * top.a, below.g * (1 - top.a) + top.g * top.a,
+                     below.b * (1 - top.a) + top.b * top.a);
+    };
+    const struct {
+        int x;
+        Color expected;
+        const char* what;
+    } cases[] = {{150, red, "opaque alone"},
+                 {250, over(halfGreen, red), "blended over an earlier opaque rect"},
+                 {350, blue, "opaque over an earlier blended rect"},
+                 {475, over(halfGreen, blue), "blended over an opaque rect that covered a blended one"},
+                 {525, over(halfGreen, Color::black()), "blended over the view"}};
+    for (const auto& c : cases) EXPECT_LT(ColorDistance(shot.at(c.x, 150), c.expected), 0.02f) << c.what;
+}
+
+TEST_F(UiRenderTest, ASolidSpriteKeepsItsRoundedCornersAndBorderOverWhatLiesBelow) {
+    SpriteDef def;
+    def.name = "test/bordered-card";
+    def.shape = SpriteShape::RoundedRect;
+    def.cornerRadius = 0.4f;
+    def.borderWidth = 0.1f;
+    def.borderColor = Color(0.1f, 0.9f, 0.2f);
+    ASSERT_TRUE(ui->sprites().Add(def).ok());
+    panel("Below", {100, 50, 400, 250}, Color::white());
+    Image& card = panel("Card", {150, 80, 300, 200}, Color(0.9f, 0.1f, 0.1f));
+    card.sprite = Sprite("test/bordered-card");
+    Shot shot = draw();
+    EXPECT_LT(ColorDistance(shot.at(300, 180), Color(0.9f, 0.1f, 0.1f)), 0.02f) << "the middle";
+    EXPECT_LT(ColorDistance(shot.at(152, 82), Color::white()), 0.02f) << "a rounded corner shows what lies below";
+    EXPECT_LT(ColorDistance(shot.at(300, 84), Color(0.09f, 0.09f, 0.02f)), 0.03f) << "the border, tinted";
+}
+
+TEST_F(UiRenderTest, AnOpaqueCoverHidesTheViewWithoutDrawingIt) {
+    addShape("Cube", PrimitiveShape::Box, {0, 0, 5}, {2, 2, 2}, Color::white());
+    panel("Hidden", {100, 60, 200, 120}, Color(0.9f, 0.1f, 0.8f));
+    GameObject& cover = world.CreateObject("Cover", canvasObject);
+    cover.AddComponent<RectTransform>([](RectTransform& t) { t.StretchToParent(); });
+    cover.AddComponent<Image>([](Image& i) { i.color = Color(0.2f, 0.3f, 0.4f); });
+    const Color green(0.1f, 0.9f, 0.2f);
+    panel("OnTop", {400, 60, 100, 100}, green);
+    Shot shot = draw();
+    EXPECT_LT(ColorDistance(shot.at(kWidth / 2, kHeight / 2), Color(0.2f, 0.3f, 0.4f)), 0.02f) << "the cube's place";
+    EXPECT_LT(ColorDistance(shot.at(200, 120), Color(0.2f, 0.3f, 0.4f)), 0.02f) << "the panel before the cover";
+    EXPECT_LT(ColorDistance(shot.at(450, 110), green), 0.02f) << "the panel after it";
+    EXPECT_EQ(renderer->stats().triangles, 2) << "only the panel after the cover was drawn";
+}
+
 }  // namespace
 }  // namespace zedtest

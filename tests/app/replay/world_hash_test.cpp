@@ -1,7 +1,9 @@
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "app/replay/ReplayWorld.h"
 #include "app/replay/WorldHash.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
@@ -63,6 +65,22 @@ TEST(WorldHash, UntrackedFieldsAndInactiveObjectsDoNotCount) {
     off.SetActive(false);
     off.transform().setPosition({5, 5, 5});
     EXPECT_EQ(HashWorld(w.world), reference);
+}
+
+// What the menu stores from the calendar clock (the timed reward's wait) must not depend on
+// when the replay is played.
+TEST(ReplayWorld, TwoReplayWorldsReachTheMenuWithEqualHashesWhateverTheMachinesClock) {
+    auto menuHash = [] {
+        std::unique_ptr<engine::World> world = MakeReplayWorld(5);
+        for (int i = 0; i < 600 && world->activeScene() != 1; ++i) world->Step(kFrame);
+        for (int i = 0; i < 30; ++i) world->Step(kFrame);
+        EXPECT_FALSE(world->store().getString("TimedRewardTime").empty());
+        const uint64_t hash = HashWorld(*world);
+        world->Quit();
+        return hash;
+    };
+    const uint64_t first = menuHash();
+    EXPECT_EQ(menuHash(), first);
 }
 
 }  // namespace

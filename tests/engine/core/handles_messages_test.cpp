@@ -236,6 +236,9 @@ TEST(Lookups, GetComponentFindsAComponentByAnyOfItsTypesAndNoOther) {
         EXPECT_EQ(b.GetComponent<Base>(), &base);
         EXPECT_EQ(b.GetComponent<Derived>(), nullptr);
         EXPECT_EQ(b.GetComponent<Recorder>(), nullptr);
+        EXPECT_EQ(derived.as<Base>(), &derived);
+        EXPECT_EQ(base.as<Derived>(), nullptr);
+        EXPECT_EQ(static_cast<const Component&>(recorder).as<Base>(), nullptr);
     }
     EXPECT_EQ(a.GetComponents<Base>().size(), 1u);
 }

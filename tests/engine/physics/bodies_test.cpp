@@ -151,6 +151,36 @@ TEST_F(Bodies, AFastBodyWithContinuousDetectionStopsAtAThinWall) {
     EXPECT_LT(shot.position().z, 5.0f);
 }
 
+// On its first contact it removes itself and what it hit, as a rocket that blows up a barrel.
+class Demolisher : public Component {
+    ZED_COMPONENT(Demolisher)
+public:
+    void OnCollisionEnter(const Collision& c) override {
+        world().Destroy(&gameObject());
+        world().Destroy(&c.collider->gameObject());
+    }
+};
+
+// A fast body leaves predictive contacts for the step it moved in; removing it and then what it
+// touched in the same frame must not reach the removed body through them (the sanitizer build
+// reads freed memory there).
+TEST_F(Bodies, AFastBodyRemovedWithWhatItHitLeavesTheRestAwakeAndFalling) {
+    box("floor", {0, -2, 0}, {20, 0.2f, 20});
+    Rigidbody& crate = ball("crate", {3, -1.4f, 0}, 0.5f);
+    frames(60);  // the crate comes to rest on the floor
+    const float restingHeight = crate.position().y;
+    Rigidbody& shot = ball("shot", {-3, 3, 0}, 0.05f);
+    shot.useGravity = false;
+    shot.collisionDetectionMode = CollisionDetectionMode::Continuous;
+    shot.gameObject().AddComponent<Demolisher>();
+    frames(1);
+    shot.setVelocity({0, -300, 0});
+    frames(3);
+    EXPECT_EQ(world.Find("floor"), nullptr);
+    frames(10);
+    EXPECT_LT(crate.position().y, restingHeight - 0.05f) << "what rested on the floor falls";
+}
+
 class Explosion : public PhysicsTest {
 protected:
     // Bodies at rest in zero gravity at distance d along +x from the blast.

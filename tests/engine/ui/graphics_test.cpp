@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
@@ -92,6 +93,18 @@ TEST(TextMeasure, TextIsMeasuredFromItsCharactersAndLines) {
     EXPECT_EQ(t.FontSizeFor({100, 50}), 20);
 }
 
+// At size 20 a character is 10 wide, so a width of 60 holds six characters a line.
+TEST(TextWrap, WordsMoveToTheNextLineWhenTheyWouldPassTheWidth) {
+    struct Case {
+        const char* text;
+        const char* wrapped;
+    };
+    for (const Case& c : {Case{"one two three", "one\ntwo\nthree"}, Case{"ab cd ef", "ab cd\nef"},
+                          Case{"abcdefghij xy", "abcdefghij\nxy"}, Case{"ab\ncd ef", "ab\ncd ef"},
+                          Case{"ab  cd", "ab cd"}, Case{"", ""}})
+        EXPECT_EQ(WrapText(c.text, 20, 60), c.wrapped) << c.text;
+}
+
 using DrawList = UITestScene;
 
 TEST_F(DrawList, GraphicsAreListedInDrawingOrderWithTheirGroupsAlphaAndMasks) {
@@ -112,6 +125,17 @@ TEST_F(DrawList, GraphicsAreListedInDrawingOrderWithTheirGroupsAlphaAndMasks) {
     EXPECT_FLOAT_EQ(items[1].color.a, 0.4f);
     EXPECT_TRUE(RectNear(items[1].rect, {10, 10, 100, 100}));
     EXPECT_TRUE(RectNear(items[1].clip, {0, 0, 50, 50}));
+}
+
+TEST_F(DrawList, EachItemSaysWhatKindOfGraphicItIs) {
+    Panel("image", nullptr, {0, 0, 10, 10});
+    Element("raw", nullptr, {0, 0, 10, 10}).AddComponent<RawImage>();
+    Element("text", nullptr, {0, 0, 10, 10}).AddComponent<Text>();
+    std::vector<UIDrawItem> items = ui.DrawList();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].kind, UIGraphicKind::Image);
+    EXPECT_EQ(items[1].kind, UIGraphicKind::RawImage);
+    EXPECT_EQ(items[2].kind, UIGraphicKind::Text);
 }
 
 TEST_F(DrawList, ADisabledCanvasDrawsNothingAndANestedCanvasDrawsWithItsParent) {

@@ -22,6 +22,25 @@ SpriteDef Def(SpriteShape shape, Color color = Color::red()) {
     return d;
 }
 
+TEST(SpriteRaster, AStrokeIsWidestAtItsMiddleTapersToItsEndsAndIsDrawnOutsideTheShape) {
+    SpriteDef d = Def(SpriteShape::Circle, Color::clear());
+    d.strokes = {{{-0.8f, -0.95f}, {0, -0.95f}, {0.8f, -0.95f}, 0.4f}};
+    d.strokeColor = Color::red();
+    const SpriteImage img = RasterizeSprite(d, 100, 100);
+    // Pixel (x, y) from the top-left sits at box point (2x / 100 - 1, 1 - 2y / 100).
+    EXPECT_TRUE(SameColor(img.At(50, 97), Color::red())) << "on the curve, below the circle";
+    EXPECT_TRUE(SameColor(img.At(50, 89), Color::red())) << "0.15 off the middle: inside its width";
+    EXPECT_EQ(img.At(18, 89).a, 0) << "0.15 off near an end, where it has tapered";
+    EXPECT_EQ(img.At(50, 50).a, 0) << "away from it";
+}
+
+TEST(SpriteLibrary, RefusesAStrokeWithoutAWidth) {
+    SpriteLibrary lib;
+    SpriteDef d = Def(SpriteShape::Rect);
+    d.strokes = {{{-1, 0}, {0, 0}, {1, 0}, 0}};
+    EXPECT_EQ(lib.Add(d).error(), "sprite \"s\": a stroke's width must be above 0 and at most 2");
+}
+
 TEST(SpriteLibrary, NamesSpritesOnceAndRefusesBadDefinitions) {
     SpriteLibrary lib;
     Result<Sprite> added = lib.Add(Def(SpriteShape::Circle));

@@ -2,12 +2,19 @@
 // pause, sound, sensitivity and the shield.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
@@ -197,15 +204,28 @@ TEST_F(HudRunning, TheShieldDoesNotRestartWhileItIsUp) {
     EXPECT_FALSE(Hud().shieldImage->activeSelf());
 }
 
-TEST_F(HudRunning, ABlowFlashesThePainImageUntilItsClipEnds) {
+TEST_F(HudRunning, ABlowFlashesOneOfTheClawPicturesUntilItsClipEnds) {
     Play(0);
     StartFight();
-    engine::GameObject& flash = Player().painflashtexture->gameObject();
-    Player().ApplyDamage1(5, false);
-    world.Step(kFrame);
-    EXPECT_TRUE(flash.activeSelf());
-    world.StepSeconds(0.4f);
-    EXPECT_FALSE(flash.activeSelf());
+    engine::Image& flash = *Player().painflashtexture;
+    const std::vector<std::string>& claws = Player().claws;
+    ASSERT_GE(claws.size(), 2u);
+    for (const std::string& claw : claws) {
+        const engine::SpriteDef* picture = world.system<engine::UISystem>().sprites().Find(claw);
+        ASSERT_NE(picture, nullptr) << claw;
+        EXPECT_GE(picture->strokes.size(), 3u) << claw << " has its scratches";
+    }
+    std::set<std::string> shown;
+    for (int blow = 0; blow < 12; ++blow) {
+        Player().ApplyDamage1(5, false);
+        world.Step(kFrame);
+        EXPECT_TRUE(flash.gameObject().activeSelf());
+        EXPECT_NE(std::find(claws.begin(), claws.end(), flash.sprite.name), claws.end()) << flash.sprite.name;
+        shown.insert(flash.sprite.name);
+        world.StepSeconds(0.4f);
+        EXPECT_FALSE(flash.gameObject().activeSelf());
+    }
+    EXPECT_GT(shown.size(), 1u) << "blows show different pictures";
 }
 
 }  // namespace
