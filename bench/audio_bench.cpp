@@ -2,7 +2,8 @@
 // - the headless audio pass: a frame of a world whose 20 sources play, against the same world
 //   with silent sources (the difference is what audio adds to a headless frame);
 // - mixing one 60 Hz frame of stereo output at 44.1 kHz for 1 and for 16 voices, against the
-//   frame's real-time length of 16.7 ms (counter "share_of_realtime").
+//   frame's real-time length of 16.7 ms (counter "share_of_realtime");
+// - building the sound library (names only) against synthesizing all of it.
 #include <benchmark/benchmark.h>
 
 #include "engine/audio/AudioSource.h"
@@ -48,10 +49,20 @@ void BM_MixFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MixFrame)->Arg(1)->Arg(16)->ArgNames({"voices"});
 
-void BM_SynthesizeLibrary(benchmark::State& state) {
+// What start-up pays for the library (clips are synthesized when first played), against
+// synthesizing every clip, which a process that played every sound would pay once.
+void BM_BuildLibrary(benchmark::State& state) {
     for (auto _ : state) {
         engine::SoundLibrary library;
         benchmark::DoNotOptimize(library.clips().data());
+    }
+}
+BENCHMARK(BM_BuildLibrary)->Unit(benchmark::kMicrosecond);
+
+void BM_SynthesizeLibrary(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::SoundLibrary library;
+        for (const engine::ClipRef& clip : library.clips()) benchmark::DoNotOptimize(clip->samples().data());
     }
 }
 BENCHMARK(BM_SynthesizeLibrary)->Unit(benchmark::kMillisecond);

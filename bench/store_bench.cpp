@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -43,6 +44,20 @@ double ThreadCpuUs() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
+// What this thread waited for or was interrupted by: blocking waits (I/O, locks), preemptions
+// by other processes, and page faults.
+struct ThreadWaits {
+    long blocked = 0, preempted = 0, faults = 0;
+    static ThreadWaits Now() {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        return {u.ru_nvcsw, u.ru_nivcsw, u.ru_minflt + u.ru_majflt};
+    }
+    ThreadWaits operator-(const ThreadWaits& o) const {
+        return {blocked - o.blocked, preempted - o.preempted, faults - o.faults};
+    }
+};
+
 std::vector<std::string> Keys(int count) {
     std::vector<std::string> keys;
     keys.reserve(static_cast<std::size_t>(count));
@@ -58,7 +73,9 @@ void WriteFrame(engine::KeyStore& store, const std::vector<std::string>& keys, i
 // Frames of `state.range(0)` integer writes, each committed. Only the commit is timed unless
 // `timeWrites`. `worst_us` is the slowest frame seen (`p999_us` the 99.9th percentile, `over_1ms`
 // how many frames passed 1 ms): without the background checkpointer the WAL checkpoint (every
-// ~1000 pages, the one step that syncs) would land in one.
+// ~1000 pages, the one step that syncs) would land in one. `worst_blocked`, `worst_preempted` and
+// `worst_faults` tell what the slowest frame waited for: a block (I/O, a lock), the scheduler
+// giving its core to another process (a 4 ms tick on a loaded machine), or page faults.
 void RunFrames(benchmark::State& state, bool timeWrites) {
     BenchSave save;
     if (!save.ok()) {
@@ -68,7 +85,8 @@ void RunFrames(benchmark::State& state, bool timeWrites) {
     const auto keys = Keys(static_cast<int>(state.range(0)));
     int32_t frame = 0;
     std::vector<double> commitsUs;
-    double worstCpuUs = 0;
+    double worstCpuUs = 0, worstUs = 0, worstUnpreemptedUs = 0;
+    ThreadWaits worstWaits;
     commitsUs.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         if (!timeWrites) state.PauseTiming();
@@ -79,12 +97,20 @@ void RunFrames(benchmark::State& state, bool timeWrites) {
             state.ResumeTiming();
         }
         const double cpuStart = ThreadCpuUs();
+        const ThreadWaits waitsStart = ThreadWaits::Now();
         if (save.store().commitFrame()) {
             state.SkipWithError("commit failed");
             break;
         }
-        commitsUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        commitsUs.push_back(us);
         worstCpuUs = std::max(worstCpuUs, ThreadCpuUs() - cpuStart);
+        const ThreadWaits waits = ThreadWaits::Now() - waitsStart;
+        if (us > worstUs) {
+            worstUs = us;
+            worstWaits = waits;
+        }
+        if (waits.preempted == 0) worstUnpreemptedUs = std::max(worstUnpreemptedUs, us);
     }
     if (commitsUs.empty()) return;
     std::sort(commitsUs.begin(), commitsUs.end());
@@ -92,6 +118,12 @@ void RunFrames(benchmark::State& state, bool timeWrites) {
     state.counters["worst_us"] = commitsUs.back();
     // On this thread's CPU: what is left of the worst frame without waits and preemption.
     state.counters["worst_cpu_us"] = worstCpuUs;
+    // Why the slowest frame took long: a block (I/O, a lock) or a preemption by another process.
+    state.counters["worst_blocked"] = static_cast<double>(worstWaits.blocked);
+    state.counters["worst_preempted"] = static_cast<double>(worstWaits.preempted);
+    state.counters["worst_faults"] = static_cast<double>(worstWaits.faults);
+    // The slowest frame that kept its core throughout: what the store itself costs at worst.
+    state.counters["worst_unpreempted_us"] = worstUnpreemptedUs;
     state.counters["p999_us"] = commitsUs[commitsUs.size() * 999 / 1000];
     state.counters["over_1ms"] = static_cast<double>(commitsUs.end() - std::upper_bound(commitsUs.begin(), commitsUs.end(), 1000.0));
 }

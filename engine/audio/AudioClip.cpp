@@ -6,21 +6,30 @@ namespace engine {
 
 namespace {
 constexpr int kDefaultRate = 22050;
+int ValidRate(int rate) { return rate > 0 ? rate : kDefaultRate; }
+}  // namespace
+
+AudioClip::AudioClip(std::string clipName, int rate, std::vector<float> samples)
+    : name(std::move(clipName)), sampleRate(ValidRate(rate)), samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string clipName, int rate, Synthesis make)
+    : name(std::move(clipName)), sampleRate(ValidRate(rate)), make_(make) {}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (make_) std::call_once(made_, [this] { samples_ = make_(); });
+    return samples_;
 }
 
 float AudioClip::length() const { return static_cast<float>(lengthSeconds()); }
 
-double AudioClip::lengthSeconds() const {
-    int rate = sampleRate > 0 ? sampleRate : kDefaultRate;
-    return static_cast<double>(samples.size()) / rate;
-}
+double AudioClip::lengthSeconds() const { return static_cast<double>(samples().size()) / sampleRate; }
 
 ClipRef MakeClip(std::string name, int sampleRate, std::vector<float> samples) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    clip->sampleRate = sampleRate > 0 ? sampleRate : kDefaultRate;
-    clip->samples = std::move(samples);
-    return clip;
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate, std::move(samples));
+}
+
+ClipRef MakeSynthesizedClip(std::string name, int sampleRate, AudioClip::Synthesis make) {
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate, make);
 }
 
 Value FieldTraits<ClipRef>::get(const ClipRef& clip) { return clip ? Value(clip->name) : Value(); }

@@ -16,7 +16,7 @@ Mixer::Cursor& Mixer::cursorFor(const MixerVoice& v) {
 }
 
 void Mixer::mixVoice(const MixerVoice& v, Cursor& c, std::span<float> out) const {
-    const std::vector<float>& s = v.clip->samples;
+    const std::vector<float>& s = v.clip->samples();
     const double n = static_cast<double>(s.size());
     const double step = static_cast<double>(v.clip->sampleRate) / outputRate_ * v.rate;
     const std::size_t frames = out.size() / 2;
@@ -52,7 +52,7 @@ void Mixer::render(std::span<const MixerVoice> voices, std::span<float> outInter
     for (const MixerVoice& v : voices) {
         Cursor& c = cursorFor(v);
         c.seen = true;
-        if (!v.clip || v.clip->samples.empty()) c.finished = true;
+        if (!v.clip || v.clip->samples().empty()) c.finished = true;
         // A held voice (rate 0) is silent rather than a constant offset.
         if (!c.finished && v.rate > 0 && !out.empty()) mixVoice(v, c, out);
     }

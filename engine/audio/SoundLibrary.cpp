@@ -9,7 +9,7 @@ SoundLibrary::SoundLibrary() {
     for (auto family : {synth::WeaponRecipes, synth::CreatureRecipes, synth::MovementRecipes,
                         synth::InterfaceRecipes, synth::MusicRecipes})
         for (const synth::SoundRecipe& recipe : family())
-            clips_.push_back(MakeClip(recipe.name, synth::kRate, recipe.make()));
+            clips_.push_back(MakeSynthesizedClip(recipe.name, synth::kRate, recipe.make));
 }
 
 const SoundLibrary& SoundLibrary::shared() {

@@ -1,5 +1,5 @@
 #pragma once
-// Every sound the game plays, synthesized by code when the library is built: shots per weapon
+// Every sound the game plays, synthesized by code the first time it is played: shots per weapon
 // kind, handling clicks, zombie voices, footstep loops, interface blips, jingles and the two
 // music loops. Synthesis is deterministic (our own noise generator), so two libraries hold the
 // same bytes. Clips are immutable and shared: one process-wide library serves every world.
@@ -19,7 +19,7 @@ namespace engine {
 
 class SoundLibrary {
 public:
-    /// Synthesizes every clip now, at 22050 Hz mono.
+    /// Names every clip, at 22050 Hz mono; each is synthesized on its first use.
     SoundLibrary();
 
     /// The process-wide library, built on first use (safe from any thread).

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
@@ -127,11 +128,20 @@ bool GameObject::BroadcastMessage(std::string_view name, const Value& arg, SendO
 
 bool GameObject::SendMessageUpwards(std::string_view name, const Value& arg, SendOptions options) {
     DeferredDestruction defer(world_.iterating_);
-    std::vector<Handle<GameObject>> targets;
-    for (Transform* t = &transform_; t; t = t->parent()) targets.emplace_back(&t->gameObject());
+    // Every shot sends one: the chain of a usual depth stays on the stack.
+    constexpr std::size_t kShallow = 8;
+    std::array<Handle<GameObject>, kShallow> shallow;
+    std::vector<Handle<GameObject>> deep;
+    std::size_t depth = 0;
+    for (Transform* t = &transform_; t; t = t->parent(), ++depth) {
+        if (depth < kShallow) shallow[depth] = &t->gameObject();
+        else deep.emplace_back(&t->gameObject());
+    }
     bool found = false;
-    for (auto& t : targets)
+    for (std::size_t i = 0; i < depth; ++i) {
+        const Handle<GameObject>& t = i < kShallow ? shallow[i] : deep[i - kShallow];
         if (t && t->deliver(name, arg)) found = true;
+    }
     if (!found && options == SendOptions::RequireReceiver)
         world_.log().error("SendMessageUpwards " + std::string(name) + " has no receiver! (object " + name_ + ")");
     return found;

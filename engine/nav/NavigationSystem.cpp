@@ -44,11 +44,9 @@ float cornerDistance(const dtCrowdAgent& ag, bool& outReachesEnd) {
 }
 
 // The nearest mesh point within the snapping box; 0 when there is none.
-dtPolyRef snap(const detail::Crowd& crowd, const Vector3& at, float (&outPoint)[3]) {
+dtPolyRef snap(detail::Crowd& crowd, const Vector3& at, float (&outPoint)[3]) {
     const float pos[3] = {at.x, at.y, at.z};
-    dtPolyRef ref = 0;
-    crowd.data().query->findNearestPoly(pos, detail::kSnapHalfExtents, crowd.filter(), &ref, outPoint);
-    return ref;
+    return crowd.snap(pos, outPoint);
 }
 
 bool planning(unsigned char state) {

@@ -162,10 +162,12 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::open(const std::filesystem::p
     if (auto error = self->readAll(values)) return fail(*error);
     self->loaded_ = std::move(values);
 
-    if (auto error = Pragma(self->db_, kMarkAsOurs.c_str(), text)) return fail(*error);
     if (auto error = Pragma(self->db_, "PRAGMA journal_mode=WAL", text)) return fail(*error);
     if (text != "wal") return fail("PRAGMA journal_mode=WAL: the file stayed in mode '" + text + "'");
     if (auto error = Pragma(self->db_, "PRAGMA synchronous=NORMAL", text)) return fail(*error);
+    // The first write in WAL mode creates the log and its index (files, mappings, page faults:
+    // about 10 ms); marking the file makes it here rather than in the first frame's commit.
+    if (auto error = Pragma(self->db_, kMarkAsOurs.c_str(), text)) return fail(*error);
     sqlite3_db_config(self->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // The hook replaces SQLite's auto-checkpoint, which would run inside the committing frame.
     self->checkpointer_ = std::make_unique<WalCheckpointer>(file);

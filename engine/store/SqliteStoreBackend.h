@@ -58,7 +58,7 @@ public:
 
     /// Opens or creates `file` (its folder must exist), runs `PRAGMA integrity_check`, checks
     /// the file is a Zedline save, creates the table if absent, reads every row checking its
-    /// type, marks the file as ours, then switches to WAL. A file that fails is left as it was
+    /// type, switches to WAL, then marks the file as ours (which creates the log). A file that fails is left as it was
     /// (no write happens before the checks pass), closed, and the error says why.
     static OpenResult open(const std::filesystem::path& file);
     /// Reads every value of an existing save without writing anything to the file or its

@@ -1,5 +1,6 @@
 #pragma once
 // The DetourCrowd behind a NavigationSystem, on one mesh (engine internal).
+#include <cstring>
 #include <memory>
 
 #include <DetourCrowd.h>
@@ -39,10 +40,32 @@ public:
     const dtQueryFilter* filter() const { return crowd_->getFilter(0); }
     int capacity() const { return capacity_; }
 
+    /// The nearest mesh point to `at` within the snapping box; 0 when there is none. A horde
+    /// chasing one player asks for the very same point once per zombie per frame, so the last
+    /// answer is kept (the mesh and the filter never change under a crowd).
+    dtPolyRef snap(const float (&at)[3], float (&outPoint)[3]) {
+        if (!lastSnap_.valid || std::memcmp(lastSnap_.at, at, sizeof at) != 0) {
+            std::memcpy(lastSnap_.at, at, sizeof at);
+            lastSnap_.ref = 0;
+            data().query->findNearestPoly(at, kSnapHalfExtents, filter(), &lastSnap_.ref, lastSnap_.point);
+            lastSnap_.valid = true;
+        }
+        std::memcpy(outPoint, lastSnap_.point, sizeof outPoint);
+        return lastSnap_.ref;
+    }
+
 private:
+    struct Snap {
+        bool valid = false;
+        float at[3];
+        dtPolyRef ref = 0;
+        float point[3];
+    };
+
     std::shared_ptr<NavMesh> mesh_;
     dtCrowd* crowd_;
     int capacity_;
+    Snap lastSnap_;
 };
 
 }  // namespace engine::detail

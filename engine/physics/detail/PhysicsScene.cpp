@@ -22,6 +22,10 @@ constexpr float kMinMass = 1e-4f;
 constexpr float kChildPoseTolerance = 1e-5f;
 // Compounds with more children than this keep them in an AABB tree.
 constexpr std::size_t kCompoundTreeChildren = 24;
+// How far (m) a broadphase box reaches past its object's. A moved object whose box still fits
+// costs nothing; one that leaves it is re-inserted and searched for new pairs. Bullet's 5 cm
+// made every walking zombie's parts do that nearly every step.
+constexpr float kBroadphaseMargin = 0.2f;
 
 uint32_t layerBit(int layer) { return static_cast<uint32_t>(LayerMask::Bit(layer)); }
 
@@ -73,6 +77,8 @@ PhysicsScene::PhysicsScene(World& world)
     // Static colliders only move when their transforms do, and then we update them ourselves.
     dynamics_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    // Bullet keeps the margin in one process-wide variable; every scene sets the same value.
+    gDbvtMargin = kBroadphaseMargin;
 }
 
 PhysicsScene::~PhysicsScene() {
@@ -187,6 +193,8 @@ bool PhysicsScene::layerBitsCollide(uint32_t a, uint32_t b) const {
 }
 
 bool PhysicsScene::pairAllowed(const ProxyInfo& a, const ProxyInfo& b) const {
+    // The cheapest rule first: a crowd's kinematic parts overlap each other by the thousand.
+    if (a.trigger || b.trigger ? !(a.moving || b.moving) : !(a.dynamic || b.dynamic)) return false;
     if (a.body && a.body == b.body) return false;
     if (!layerBitsCollide(a.layerBits, b.layerBits)) return false;
     if (a.controller || b.controller) {
@@ -194,8 +202,7 @@ bool PhysicsScene::pairAllowed(const ProxyInfo& a, const ProxyInfo& b) const {
         const ProxyInfo& other = a.controller ? b : a;
         if (objectOf(other).transform().IsChildOf(objectOf(cc).transform())) return false;
     }
-    if (a.trigger || b.trigger) return a.moving || b.moving;
-    return a.dynamic || b.dynamic;
+    return true;
 }
 
 const ProxyInfo* PhysicsScene::infoOf(const btCollisionObject* object) {

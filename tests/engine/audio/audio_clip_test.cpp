@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundLibrary.h"
 
@@ -28,6 +32,24 @@ TEST(AudioClipMaking, ANonPositiveSampleRateFallsBackTo22050) {
     ClipRef clip = MakeClip("c", 0, std::vector<float>(22050));
     EXPECT_EQ(clip->sampleRate, 22050);
     EXPECT_DOUBLE_EQ(clip->lengthSeconds(), 1.0);
+}
+
+std::atomic<int> synthesized{0};
+std::vector<float> CountedTone() {
+    ++synthesized;
+    return std::vector<float>(11025, 0.25f);
+}
+
+TEST(AudioClipMaking, ASynthesizedClipIsMadeOnceAndOnlyWhenFirstUsed) {
+    synthesized = 0;
+    ClipRef clip = MakeSynthesizedClip("tone", 22050, &CountedTone);
+    EXPECT_EQ(clip->name, "tone");
+    EXPECT_EQ(synthesized, 0);
+    std::vector<std::thread> players;
+    for (int i = 0; i < 4; ++i) players.emplace_back([&] { EXPECT_DOUBLE_EQ(clip->lengthSeconds(), 0.5); });
+    for (std::thread& t : players) t.join();
+    EXPECT_EQ(clip->samples(), std::vector<float>(11025, 0.25f));
+    EXPECT_EQ(synthesized, 1);
 }
 
 TEST(AudioClipField, ReadsAsTheClipsNameAndNoneWhenEmpty) {

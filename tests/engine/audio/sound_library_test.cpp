@@ -30,7 +30,7 @@ TEST(SoundLibrary, HasEverySoundTheGamePlaysWithSoundInIt) {
         EXPECT_EQ(clip->name, name);
         EXPECT_GT(clip->length(), 0.0f) << name;
         float peak = 0;
-        for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
+        for (float s : clip->samples()) peak = std::max(peak, std::fabs(s));
         EXPECT_GT(peak, 0.3f) << name;
         EXPECT_LE(peak, 1.0f) << name;
     }
@@ -49,7 +49,7 @@ TEST(SoundLibrary, SynthesisGivesTheSameBytesEveryTime) {
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
         EXPECT_EQ(a[i]->name, b[i]->name);
-        EXPECT_EQ(a[i]->samples, b[i]->samples) << a[i]->name;
+        EXPECT_EQ(a[i]->samples(), b[i]->samples()) << a[i]->name;
     }
 }
 
@@ -59,9 +59,9 @@ TEST(SoundLibrary, LoopsJoinTheirEndToTheirStartWithoutAJump) {
         ASSERT_NE(clip, nullptr) << name;
         // A seam jump would be a step far larger than neighbouring samples ever make.
         float largestStep = 0;
-        for (std::size_t i = 1; i < clip->samples.size(); ++i)
-            largestStep = std::max(largestStep, std::fabs(clip->samples[i] - clip->samples[i - 1]));
-        EXPECT_LE(std::fabs(clip->samples.front() - clip->samples.back()), largestStep) << name;
+        for (std::size_t i = 1; i < clip->samples().size(); ++i)
+            largestStep = std::max(largestStep, std::fabs(clip->samples()[i] - clip->samples()[i - 1]));
+        EXPECT_LE(std::fabs(clip->samples().front() - clip->samples().back()), largestStep) << name;
     }
 }
 
@@ -81,7 +81,7 @@ double BandEnergy(const AudioClip& clip, double centreHz) {
     const double alpha = std::sin(w) * std::sinh(std::log(2.0) / 2 * w / std::sin(w));
     const double a0 = 1 + alpha, b0 = alpha / a0, b2 = -alpha / a0, a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0, energy = 0;
-    for (float x : clip.samples) {
+    for (float x : clip.samples()) {
         double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
         x2 = x1;
         x1 = x;
@@ -97,12 +97,12 @@ Fingerprint FingerprintOf(const AudioClip& clip) {
     double total = 0;
     for (int b = 0; b < Fingerprint::kBands; ++b) total += f.colour[b] = BandEnergy(clip, 100.0 * (1 << b));
     for (double& c : f.colour) c /= total;
-    const std::size_t n = clip.samples.size();
+    const std::size_t n = clip.samples().size();
     double loudest = 0;
     for (int k = 0; k < Fingerprint::kSlices; ++k) {
         std::size_t from = n * k / Fingerprint::kSlices, to = n * (k + 1) / Fingerprint::kSlices;
         double energy = 0;
-        for (std::size_t i = from; i < to; ++i) energy += clip.samples[i] * clip.samples[i];
+        for (std::size_t i = from; i < to; ++i) energy += clip.samples()[i] * clip.samples()[i];
         f.shape[k] = std::sqrt(energy / std::max<std::size_t>(to - from, 1));
         loudest = std::max(loudest, f.shape[k]);
     }

@@ -68,6 +68,19 @@ TEST(Messages, BroadcastGoesDownAndUpwardsGoesUpTheHierarchy) {
     EXPECT_EQ((std::vector<int>{rr.hits, rm.hits, rl.hits}), (std::vector<int>{1, 2, 1}));
 }
 
+TEST(Messages, SendMessageUpwardsReachesEveryAncestorOfADeepChainOnce) {
+    World world;
+    std::vector<Recorder*> recorders;
+    GameObject* parent = nullptr;
+    for (int i = 0; i < 20; ++i) {
+        GameObject& link = world.CreateObject("link" + std::to_string(i), parent);
+        recorders.push_back(&link.AddComponent<Recorder>());
+        parent = &link;
+    }
+    EXPECT_TRUE(parent->SendMessageUpwards("Hit"));
+    for (std::size_t i = 0; i < recorders.size(); ++i) EXPECT_EQ(recorders[i]->hits, 1) << "link " << i;
+}
+
 TEST(Messages, AReceiverDestroyingTheRestAtOnceLeavesThemUnreachedAndGoneAfterTheFrame) {
     struct Demolisher : Component {
         ZED_COMPONENT(Demolisher)

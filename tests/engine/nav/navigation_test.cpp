@@ -125,6 +125,18 @@ TEST_F(Agents, ReachADestinationAroundObstaclesKeepingToTheMesh) {
     EXPECT_NEAR(Vector3::Distance(a.transform().position(), {0, 0, 5}), 0, 0.3f);
 }
 
+TEST_F(Agents, TwoAgentsSentToOnePointAndOneSentOnElsewhereEachReachTheirOwn) {
+    level();
+    NavMeshAgent& first = agent("first", {-3, 0, -5});
+    NavMeshAgent& second = agent("second", {3, 0, -5});
+    ASSERT_TRUE(first.SetDestination({-8, 0, -8}));
+    ASSERT_TRUE(second.SetDestination({-8, 0, -8}));
+    ASSERT_TRUE(second.SetDestination({8, 0, -8}));
+    frames(30 * 8);
+    EXPECT_NEAR(Vector3::Distance(first.transform().position(), {-8, 0, -8}), 0, 0.3f);
+    EXPECT_NEAR(Vector3::Distance(second.transform().position(), {8, 0, -8}), 0, 0.3f);
+}
+
 TEST_F(Agents, AHordeBeyondTheCrowdsFirstRoomAllGetOnTheMeshAndWalk) {
     level(true);
     std::vector<NavMeshAgent*> horde;

@@ -48,6 +48,16 @@ TEST_F(SqliteStore, ValuesSurviveReopeningOnlyOnceCommitted) {
     EXPECT_FALSE(reopened->hasKey("uncommitted"));
 }
 
+TEST_F(SqliteStore, OpeningCreatesTheLogSoTheFirstFrameDoesNotPayForIt) {
+    auto opened = SqliteStoreBackend::open(file);
+    ASSERT_TRUE(opened.backend) << opened.error;
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::filesystem::path path = file;
+        path += companion;
+        EXPECT_TRUE(std::filesystem::exists(path)) << companion;
+    }
+}
+
 TEST_F(SqliteStore, DeletionsAndDeleteAllArePersisted) {
     auto store = open();
     store->setInt("a", 1);
