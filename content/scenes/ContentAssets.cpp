@@ -20,7 +20,7 @@ std::optional<std::string> CheckContentAssets() {
         !zones)
         return zones.error();
     if (auto animators = LoadZombieAnimators(); !animators) return animators.error();
-    if (auto rig = engine::LoadAnimatorController(game::ContentPath(kPlayerRigAnimator)); !rig) return rig.error;
+    if (auto rig = engine::LoadAnimatorController(game::ContentPath(kPlayerRigAnimator)); !rig) return rig.error();
     return std::nullopt;
 }
 

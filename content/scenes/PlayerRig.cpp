@@ -34,8 +34,8 @@ namespace {
 std::shared_ptr<const engine::AnimatorController> RigController(World& world) {
     static const engine::AnimatorControllerResult loaded =
         engine::LoadAnimatorController(game::ContentPath(kPlayerRigAnimator));
-    if (!loaded) world.log().error(loaded.error);
-    return loaded.controller;
+    if (!loaded) world.log().error(loaded.error());
+    return loaded ? *loaded : nullptr;
 }
 
 engine::ClipRef Clip(const char* name) { return engine::SoundLibrary::shared().find(name); }

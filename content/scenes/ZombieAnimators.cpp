@@ -20,8 +20,8 @@ engine::Result<const ZombieAnimators*> LoadZombieAnimators() {
                            Entry{"data/animators/pilot.json", &set.pilot},
                            Entry{"data/animators/soldier.json", &set.soldier}}) {
         engine::AnimatorControllerResult result = engine::LoadAnimatorController(game::ContentPath(e.file));
-        if (!result) return engine::Result<const ZombieAnimators*>::Error(result.error);
-        *e.slot = result.controller;
+        if (!result) return engine::Result<const ZombieAnimators*>::Error(result.error());
+        *e.slot = *result;
     }
     loaded = std::move(set);
     return &*loaded;

@@ -1,17 +1,18 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 namespace engine {
 
 namespace {
 
-struct Invalid {
-    std::string message;
-};
+/// What is wrong with a definition, as "<entry>: <problem>"; none when it is sound. Checking
+/// stops at the first problem, which is the one reported.
+using Problem = std::optional<std::string>;
 
-[[noreturn]] void fail(const std::string& entry, const std::string& problem) { throw Invalid{entry + ": " + problem}; }
+Problem problem(const std::string& entry, const std::string& what) { return entry + ": " + what; }
 
 std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
 
@@ -22,8 +23,9 @@ std::string number(float v) {
     return s;
 }
 
-void requireFinite(const std::string& entry, const char* what, float v) {
-    if (!std::isfinite(v)) fail(entry, std::string(what) + " must be a finite number");
+Problem requireFinite(const std::string& entry, const char* what, float v) {
+    if (!std::isfinite(v)) return problem(entry, std::string(what) + " must be a finite number");
+    return {};
 }
 
 // Sensible bounds for authored numbers: anything past them is a typo, not a design, and a clip
@@ -33,9 +35,11 @@ constexpr float kMaxSpeed = 100;
 constexpr float kMaxRootVelocity = 1000;
 constexpr float kMaxRootAngularVelocity = 36000;
 
-void requireAtMost(const std::string& entry, const char* what, float v, float most) {
-    requireFinite(entry, what, v);
-    if (std::fabs(v) > most) fail(entry, std::string(what) + " " + number(v) + " is out of range (at most " + number(most) + ")");
+Problem requireAtMost(const std::string& entry, const char* what, float v, float most) {
+    if (Problem p = requireFinite(entry, what, v)) return p;
+    if (std::fabs(v) > most)
+        return problem(entry, std::string(what) + " " + number(v) + " is out of range (at most " + number(most) + ")");
+    return {};
 }
 
 bool whole(float v) { return std::floor(v) == v; }
@@ -54,35 +58,126 @@ bool modeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     return false;
 }
 
-void checkParameters(const AnimatorControllerDef& def) {
+Problem checkParameters(const AnimatorControllerDef& def) {
     std::unordered_set<std::string> seen;
     for (std::size_t i = 0; i < def.parameters.size(); ++i) {
         const auto& p = def.parameters[i];
         std::string entry = "parameter " + (p.name.empty() ? "#" + std::to_string(i) : inQuotes(p.name));
-        if (p.name.empty()) fail(entry, "needs a name");
-        if (!seen.insert(p.name).second) fail(entry, "is defined twice");
-        requireFinite(entry, "default", p.defaultValue);
+        if (p.name.empty()) return problem(entry, "needs a name");
+        if (!seen.insert(p.name).second) return problem(entry, "is defined twice");
+        if (Problem bad = requireFinite(entry, "default", p.defaultValue)) return bad;
         if (p.type == AnimatorParameterType::Int && !whole(p.defaultValue))
-            fail(entry, "an int default must be a whole number (got " + number(p.defaultValue) + ")");
+            return problem(entry, "an int default must be a whole number (got " + number(p.defaultValue) + ")");
     }
+    return {};
 }
 
-void checkState(const std::string& entry, const AnimatorStateDef& s) {
-    requireAtMost(entry, "length", s.length, kMaxSeconds);
-    if (!(s.length > 0)) fail(entry, "length must be greater than 0 (got " + number(s.length) + ")");
-    requireAtMost(entry, "speed", s.speed, kMaxSpeed);
+Problem checkState(const std::string& entry, const AnimatorStateDef& s) {
+    if (Problem p = requireAtMost(entry, "length", s.length, kMaxSeconds)) return p;
+    if (!(s.length > 0)) return problem(entry, "length must be greater than 0 (got " + number(s.length) + ")");
+    if (Problem p = requireAtMost(entry, "speed", s.speed, kMaxSpeed)) return p;
     for (int axis = 0; axis < 3; ++axis) {
-        requireAtMost(entry, "root velocity", s.rootVelocity[axis], kMaxRootVelocity);
-        requireAtMost(entry, "root angular velocity", s.rootAngularVelocity[axis], kMaxRootAngularVelocity);
+        if (Problem p = requireAtMost(entry, "root velocity", s.rootVelocity[axis], kMaxRootVelocity)) return p;
+        if (Problem p = requireAtMost(entry, "root angular velocity", s.rootAngularVelocity[axis],
+                                      kMaxRootAngularVelocity))
+            return p;
     }
     for (std::size_t i = 0; i < s.events.size(); ++i) {
         const auto& e = s.events[i];
         std::string eventEntry = entry + " event #" + std::to_string(i);
-        if (e.operation.empty()) fail(eventEntry, "needs an operation");
-        requireFinite(eventEntry, "time", e.time);
+        if (e.operation.empty()) return problem(eventEntry, "needs an operation");
+        if (Problem p = requireFinite(eventEntry, "time", e.time)) return p;
         if (e.time < 0 || e.time > s.length)
-            fail(eventEntry, "time " + number(e.time) + " is outside the clip (0 to " + number(s.length) + ")");
+            return problem(eventEntry,
+                           "time " + number(e.time) + " is outside the clip (0 to " + number(s.length) + ")");
     }
+    return {};
+}
+
+/// The layer's states: unique names, sound numbers, and the index of each one's speed parameter.
+Problem resolveStates(const AnimatorController& c, const AnimatorLayerDef& ld, const std::string& layerEntry,
+                      AnimatorController::Layer& outLayer) {
+    std::unordered_set<std::string> names;
+    for (std::size_t si = 0; si < ld.states.size(); ++si) {
+        const AnimatorStateDef& s = ld.states[si];
+        std::string entry = layerEntry + " state " + (s.name.empty() ? "#" + std::to_string(si) : inQuotes(s.name));
+        if (s.name.empty()) return problem(entry, "needs a name");
+        if (s.name == kAnyState) return problem(entry, "the name " + inQuotes(kAnyState) + " is reserved");
+        if (!names.insert(s.name).second) return problem(entry, "is defined twice");
+        if (Problem p = checkState(entry, s)) return p;
+        int speedParameter = -1;
+        if (!s.speedParameter.empty()) {
+            speedParameter = c.parameterIndex(s.speedParameter);
+            if (speedParameter < 0)
+                return problem(entry, "speed parameter " + inQuotes(s.speedParameter) + " does not exist");
+            if (c.parameters()[speedParameter].type != AnimatorParameterType::Float)
+                return problem(entry, "speed parameter " + inQuotes(s.speedParameter) + " is not a float");
+        }
+        outLayer.speedParameter.push_back(speedParameter);
+    }
+    return {};
+}
+
+Problem resolveCondition(const AnimatorController& c, const std::string& entry, const AnimatorConditionDef& cd,
+                         AnimatorController::Condition& outCondition) {
+    int p = c.parameterIndex(cd.parameter);
+    if (p < 0) return problem(entry, "condition parameter " + inQuotes(cd.parameter) + " does not exist");
+    AnimatorParameterType type = c.parameters()[p].type;
+    if (!modeFits(cd.mode, type))
+        return problem(entry, "condition on " + inQuotes(cd.parameter) + " uses a mode that does not fit a " +
+                                  ToString(type) + " parameter");
+    if (Problem bad = requireFinite(entry, "threshold", cd.threshold)) return bad;
+    if (type == AnimatorParameterType::Int && !whole(cd.threshold) &&
+        (cd.mode == AnimatorConditionMode::Equals || cd.mode == AnimatorConditionMode::NotEquals))
+        return problem(entry,
+                       "condition on " + inQuotes(cd.parameter) + " compares an int with " + number(cd.threshold));
+    outCondition = {p, cd.mode, cd.threshold};
+    return {};
+}
+
+Problem resolveTransition(const AnimatorController& c, int layerIndex, const std::string& entry,
+                          const AnimatorTransitionDef& td, AnimatorController::Transition& outTransition) {
+    AnimatorController::Transition& t = outTransition;
+    t.def = &td;
+    t.from = td.from == kAnyState ? -1 : c.stateIndex(layerIndex, td.from);
+    if (td.from != kAnyState && t.from < 0)
+        return problem(entry, "source state " + inQuotes(td.from) + " does not exist");
+    t.to = c.stateIndex(layerIndex, td.to);
+    if (t.to < 0) return problem(entry, "target state " + inQuotes(td.to) + " does not exist");
+    if (Problem p = requireAtMost(entry, "exit time", td.exitTime, kMaxSeconds)) return p;
+    if (Problem p = requireAtMost(entry, "duration", td.duration, kMaxSeconds)) return p;
+    if (td.exitTime < 0) return problem(entry, "exit time must not be negative");
+    if (td.duration < 0) return problem(entry, "duration must not be negative");
+    if (td.conditions.empty() && !td.hasExitTime) return problem(entry, "needs a condition or an exit time");
+    for (const AnimatorConditionDef& cd : td.conditions) {
+        AnimatorController::Condition condition;
+        if (Problem p = resolveCondition(c, entry, cd, condition)) return p;
+        t.conditions.push_back(condition);
+    }
+    return {};
+}
+
+Problem resolveLayer(const AnimatorController& c, int layerIndex, AnimatorController::Layer& outLayer) {
+    const AnimatorLayerDef& ld = c.def().layers[layerIndex];
+    std::string layerEntry = "layer " + (ld.name.empty() ? "#" + std::to_string(layerIndex) : inQuotes(ld.name));
+    if (ld.states.empty()) return problem(layerEntry, "needs at least one state");
+    if (Problem p = resolveStates(c, ld, layerEntry, outLayer)) return p;
+    outLayer.outgoing.resize(ld.states.size());
+    outLayer.defaultState = 0;
+    if (!ld.defaultState.empty()) {
+        outLayer.defaultState = c.stateIndex(layerIndex, ld.defaultState);
+        if (outLayer.defaultState < 0)
+            return problem(layerEntry, "default state " + inQuotes(ld.defaultState) + " does not exist");
+    }
+    for (std::size_t ti = 0; ti < ld.transitions.size(); ++ti) {
+        const AnimatorTransitionDef& td = ld.transitions[ti];
+        std::string entry = layerEntry + " transition #" + std::to_string(ti) + " (" + td.from + " -> " + td.to + ")";
+        AnimatorController::Transition t;
+        if (Problem p = resolveTransition(c, layerIndex, entry, td, t)) return p;
+        if (t.from < 0) outLayer.fromAny.push_back(std::move(t));
+        else outLayer.outgoing[t.from].push_back(std::move(t));
+    }
+    return {};
 }
 
 }  // namespace
@@ -104,75 +199,17 @@ int AnimatorController::stateIndex(int layer, std::string_view name) const {
 AnimatorControllerResult AnimatorController::Create(AnimatorControllerDef def, std::string_view source) {
     std::shared_ptr<AnimatorController> out(new AnimatorController());
     out->def_ = std::move(def);
-    const AnimatorControllerDef& d = out->def_;
-    try {
-        checkParameters(d);
-        if (d.layers.empty()) fail("controller", "needs at least one layer");
-        for (std::size_t li = 0; li < d.layers.size(); ++li) {
-            const AnimatorLayerDef& ld = d.layers[li];
-            const int layerIndex = static_cast<int>(li);
-            std::string layerEntry = "layer " + (ld.name.empty() ? "#" + std::to_string(li) : inQuotes(ld.name));
-            if (ld.states.empty()) fail(layerEntry, "needs at least one state");
-            Layer layer;
-            std::unordered_set<std::string> names;
-            for (std::size_t si = 0; si < ld.states.size(); ++si) {
-                const AnimatorStateDef& s = ld.states[si];
-                std::string entry = layerEntry + " state " + (s.name.empty() ? "#" + std::to_string(si) : inQuotes(s.name));
-                if (s.name.empty()) fail(entry, "needs a name");
-                if (s.name == kAnyState) fail(entry, "the name " + inQuotes(kAnyState) + " is reserved");
-                if (!names.insert(s.name).second) fail(entry, "is defined twice");
-                checkState(entry, s);
-                int speedParameter = -1;
-                if (!s.speedParameter.empty()) {
-                    speedParameter = out->parameterIndex(s.speedParameter);
-                    if (speedParameter < 0) fail(entry, "speed parameter " + inQuotes(s.speedParameter) + " does not exist");
-                    if (d.parameters[speedParameter].type != AnimatorParameterType::Float)
-                        fail(entry, "speed parameter " + inQuotes(s.speedParameter) + " is not a float");
-                }
-                layer.speedParameter.push_back(speedParameter);
-            }
-            layer.outgoing.resize(ld.states.size());
-            layer.defaultState = 0;
-            if (!ld.defaultState.empty()) {
-                layer.defaultState = out->stateIndex(layerIndex, ld.defaultState);
-                if (layer.defaultState < 0) fail(layerEntry, "default state " + inQuotes(ld.defaultState) + " does not exist");
-            }
-            for (std::size_t ti = 0; ti < ld.transitions.size(); ++ti) {
-                const AnimatorTransitionDef& td = ld.transitions[ti];
-                std::string entry = layerEntry + " transition #" + std::to_string(ti) + " (" + td.from + " -> " + td.to + ")";
-                Transition t;
-                t.def = &td;
-                t.from = td.from == kAnyState ? -1 : out->stateIndex(layerIndex, td.from);
-                if (td.from != kAnyState && t.from < 0) fail(entry, "source state " + inQuotes(td.from) + " does not exist");
-                t.to = out->stateIndex(layerIndex, td.to);
-                if (t.to < 0) fail(entry, "target state " + inQuotes(td.to) + " does not exist");
-                requireAtMost(entry, "exit time", td.exitTime, kMaxSeconds);
-                requireAtMost(entry, "duration", td.duration, kMaxSeconds);
-                if (td.exitTime < 0) fail(entry, "exit time must not be negative");
-                if (td.duration < 0) fail(entry, "duration must not be negative");
-                if (td.conditions.empty() && !td.hasExitTime) fail(entry, "needs a condition or an exit time");
-                for (const AnimatorConditionDef& cd : td.conditions) {
-                    int p = out->parameterIndex(cd.parameter);
-                    if (p < 0) fail(entry, "condition parameter " + inQuotes(cd.parameter) + " does not exist");
-                    AnimatorParameterType type = d.parameters[p].type;
-                    if (!modeFits(cd.mode, type))
-                        fail(entry, "condition on " + inQuotes(cd.parameter) + " uses a mode that does not fit a " +
-                                        ToString(type) + " parameter");
-                    requireFinite(entry, "threshold", cd.threshold);
-                    if (type == AnimatorParameterType::Int && !whole(cd.threshold) &&
-                        (cd.mode == AnimatorConditionMode::Equals || cd.mode == AnimatorConditionMode::NotEquals))
-                        fail(entry, "condition on " + inQuotes(cd.parameter) + " compares an int with " + number(cd.threshold));
-                    t.conditions.push_back({p, cd.mode, cd.threshold});
-                }
-                if (t.from < 0) layer.fromAny.push_back(std::move(t));
-                else layer.outgoing[t.from].push_back(std::move(t));
-            }
-            out->layers_.push_back(std::move(layer));
-        }
-    } catch (const Invalid& e) {
-        return {nullptr, std::string(source) + ": " + e.message};
+    auto refused = [&](const std::string& why) {
+        return AnimatorControllerResult::Error(std::string(source) + ": " + why);
+    };
+    if (Problem p = checkParameters(out->def_)) return refused(*p);
+    if (out->def_.layers.empty()) return refused("controller: needs at least one layer");
+    for (std::size_t li = 0; li < out->def_.layers.size(); ++li) {
+        Layer layer;
+        if (Problem p = resolveLayer(*out, static_cast<int>(li), layer)) return refused(*p);
+        out->layers_.push_back(std::move(layer));
     }
-    return {std::move(out), {}};
+    return std::shared_ptr<const AnimatorController>(std::move(out));
 }
 
 }  // namespace engine

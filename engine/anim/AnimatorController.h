@@ -9,17 +9,14 @@
 
 #include "engine/anim/AnimatorControllerDef.h"
 #include "engine/anim/NamedAssetFieldTraits.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
 class AnimatorController;
 
 /// A controller or the one line that says why there is none: "<source>: <entry>: <problem>".
-struct [[nodiscard]] AnimatorControllerResult {
-    std::shared_ptr<const AnimatorController> controller;
-    std::string error;
-    explicit operator bool() const { return controller != nullptr; }
-};
+using AnimatorControllerResult = Result<std::shared_ptr<const AnimatorController>>;
 
 class AnimatorController {
 public:

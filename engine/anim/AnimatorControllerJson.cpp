@@ -13,82 +13,114 @@ namespace {
 
 using nlohmann::json;
 
-struct BadData {
-    std::string message;
-};
-
-[[noreturn]] void fail(const std::string& entry, const std::string& problem) { throw BadData{entry + ": " + problem}; }
-
 std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
 
-/// One JSON object of the asset: refuses keys it does not know and reads typed values,
-/// naming the entry in every complaint.
+/// One JSON object of the asset: refuses keys it does not know and reads typed values, naming
+/// the entry in every complaint. The readers of one asset share one problem line, and the first
+/// problem wins: after it every read returns its fallback and every check passes, so the line
+/// names the first fault in the asset, in reading order.
 class ObjectReader {
 public:
-    ObjectReader(const json& j, std::string entry, std::initializer_list<const char*> allowed)
-        : j_(j), entry_(std::move(entry)) {
-        if (!j.is_object()) fail(entry_, "must be an object");
+    ObjectReader(const json& j, std::string entry, std::initializer_list<const char*> allowed, std::string& ioProblem)
+        : j_(j), entry_(std::move(entry)), problem_(ioProblem) {
+        if (!j.is_object()) {
+            fail("must be an object");
+            return;
+        }
         for (const auto& [key, value] : j.items()) {
             bool known = false;
             for (const char* a : allowed) known = known || key == a;
-            if (!known) fail(entry_, "unknown key " + inQuotes(key));
+            if (!known) fail("unknown key " + inQuotes(key));
         }
     }
 
+    /// A reader on an object inside this one, sharing its problem line.
+    ObjectReader child(const json& j, std::string entry, std::initializer_list<const char*> allowed) const {
+        return ObjectReader(j, std::move(entry), allowed, problem_);
+    }
+
     const std::string& entry() const { return entry_; }
-    bool has(const char* key) const { return j_.contains(key); }
+    bool failed() const { return !problem_.empty(); }
+    /// Records a problem with this entry unless one was found before.
+    void fail(const std::string& problem) const {
+        if (!failed()) problem_ = entry_ + ": " + problem;
+    }
+    bool has(const char* key) const { return !failed() && j_.contains(key); }
 
     std::string text(const char* key, const std::string& fallback = {}) const {
         if (!has(key)) return fallback;
         const json& v = j_.at(key);
-        if (!v.is_string()) fail(entry_, inQuotes(key) + " must be a string");
+        if (!v.is_string()) {
+            fail(inQuotes(key) + " must be a string");
+            return fallback;
+        }
         return v.get<std::string>();
     }
     std::string requiredText(const char* key) const {
-        if (!has(key)) fail(entry_, "needs " + inQuotes(key));
+        if (!has(key)) {
+            fail("needs " + inQuotes(key));
+            return {};
+        }
         std::string s = text(key);
-        if (s.empty()) fail(entry_, inQuotes(key) + " must not be empty");
+        if (s.empty()) fail(inQuotes(key) + " must not be empty");
         return s;
     }
     float number(const char* key, float fallback) const {
         if (!has(key)) return fallback;
-        return asNumber(j_.at(key), key);
+        return asNumber(j_.at(key), key, fallback);
     }
     float requiredNumber(const char* key) const {
-        if (!has(key)) fail(entry_, "needs " + inQuotes(key));
+        if (!has(key)) fail("needs " + inQuotes(key));
         return number(key, 0);
     }
     bool flag(const char* key, bool fallback) const {
         if (!has(key)) return fallback;
         const json& v = j_.at(key);
-        if (!v.is_boolean()) fail(entry_, inQuotes(key) + " must be true or false");
+        if (!v.is_boolean()) {
+            fail(inQuotes(key) + " must be true or false");
+            return fallback;
+        }
         return v.get<bool>();
     }
     Vector3 vector3(const char* key) const {
         if (!has(key)) return {};
         const json& v = j_.at(key);
-        if (!v.is_array() || v.size() != 3) fail(entry_, inQuotes(key) + " must be an array of 3 numbers");
-        return {asNumber(v[0], key), asNumber(v[1], key), asNumber(v[2], key)};
+        if (!v.is_array() || v.size() != 3) {
+            fail(inQuotes(key) + " must be an array of 3 numbers");
+            return {};
+        }
+        return {asNumber(v[0], key, 0), asNumber(v[1], key, 0), asNumber(v[2], key, 0)};
     }
-    /// The array under `key`; an empty one when absent.
+    /// The array under `key`; an empty one when absent or after a problem.
     const json& array(const char* key) const {
         static const json empty = json::array();
         if (!has(key)) return empty;
         const json& v = j_.at(key);
-        if (!v.is_array()) fail(entry_, inQuotes(key) + " must be an array");
+        if (!v.is_array()) {
+            fail(inQuotes(key) + " must be an array");
+            return empty;
+        }
         return v;
     }
+    /// The value under `key`, which the caller has seen with `has`.
     const json& value(const char* key) const { return j_.at(key); }
 
 private:
-    float asNumber(const json& v, const char* key) const {
-        if (!v.is_number()) fail(entry_, inQuotes(key) + " must be a number");
+    float asNumber(const json& v, const char* key, float fallback) const {
+        if (!v.is_number()) {
+            fail(inQuotes(key) + " must be a number");
+            return fallback;
+        }
         double d = v.get<double>();
-        if (!std::isfinite(d)) fail(entry_, inQuotes(key) + " must be a finite number");
+        if (!std::isfinite(d)) {
+            fail(inQuotes(key) + " must be a finite number");
+            return fallback;
+        }
         return static_cast<float>(d);
     }
     const json& j_;
     std::string entry_;
+    std::string& problem_;
 };
 
 std::string nameOr(const json& j, std::size_t index) {
@@ -102,16 +134,17 @@ AnimatorParameterType parameterType(const ObjectReader& r) {
     if (t == "int") return AnimatorParameterType::Int;
     if (t == "bool") return AnimatorParameterType::Bool;
     if (t == "trigger") return AnimatorParameterType::Trigger;
-    fail(r.entry(), "type " + inQuotes(t) + " is not float, int, bool or trigger");
+    r.fail("type " + inQuotes(t) + " is not float, int, bool or trigger");
+    return AnimatorParameterType::Float;
 }
 
-AnimatorParameterDef readParameter(const json& j, std::size_t index) {
-    ObjectReader r(j, "parameter " + nameOr(j, index), {"name", "type", "default"});
+AnimatorParameterDef readParameter(const ObjectReader& parent, const json& j, std::size_t index) {
+    ObjectReader r = parent.child(j, "parameter " + nameOr(j, index), {"name", "type", "default"});
     AnimatorParameterDef p;
     p.name = r.requiredText("name");
     p.type = parameterType(r);
     if (r.has("default")) {
-        if (p.type == AnimatorParameterType::Trigger) fail(r.entry(), "a trigger has no default");
+        if (p.type == AnimatorParameterType::Trigger) r.fail("a trigger has no default");
         if (p.type == AnimatorParameterType::Bool) p.defaultValue = r.flag("default", false) ? 1.0f : 0.0f;
         else p.defaultValue = r.number("default", 0);
     }
@@ -124,17 +157,23 @@ Value eventArgument(const ObjectReader& r) {
     if (v.is_boolean()) return Value(v.get<bool>());
     if (v.is_number_integer()) {
         auto i = v.get<long long>();
-        if (i < INT32_MIN || i > INT32_MAX) fail(r.entry(), "'argument' does not fit an int");
+        if (i < INT32_MIN || i > INT32_MAX) {
+            r.fail("'argument' does not fit an int");
+            return Value();
+        }
         return Value(static_cast<int>(i));
     }
     if (v.is_number()) return Value(r.number("argument", 0));
     if (v.is_string()) return Value(v.get<std::string>());
-    fail(r.entry(), "'argument' must be a number, true, false or a string");
+    r.fail("'argument' must be a number, true, false or a string");
+    return Value();
 }
 
-AnimatorStateDef readState(const json& j, std::size_t index, const std::string& layerEntry) {
-    ObjectReader r(j, layerEntry + " state " + nameOr(j, index),
-                   {"name", "clip", "length", "speed", "speedParameter", "loop", "rootMotion", "events", "pose"});
+AnimatorStateDef readState(const ObjectReader& parent, const json& j, std::size_t index,
+                           const std::string& layerEntry) {
+    ObjectReader r = parent.child(
+        j, layerEntry + " state " + nameOr(j, index),
+        {"name", "clip", "length", "speed", "speedParameter", "loop", "rootMotion", "events", "pose"});
     AnimatorStateDef s;
     s.name = r.requiredText("name");
     s.clip = r.text("clip");
@@ -144,13 +183,14 @@ AnimatorStateDef readState(const json& j, std::size_t index, const std::string& 
     s.loop = r.flag("loop", false);
     s.pose = r.text("pose");
     if (r.has("rootMotion")) {
-        ObjectReader m(r.value("rootMotion"), r.entry() + " rootMotion", {"velocity", "angularVelocity"});
+        ObjectReader m = r.child(r.value("rootMotion"), r.entry() + " rootMotion", {"velocity", "angularVelocity"});
         s.rootVelocity = m.vector3("velocity");
         s.rootAngularVelocity = m.vector3("angularVelocity");
     }
     const json& events = r.array("events");
     for (std::size_t i = 0; i < events.size(); ++i) {
-        ObjectReader e(events[i], r.entry() + " event #" + std::to_string(i), {"time", "operation", "argument"});
+        ObjectReader e = r.child(events[i], r.entry() + " event #" + std::to_string(i),
+                                 {"time", "operation", "argument"});
         s.events.push_back({e.requiredNumber("time"), e.requiredText("operation"), eventArgument(e)});
     }
     return s;
@@ -164,12 +204,15 @@ AnimatorConditionMode conditionMode(const ObjectReader& r) {
     if (m == "less") return AnimatorConditionMode::Less;
     if (m == "equals") return AnimatorConditionMode::Equals;
     if (m == "notEquals") return AnimatorConditionMode::NotEquals;
-    fail(r.entry(), "mode " + inQuotes(m) + " is not if, ifNot, greater, less, equals or notEquals");
+    r.fail("mode " + inQuotes(m) + " is not if, ifNot, greater, less, equals or notEquals");
+    return AnimatorConditionMode::If;
 }
 
-AnimatorTransitionDef readTransition(const json& j, std::size_t index, const std::string& layerEntry) {
-    ObjectReader r(j, layerEntry + " transition #" + std::to_string(index),
-                   {"from", "to", "conditions", "hasExitTime", "exitTime", "duration", "canTransitionToSelf"});
+AnimatorTransitionDef readTransition(const ObjectReader& parent, const json& j, std::size_t index,
+                                     const std::string& layerEntry) {
+    ObjectReader r = parent.child(
+        j, layerEntry + " transition #" + std::to_string(index),
+        {"from", "to", "conditions", "hasExitTime", "exitTime", "duration", "canTransitionToSelf"});
     AnimatorTransitionDef t;
     t.from = r.requiredText("from");
     t.to = r.requiredText("to");
@@ -179,12 +222,13 @@ AnimatorTransitionDef readTransition(const json& j, std::size_t index, const std
     t.canTransitionToSelf = r.flag("canTransitionToSelf", false);
     const json& conditions = r.array("conditions");
     for (std::size_t i = 0; i < conditions.size(); ++i) {
-        ObjectReader c(conditions[i], r.entry() + " condition #" + std::to_string(i), {"parameter", "mode", "threshold"});
+        ObjectReader c = r.child(conditions[i], r.entry() + " condition #" + std::to_string(i),
+                                 {"parameter", "mode", "threshold"});
         AnimatorConditionDef cd;
         cd.parameter = c.requiredText("parameter");
         cd.mode = conditionMode(c);
         bool compares = cd.mode != AnimatorConditionMode::If && cd.mode != AnimatorConditionMode::IfNot;
-        if (compares && !c.has("threshold")) fail(c.entry(), "needs 'threshold'");
+        if (compares && !c.has("threshold")) c.fail("needs 'threshold'");
         cd.threshold = c.number("threshold", 0);
         t.conditions.push_back(std::move(cd));
     }
@@ -195,20 +239,21 @@ AnimatorTransitionDef readTransition(const json& j, std::size_t index, const std
 void readLayerBody(const ObjectReader& r, const std::string& layerEntry, AnimatorLayerDef& layer) {
     layer.defaultState = r.text("defaultState");
     const json& states = r.array("states");
-    for (std::size_t i = 0; i < states.size(); ++i) layer.states.push_back(readState(states[i], i, layerEntry));
+    for (std::size_t i = 0; i < states.size(); ++i) layer.states.push_back(readState(r, states[i], i, layerEntry));
     const json& transitions = r.array("transitions");
     for (std::size_t i = 0; i < transitions.size(); ++i)
-        layer.transitions.push_back(readTransition(transitions[i], i, layerEntry));
+        layer.transitions.push_back(readTransition(r, transitions[i], i, layerEntry));
 }
 
-AnimatorControllerDef readController(const json& root, const std::string& fallbackName) {
-    ObjectReader r(root, "controller", {"name", "parameters", "layers", "defaultState", "states", "transitions"});
+AnimatorControllerDef readController(const json& root, const std::string& fallbackName, std::string& outProblem) {
+    ObjectReader r(root, "controller", {"name", "parameters", "layers", "defaultState", "states", "transitions"},
+                   outProblem);
     AnimatorControllerDef def;
     def.name = r.text("name", fallbackName);
     const json& parameters = r.array("parameters");
-    for (std::size_t i = 0; i < parameters.size(); ++i) def.parameters.push_back(readParameter(parameters[i], i));
+    for (std::size_t i = 0; i < parameters.size(); ++i) def.parameters.push_back(readParameter(r, parameters[i], i));
     bool flat = r.has("states") || r.has("transitions") || r.has("defaultState");
-    if (flat && r.has("layers")) fail("controller", "has both 'layers' and top-level states or transitions");
+    if (flat && r.has("layers")) r.fail("has both 'layers' and top-level states or transitions");
     if (flat) {
         AnimatorLayerDef layer;
         layer.name = "Base Layer";
@@ -218,7 +263,8 @@ AnimatorControllerDef readController(const json& root, const std::string& fallba
     }
     const json& layers = r.array("layers");
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        ObjectReader lr(layers[i], "layer " + nameOr(layers[i], i), {"name", "defaultState", "states", "transitions"});
+        ObjectReader lr = r.child(layers[i], "layer " + nameOr(layers[i], i),
+                                  {"name", "defaultState", "states", "transitions"});
         AnimatorLayerDef layer;
         layer.name = lr.text("name");
         readLayerBody(lr, lr.entry(), layer);
@@ -233,13 +279,13 @@ AnimatorControllerResult parse(std::string_view text, std::string_view source, c
         root = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
         // The library's own message is for its developers; the byte offset is what an author needs.
-        return {nullptr, std::string(source) + ": not valid JSON at byte " + std::to_string(e.byte)};
+        return AnimatorControllerResult::Error(std::string(source) + ": not valid JSON at byte " +
+                                               std::to_string(e.byte));
     }
-    try {
-        return AnimatorController::Create(readController(root, fallbackName), source);
-    } catch (const BadData& e) {
-        return {nullptr, std::string(source) + ": " + e.message};
-    }
+    std::string problem;
+    AnimatorControllerDef def = readController(root, fallbackName, problem);
+    if (!problem.empty()) return AnimatorControllerResult::Error(std::string(source) + ": " + problem);
+    return AnimatorController::Create(std::move(def), source);
 }
 
 }  // namespace
@@ -250,7 +296,7 @@ AnimatorControllerResult ParseAnimatorController(std::string_view jsonText, std:
 
 AnimatorControllerResult LoadAnimatorController(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {nullptr, file.string() + ": cannot be read"};
+    if (!in) return AnimatorControllerResult::Error(file.string() + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
     return parse(text.str(), file.string(), file.stem().string());

@@ -14,7 +14,7 @@
 #include "game/menu/UIManager.h"
 #include "game/menu/WeaponCardScript.h"
 #include "game/services/AdsManager.h"
-#include "game/weapons/WeaponProfileField.h"
+#include "game/weapons/parts/WeaponProfileField.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/economy/WeaponProfile.h"
 #include "game/menu/NewWeaponSelection.h"
-#include "game/weapons/WeaponProfileField.h"
+#include "game/weapons/parts/WeaponProfileField.h"
 
 namespace game {
 

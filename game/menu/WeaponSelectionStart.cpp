@@ -2,7 +2,7 @@
 
 #include "game/economy/WeaponProfile.h"
 #include "game/menu/NewWeaponSelection.h"
-#include "game/weapons/WeaponProfileField.h"
+#include "game/weapons/parts/WeaponProfileField.h"
 
 namespace game {
 

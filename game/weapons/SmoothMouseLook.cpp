@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/LookSensitivity.h"
-#include "game/weapons/LookMath.h"
+#include "game/weapons/parts/LookMath.h"
 
 namespace game {
 

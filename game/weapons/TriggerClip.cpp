@@ -1,6 +1,6 @@
 #include "game/weapons/TriggerClip.h"
 
-#include "game/weapons/PickupTrigger.h"
+#include "game/weapons/parts/PickupTrigger.h"
 #include "game/weapons/weaponselector.h"
 
 namespace game {

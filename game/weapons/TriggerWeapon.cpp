@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/weapons/PickupTrigger.h"
+#include "game/weapons/parts/PickupTrigger.h"
 #include "game/weapons/weaponselector.h"
 
 namespace game {

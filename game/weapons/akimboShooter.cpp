@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/weapons/ProfileStats.h"
-#include "game/weapons/WeaponFrame.h"
-#include "game/weapons/WeaponProfileField.h"
-#include "game/weapons/WeaponReload.h"
+#include "game/weapons/parts/ProfileStats.h"
+#include "game/weapons/parts/WeaponFrame.h"
+#include "game/weapons/parts/WeaponProfileField.h"
+#include "game/weapons/parts/WeaponReload.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void akimboShooter::Update() {
 }
 
 void akimboShooter::fire() {
-    if (links.ClipPlaying()) return;
+    if (links.clips.Playing()) return;
     KickModel(transform(), random(), -0.05f, -0.01f);
     links.Kick(tuning.recoil, time().deltaTime);
     FireGun(fireleft);
@@ -40,8 +40,8 @@ void akimboShooter::FireGun(bool secondGun) {
     StartCoroutine(secondGun ? flashthemuzzle2() : flashthemuzzle1());
     if (raycastfire* hitScan = links.weaponfirer.get()) hitScan->fire();
     PlayShot(chosen.fireAudioSource.get(), sounds.fireSound, random(), 0.9f, 0.1f);
-    links.SetSpeed(chosen.fireAnim, fireAnimSpeed);
-    links.Play(chosen.fireAnim);
+    links.clips.SetSpeed(chosen.fireAnim, fireAnimSpeed);
+    links.clips.Play(chosen.fireAnim);
     magazine.currentammo -= 1;
     StartCoroutine(secondGun ? ejectshell2(cases.shellejectdelay) : ejectshell1(cases.shellejectdelay));
     fireleft = !secondGun;
@@ -56,10 +56,10 @@ engine::Routine akimboShooter::ejectshell1(float waitTime) { return cases.Eject(
 engine::Routine akimboShooter::ejectshell2(float waitTime) { return cases.Eject(world(), gun2.shellPos, waitTime); }
 
 void akimboShooter::reload() {
-    if (links.ClipPlaying() || !flags.canreload || flags.isreloading) return;
-    StartCoroutine(setreload(links.Length(reloadAnim)));
+    if (links.clips.Playing() || !flags.canreload || flags.isreloading) return;
+    StartCoroutine(setreload(links.clips.Length(reloadAnim)));
     sounds.PlayHandling(reloadSound);
-    links.Play(reloadAnim);
+    links.clips.Play(reloadAnim);
 }
 
 engine::Routine akimboShooter::setreload(float waitTime) {
@@ -77,15 +77,15 @@ void akimboShooter::doNormal() { onstart(); }
 
 // Holstering also leaves the aimed view, so the next weapon does not start zoomed in.
 void akimboShooter::doRetract() {
-    links.Play(hideAnim);
+    links.clips.Play(hideAnim);
     pose.NormalView();
 }
 
-engine::Routine akimboShooter::setMelee() { return links.Swing(flags); }
+engine::Routine akimboShooter::setMelee() { return links.arms.Swing(flags); }
 
 void akimboShooter::pickAmmo(int inventoryAmmo) { magazine.ammo = inventoryAmmo; }
 
-engine::Routine akimboShooter::setThrowGrenade() { return links.ThrowGrenade(flags); }
+engine::Routine akimboShooter::setThrowGrenade() { return links.arms.ThrowGrenade(flags); }
 
 void akimboShooter::Fields(engine::FieldVisitor& v) {
     ListWeaponFields(v, this);

@@ -4,10 +4,10 @@
 #include "engine/core/World.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/WeaponStoreKeys.h"
-#include "game/weapons/ProfileStats.h"
-#include "game/weapons/WeaponFrame.h"
-#include "game/weapons/WeaponProfileField.h"
-#include "game/weapons/WeaponReload.h"
+#include "game/weapons/parts/ProfileStats.h"
+#include "game/weapons/parts/WeaponFrame.h"
+#include "game/weapons/parts/WeaponProfileField.h"
+#include "game/weapons/parts/WeaponReload.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void blaster::Update() {
 }
 
 void blaster::fire() {
-    if (links.ClipPlaying() || cycling_) return;
+    if (links.clips.Playing() || cycling_) return;
     KickModel(transform(), random(), -0.05f, -0.01f);
     links.Kick(tuning.recoil, time().deltaTime);
     StartCoroutine(setfire());
@@ -57,12 +57,12 @@ engine::Routine blaster::setfire() {
 engine::Routine blaster::ejectshell(float waitTime) { return cases.Eject(world(), gun.shellPos, waitTime); }
 
 void blaster::reload() {
-    if (links.ClipPlaying() || !flags.canreload || flags.isreloading) return;
-    const float length = links.Length(reloadAnim);
+    if (links.clips.Playing() || !flags.canreload || flags.isreloading) return;
+    const float length = links.clips.Length(reloadAnim);
     StartCoroutine(setreload(length));
     StartCoroutine(deactivateShell(length * 0.5f));
     sounds.PlayHandling(reloadSound);
-    links.Play(reloadAnim);
+    links.clips.Play(reloadAnim);
 }
 
 engine::Routine blaster::setreload(float waitTime) { return MagazineReload(flags, magazine, links, waitTime, 0.5f); }
@@ -80,15 +80,15 @@ void blaster::onstart() {
 
 void blaster::pickAmmo(int inventoryAmmo) { magazine.ammo = inventoryAmmo; }
 
-engine::Routine blaster::setThrowGrenade() { return links.ThrowGrenade(flags); }
+engine::Routine blaster::setThrowGrenade() { return links.arms.ThrowGrenade(flags); }
 
-void blaster::doRetract() { links.Play(hideAnim); }
+void blaster::doRetract() { links.clips.Play(hideAnim); }
 
 engine::Routine blaster::flashthemuzzle() { return gun.flash.Flash(random()); }
 
 void blaster::doNormal() { onstart(); }
 
-engine::Routine blaster::setMelee() { return links.Swing(flags); }
+engine::Routine blaster::setMelee() { return links.arms.Swing(flags); }
 
 void blaster::Fields(engine::FieldVisitor& v) {
     ListWeaponFields(v, this);

@@ -6,10 +6,10 @@
 #include "engine/core/World.h"
 #include "game/economy/WeaponProfile.h"
 #include "game/weapons/CameraShake.h"
-#include "game/weapons/ProfileStats.h"
-#include "game/weapons/WeaponFrame.h"
-#include "game/weapons/WeaponProfileField.h"
-#include "game/weapons/WeaponReload.h"
+#include "game/weapons/parts/ProfileStats.h"
+#include "game/weapons/parts/WeaponFrame.h"
+#include "game/weapons/parts/WeaponProfileField.h"
+#include "game/weapons/parts/WeaponReload.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void genericShooter::onstart() {
 
 void genericShooter::doNormal() { onstart(); }
 
-void genericShooter::doRetract() { links.Play(hideAnim); }
+void genericShooter::doRetract() { links.clips.Play(hideAnim); }
 
 void genericShooter::pickAmmo(int inventoryAmmo) { magazine.ammo = inventoryAmmo; }
 
@@ -56,31 +56,31 @@ void genericShooter::Update() {
 }
 
 void genericShooter::fire() {
-    if (links.ClipPlaying()) return;
+    if (links.clips.Playing()) return;
     KickModel(transform(), random(), -0.05f, -0.01f);
     links.Kick(tuning.recoil, time().deltaTime);
     if (auto* shake = world().FindObjectOfType<CameraShake>()) shake->shake = true;
     StartCoroutine(flashthemuzzle());
     if (raycastfire* hitScan = links.weaponfirer.get()) hitScan->fire();
     PlayShot(gun.fireAudioSource.get(), sounds.fireSound, random(), 0.9f, 0.1f);
-    links.SetSpeed(gun.fireAnim, fireAnimSpeed);
-    links.Play(gun.fireAnim);
+    links.clips.SetSpeed(gun.fireAnim, fireAnimSpeed);
+    links.clips.Play(gun.fireAnim);
     magazine.currentammo -= 1;
     StartCoroutine(ejectshell(cases.shellejectdelay));
     if (magazine.currentammo <= 0) reload();
 }
 
 void genericShooter::reload() {
-    if (links.ClipPlaying() || !flags.canreload || flags.isreloading) return;
-    reloadSpeedBase = links.Speed(reloadAnim);
+    if (links.clips.Playing() || !flags.canreload || flags.isreloading) return;
+    reloadSpeedBase = links.clips.Speed(reloadAnim);
     const float upgraded = reloadSpeedBase + ReloadSpeedUpgrade(profile.get());
-    links.SetSpeed(reloadAnim, upgraded);
+    links.clips.SetSpeed(reloadAnim, upgraded);
     log().info("reload 1: " + engine::Format::Float(upgraded));
-    const float length = links.Length(reloadAnim);
+    const float length = links.clips.Length(reloadAnim);
     StartCoroutine(setreload(length));
     StartCoroutine(deactivateShell(length * 0.5f));
     sounds.PlayHandling(reloadSound);
-    links.Play(reloadAnim);
+    links.clips.Play(reloadAnim);
     StartCoroutine(ResetReloadSpeed());
 }
 
@@ -92,7 +92,7 @@ engine::Routine genericShooter::deactivateShell(float waitTime) { return HideMag
 
 engine::Routine genericShooter::ResetReloadSpeed() {
     co_await engine::Wait::Seconds(0.5f);
-    links.SetSpeed(reloadAnim, reloadSpeedBase);
+    links.clips.SetSpeed(reloadAnim, reloadSpeedBase);
     log().info("reload 2: " + engine::Format::Float(reloadSpeedBase));
 }
 
@@ -100,9 +100,9 @@ engine::Routine genericShooter::ejectshell(float waitTime) { return cases.Eject(
 
 engine::Routine genericShooter::flashthemuzzle() { return gun.flash.Flash(random()); }
 
-engine::Routine genericShooter::setThrowGrenade() { return links.ThrowGrenade(flags); }
+engine::Routine genericShooter::setThrowGrenade() { return links.arms.ThrowGrenade(flags); }
 
-engine::Routine genericShooter::setMelee() { return links.Swing(flags); }
+engine::Routine genericShooter::setMelee() { return links.arms.Swing(flags); }
 
 void genericShooter::Fields(engine::FieldVisitor& v) {
     ListWeaponFields(v, this);

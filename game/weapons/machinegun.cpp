@@ -4,10 +4,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/weapons/ProfileStats.h"
-#include "game/weapons/WeaponFrame.h"
-#include "game/weapons/WeaponProfileField.h"
-#include "game/weapons/WeaponReload.h"
+#include "game/weapons/parts/ProfileStats.h"
+#include "game/weapons/parts/WeaponFrame.h"
+#include "game/weapons/parts/WeaponProfileField.h"
+#include "game/weapons/parts/WeaponReload.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void machinegun::ShowBelt() {
 }
 
 void machinegun::fire() {
-    if (links.ClipPlaying()) {
+    if (links.clips.Playing()) {
         if (nextbullet) nextbullet->SetActive(true);
         return;
     }
@@ -58,8 +58,8 @@ void machinegun::fire() {
     if (raycastfire* hitScan = links.weaponfirer.get())
         for (int i = 0; i < tuning.projectilecount; ++i) hitScan->firebullet();
     PlayShot(gun.fireAudioSource.get(), sounds.fireSound, random(), 0.9f, 0.2f);
-    links.SetSpeed(gun.fireAnim, fireAnimSpeed);
-    links.Play(gun.fireAnim);
+    links.clips.SetSpeed(gun.fireAnim, fireAnimSpeed);
+    links.clips.Play(gun.fireAnim);
     magazine.currentammo -= 1;
     StartCoroutine(ejectshell(cases.shellejectdelay));
     if (magazine.currentammo <= 0) reload();
@@ -70,12 +70,12 @@ engine::Routine machinegun::flashthemuzzle() { return gun.flash.Flash(random());
 engine::Routine machinegun::ejectshell(float waitTime) { return cases.Eject(world(), gun.shellPos, waitTime); }
 
 void machinegun::reload() {
-    if (links.ClipPlaying() || !flags.canreload || flags.isreloading) return;
+    if (links.clips.Playing() || !flags.canreload || flags.isreloading) return;
     const bool quick = ShortReload(magazine);
     const engine::AnimationClipRef& clip = quick ? reload2Anim : reloadAnim;
-    StartCoroutine(setreload(links.Length(clip)));
+    StartCoroutine(setreload(links.clips.Length(clip)));
     sounds.PlayHandling(quick ? reload2Sound : reloadSound);
-    links.Play(clip);
+    links.clips.Play(clip);
 }
 
 // The belt is refilled early in the clip, while the gunner is still seen feeding it.
@@ -91,11 +91,11 @@ void machinegun::onstart() {
 
 void machinegun::doNormal() { onstart(); }
 
-void machinegun::doRetract() { links.Play(hideAnim); }
+void machinegun::doRetract() { links.clips.Play(hideAnim); }
 
-engine::Routine machinegun::setThrowGrenade() { return links.ThrowGrenade(flags); }
+engine::Routine machinegun::setThrowGrenade() { return links.arms.ThrowGrenade(flags); }
 
-engine::Routine machinegun::setMelee() { return links.Swing(flags); }
+engine::Routine machinegun::setMelee() { return links.arms.Swing(flags); }
 
 void machinegun::pickAmmo(int inventoryAmmo) { magazine.ammo = inventoryAmmo; }
 

@@ -13,14 +13,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "game/economy/ProfileRef.h"
-#include "game/weapons/GunParts.h"
-#include "game/weapons/Magazine.h"
-#include "game/weapons/ShotTuning.h"
-#include "game/weapons/WeaponEffects.h"
-#include "game/weapons/WeaponFlags.h"
-#include "game/weapons/WeaponLinks.h"
-#include "game/weapons/WeaponPose.h"
-#include "game/weapons/WeaponSounds.h"
+#include "game/weapons/parts/GunParts.h"
+#include "game/weapons/parts/Magazine.h"
+#include "game/weapons/parts/ShotTuning.h"
+#include "game/weapons/parts/WeaponEffects.h"
+#include "game/weapons/parts/WeaponFlags.h"
+#include "game/weapons/parts/WeaponLinks.h"
+#include "game/weapons/parts/WeaponPose.h"
+#include "game/weapons/parts/WeaponSounds.h"
 
 namespace game {
 

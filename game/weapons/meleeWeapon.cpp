@@ -3,7 +3,7 @@
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/weapons/WeaponSounds.h"
+#include "game/weapons/parts/WeaponSounds.h"
 #include "game/weapons/raycastfire.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/input/Input.h"
 #include "game/gameplay/ZombieUIManager.h"
-#include "game/weapons/LookMath.h"
+#include "game/weapons/parts/LookMath.h"
 
 namespace game {
 

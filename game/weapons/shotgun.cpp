@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/weapons/ProfileStats.h"
-#include "game/weapons/WeaponFrame.h"
-#include "game/weapons/WeaponProfileField.h"
+#include "game/weapons/parts/ProfileStats.h"
+#include "game/weapons/parts/WeaponFrame.h"
+#include "game/weapons/parts/WeaponProfileField.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void shotgun::Update() {
 }
 
 void shotgun::fire() {
-    if (links.ClipPlaying() || cycling_) return;
+    if (links.clips.Playing() || cycling_) return;
     KickModel(transform(), random(), -0.05f, -0.01f);
     links.DoRecoil(tuning.recoil);
     StartCoroutine(setfire());
@@ -56,7 +56,7 @@ engine::Routine shotgun::setfire() {
 engine::Routine shotgun::flashthemuzzle() { return gun.flash.Flash(random()); }
 
 void shotgun::reload() {
-    if (links.ClipPlaying() || !flags.canreload || flags.isreloading) return;
+    if (links.clips.Playing() || !flags.canreload || flags.isreloading) return;
     StartCoroutine(setreload());
 }
 
@@ -64,11 +64,11 @@ engine::Routine shotgun::setreload() {
     flags.canaim = false;
     flags.isreloading = true;
     links.AllowSwitchAndClimb(false);
-    links.Play(toreloadAnim);
-    co_await engine::Wait::Seconds(links.Length(toreloadAnim));
+    links.clips.Play(toreloadAnim);
+    co_await engine::Wait::Seconds(links.clips.Length(toreloadAnim));
     while (!magazine.Full() && magazine.ammo > 0) {
-        const float length = links.Length(reloadonceAnim);
-        links.Play(reloadonceAnim);
+        const float length = links.clips.Length(reloadonceAnim);
+        links.clips.Play(reloadonceAnim);
         sounds.PlayHandling(reloadonceSound);
         if (handshell) handshell->SetActive(true);
         co_await engine::Wait::Seconds(length * 0.4f);
@@ -78,9 +78,9 @@ engine::Routine shotgun::setreload() {
         co_await engine::Wait::Seconds(length * 0.6f);
     }
     sounds.PlayHandling(reloadlastSound);
-    links.Play(reloadlastAnim);
+    links.clips.Play(reloadlastAnim);
     StartCoroutine(ejectshell(cases.shellejectdelay * 1.5f));
-    co_await engine::Wait::Seconds(links.Length(reloadlastAnim));
+    co_await engine::Wait::Seconds(links.clips.Length(reloadlastAnim));
     flags.canaim = true;
     flags.isreloading = false;
     links.AllowSwitchAndClimb(true);
@@ -88,13 +88,13 @@ engine::Routine shotgun::setreload() {
 
 engine::Routine shotgun::ejectshell(float waitTime) { return cases.Eject(world(), gun.shellPos, waitTime); }
 
-void shotgun::doRetract() { links.Play(hideAnim); }
+void shotgun::doRetract() { links.clips.Play(hideAnim); }
 
-engine::Routine shotgun::setMelee() { return links.Swing(flags); }
+engine::Routine shotgun::setMelee() { return links.arms.Swing(flags); }
 
 void shotgun::pickAmmo(int inventoryAmmo) { magazine.ammo = inventoryAmmo; }
 
-engine::Routine shotgun::setThrowGrenade() { return links.ThrowGrenade(flags); }
+engine::Routine shotgun::setThrowGrenade() { return links.arms.ThrowGrenade(flags); }
 
 void shotgun::doNormal() { onstart(); }
 

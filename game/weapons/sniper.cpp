@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/weapons/ProfileStats.h"
-#include "game/weapons/WeaponFrame.h"
-#include "game/weapons/WeaponProfileField.h"
-#include "game/weapons/WeaponReload.h"
+#include "game/weapons/parts/ProfileStats.h"
+#include "game/weapons/parts/WeaponFrame.h"
+#include "game/weapons/parts/WeaponProfileField.h"
+#include "game/weapons/parts/WeaponReload.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ void sniper::Update() {
 }
 
 void sniper::fire() {
-    if (links.ClipPlaying() || cycling_) return;
+    if (links.clips.Playing() || cycling_) return;
     StartCoroutine(setfire());
     if (magazine.currentammo <= 0) reload();
 }
@@ -60,11 +60,11 @@ engine::Routine sniper::setfire() {
 }
 
 void sniper::reload() {
-    if (links.ClipPlaying() || !flags.canreload || flags.isreloading) return;
+    if (links.clips.Playing() || !flags.canreload || flags.isreloading) return;
     StartCoroutine(setreload());
-    StartCoroutine(deactivateShell(links.Length(reloadAnim) * 0.5f));
+    StartCoroutine(deactivateShell(links.clips.Length(reloadAnim) * 0.5f));
     sounds.PlayHandling(reloadSound);
-    links.Play(reloadAnim);
+    links.clips.Play(reloadAnim);
 }
 
 engine::Routine sniper::setreload() {
@@ -72,15 +72,15 @@ engine::Routine sniper::setreload() {
     flags.isreloading = true;
     flags.canaim = false;
     sounds.PlayHandling(reloadSound);
-    links.Play(reloadAnim);
-    const float half = links.Length(reloadAnim) * 0.5f;
+    links.clips.Play(reloadAnim);
+    const float half = links.clips.Length(reloadAnim) * 0.5f;
     co_await engine::Wait::Seconds(half);
     magazine.Refill();
     links.ReportReserve(magazine.ammo);
     co_await engine::Wait::Seconds(half);
     sounds.PlayHandling(sounds.readySound);
-    links.Play(ejectshellAnim);
-    co_await engine::Wait::Seconds(links.Length(ejectshellAnim));
+    links.clips.Play(ejectshellAnim);
+    co_await engine::Wait::Seconds(links.clips.Length(ejectshellAnim));
     flags.canaim = true;
     flags.isreloading = false;
     links.AllowSwitchAndClimb(true);
@@ -92,13 +92,13 @@ engine::Routine sniper::ejectshell(float waitTime) { return cases.Eject(world(),
 
 void sniper::pickAmmo(int inventoryAmmo) { magazine.ammo = inventoryAmmo; }
 
-void sniper::doRetract() { links.Play(hideAnim); }
+void sniper::doRetract() { links.clips.Play(hideAnim); }
 
 engine::Routine sniper::flashthemuzzle() { return gun.flash.Flash(random()); }
 
-engine::Routine sniper::setMelee() { return links.Swing(flags); }
+engine::Routine sniper::setMelee() { return links.arms.Swing(flags); }
 
-engine::Routine sniper::setThrowGrenade() { return links.ThrowGrenade(flags); }
+engine::Routine sniper::setThrowGrenade() { return links.arms.ThrowGrenade(flags); }
 
 void sniper::Fields(engine::FieldVisitor& v) {
     ListWeaponFields(v, this);

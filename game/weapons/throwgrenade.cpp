@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/weapons/WeaponSounds.h"
+#include "game/weapons/parts/WeaponSounds.h"
 #include "game/weapons/weaponselector.h"
 
 namespace game {

@@ -17,7 +17,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
-#include "game/weapons/FlagListTraits.h"
+#include "game/weapons/parts/FlagListTraits.h"
 
 namespace engine {
 class AudioSource;

@@ -177,8 +177,8 @@ void WireCommon(Weapon& w, const Built& arms, const ModelStyle& s, const game::W
     w.links.player = rig.player;
     w.links.rayfirer = rig.rayfirer;
     w.links.recoilCamera = rig.recoilCamera;
-    w.links.grenadethrower = arms.grenade;
-    w.links.meleeweapon = arms.melee;
+    w.links.arms.grenadethrower = arms.grenade;
+    w.links.arms.meleeweapon = arms.melee;
 }
 
 // The machine gun's belt: eight cartridges from the feed tray, over the receiver's side.

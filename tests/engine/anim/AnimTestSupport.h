@@ -20,14 +20,14 @@ inline std::filesystem::path AnimDataDir() {
 
 inline std::shared_ptr<const AnimatorController> LoadExampleController(const char* file = "zombie.json") {
     AnimatorControllerResult r = LoadAnimatorController(AnimDataDir() / file);
-    EXPECT_TRUE(r) << r.error;
-    return r.controller;
+    EXPECT_TRUE(r) << r.error();
+    return r ? *r : nullptr;
 }
 
 inline std::shared_ptr<const AnimatorController> ParseController(const std::string& json) {
     AnimatorControllerResult r = ParseAnimatorController(json, "inline.json");
-    EXPECT_TRUE(r) << r.error;
-    return r.controller;
+    EXPECT_TRUE(r) << r.error();
+    return r ? *r : nullptr;
 }
 
 struct Heard {

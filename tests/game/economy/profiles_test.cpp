@@ -6,7 +6,7 @@
 #include "game/economy/Profiles.h"
 #include "game/economy/WeaponCatalogueAsset.h"
 #include "game/gameplay/DamageManager.h"
-#include "game/weapons/WeaponProfileField.h"
+#include "game/weapons/parts/WeaponProfileField.h"
 #include "tests/engine/store/TempDir.h"
 #include "tests/game/economy/TestAssets.h"
 

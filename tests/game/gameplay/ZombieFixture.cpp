@@ -67,8 +67,8 @@ std::shared_ptr<const engine::AnimatorController> Controller(const char* blow) {
     layer.transitions.push_back({"hit", "idle", {{"Hit", AnimatorConditionMode::IfNot, 0}}});
     def.layers = {layer};
     auto made = AnimatorController::Create(def, "test_zombie");
-    EXPECT_TRUE(made) << made.error;
-    return made.controller;
+    EXPECT_TRUE(made) << made.error();
+    return made ? *made : nullptr;
 }
 
 GameObject& Part(World& w, const char* name, GameObject& parent, const Vector3& pivot, bool dynamic) {

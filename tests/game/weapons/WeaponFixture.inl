@@ -24,8 +24,8 @@ W& WeaponRange::Equip(Tune&& tune) {
         c.links.player = player;
         c.links.rayfirer = &hitScan->gameObject();
         c.links.recoilCamera = cameraObject;
-        c.links.grenadethrower = grenadeArm;
-        c.links.meleeweapon = meleeArm;
+        c.links.arms.grenadethrower = grenadeArm;
+        c.links.arms.meleeweapon = meleeArm;
         c.magazine.ammo = 100;
         if constexpr (requires { c.gun1; }) {
             c.gun1.fireAudioSource = fireSource;

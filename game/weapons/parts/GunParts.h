@@ -7,7 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Handle.h"
-#include "game/weapons/WeaponEffects.h"
+#include "game/weapons/parts/WeaponEffects.h"
 
 namespace engine {
 class AudioSource;

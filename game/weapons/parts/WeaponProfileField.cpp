@@ -1,4 +1,4 @@
-#include "game/weapons/WeaponProfileField.h"
+#include "game/weapons/parts/WeaponProfileField.h"
 
 #include <string>
 

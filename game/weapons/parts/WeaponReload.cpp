@@ -1,9 +1,9 @@
-#include "game/weapons/WeaponReload.h"
+#include "game/weapons/parts/WeaponReload.h"
 
 #include "engine/core/GameObject.h"
-#include "game/weapons/Magazine.h"
-#include "game/weapons/WeaponFlags.h"
-#include "game/weapons/WeaponLinks.h"
+#include "game/weapons/parts/Magazine.h"
+#include "game/weapons/parts/WeaponFlags.h"
+#include "game/weapons/parts/WeaponLinks.h"
 
 namespace game {
 

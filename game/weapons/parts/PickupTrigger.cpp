@@ -1,4 +1,4 @@
-#include "game/weapons/PickupTrigger.h"
+#include "game/weapons/parts/PickupTrigger.h"
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"

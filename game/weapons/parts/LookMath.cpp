@@ -1,4 +1,4 @@
-#include "game/weapons/LookMath.h"
+#include "game/weapons/parts/LookMath.h"
 
 #include "engine/core/math/Mathf.h"
 #include "engine/input/Input.h"

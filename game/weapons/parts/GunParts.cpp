@@ -1,4 +1,4 @@
-#include "game/weapons/GunParts.h"
+#include "game/weapons/parts/GunParts.h"
 
 #include <string>
 

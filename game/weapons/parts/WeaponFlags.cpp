@@ -1,4 +1,4 @@
-#include "game/weapons/WeaponFlags.h"
+#include "game/weapons/parts/WeaponFlags.h"
 
 namespace game {
 

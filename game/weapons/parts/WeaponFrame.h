@@ -10,14 +10,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/weapons/GunParts.h"
-#include "game/weapons/Magazine.h"
-#include "game/weapons/ShotTuning.h"
-#include "game/weapons/WeaponEffects.h"
-#include "game/weapons/WeaponFlags.h"
-#include "game/weapons/WeaponLinks.h"
-#include "game/weapons/WeaponPose.h"
-#include "game/weapons/WeaponSounds.h"
+#include "game/weapons/parts/GunParts.h"
+#include "game/weapons/parts/Magazine.h"
+#include "game/weapons/parts/ShotTuning.h"
+#include "game/weapons/parts/WeaponControls.h"
+#include "game/weapons/parts/WeaponEffects.h"
+#include "game/weapons/parts/WeaponFlags.h"
+#include "game/weapons/parts/WeaponLinks.h"
+#include "game/weapons/parts/WeaponPose.h"
+#include "game/weapons/parts/WeaponSounds.h"
 #include "game/weapons/raycastfire.h"
 
 namespace game {
@@ -60,13 +61,13 @@ concept SingleGunController = WeaponController<W> && requires(W& w, float delay)
 /// grenade and melee requests (after the reload, whose clip refuses them).
 template <WeaponController Weapon>
 void BeginWeaponFrame(Weapon& w) {
-    if (w.links.ReloadRequested(w.input(), w.magazine)) w.reload();
+    if (ReloadRequested(w.input(), w.magazine)) w.reload();
     w.pose.StepFieldsOfView(w.time().deltaTime);
     if (raycastfire* hitScan = w.links.weaponfirer.get()) hitScan->inaccuracy = w.tuning.inaccuracy;
     w.links.ReportAmmo(w.magazine.currentammo);
-    if (w.links.TakeGrenadeRequest(w.input(), w.flags, w.time().timeSinceLevelLoad))
+    if (TakeGrenadeRequest(w.input(), w.flags, w.links.clips, w.links.inventory.get(), w.time().timeSinceLevelLoad))
         w.StartCoroutine(w.setThrowGrenade());
-    if (w.links.MeleeRequested(w.input(), w.flags)) w.StartCoroutine(w.setMelee());
+    if (MeleeRequested(w.input(), w.flags, w.links.clips)) w.StartCoroutine(w.setMelee());
 }
 
 /// The pose and tilt of the model; `loweringStep` is the class's lowering move per
@@ -110,8 +111,8 @@ bool BeginWeaponDraw(Weapon& w) {
     if (raycastfire* hitScan = w.links.HitScan()) w.tuning.CopyTo(*hitScan);
     w.links.TakeInventory(w.magazine.ammo);
     w.links.ShowAim(false);
-    w.links.StopClips();
-    w.links.PutArmsAway(w.flags);
+    w.links.clips.StopAll();
+    w.links.arms.PutAway(w.flags);
     if (w.flags.isreloading) {
         w.reload();
         return false;
@@ -125,7 +126,7 @@ template <WeaponController Weapon>
 void FinishWeaponDraw(Weapon& w, const engine::Handle<engine::GameObject>& magazineModel = {}) {
     if (engine::GameObject* shown = magazineModel.get()) shown->SetActive(true);
     w.sounds.PlayHandling(w.sounds.readySound);
-    w.links.Play(w.readyAnim);
+    w.links.clips.Play(w.readyAnim);
     w.flags.canaim = true;
     w.flags.canfire = true;
 }
@@ -137,9 +138,9 @@ engine::Routine ActionShot(Weapon& w) {
     w.StartCoroutine(w.flashthemuzzle());
     if (raycastfire* hitScan = w.links.weaponfirer.get()) hitScan->fire();
     PlayShot(w.gun.fireAudioSource.get(), w.sounds.fireSound, w.random(), 0.9f, 0.1f);
-    w.links.Play(w.gun.fireAnim);
+    w.links.clips.Play(w.gun.fireAnim);
     w.magazine.currentammo -= 1;
-    co_await engine::Wait::Seconds(w.links.Length(w.gun.fireAnim));
+    co_await engine::Wait::Seconds(w.links.clips.Length(w.gun.fireAnim));
 }
 
 /// The action cycled after a shot: `sound` on the handling source, the cycle clip, a spent
@@ -147,9 +148,9 @@ engine::Routine ActionShot(Weapon& w) {
 template <SingleGunController Weapon>
 engine::Routine CycleAction(Weapon& w, engine::AnimationClipRef clip, engine::ClipRef sound) {
     w.sounds.PlayHandling(sound);
-    w.links.Play(clip);
+    w.links.clips.Play(clip);
     w.StartCoroutine(w.ejectshell(w.cases.shellejectdelay));
-    co_await engine::Wait::Seconds(w.links.Length(clip));
+    co_await engine::Wait::Seconds(w.links.clips.Length(clip));
 }
 
 /// The first frame: the magazine size is the magazine count the stats gave, both fields of
@@ -158,7 +159,7 @@ template <WeaponController Weapon>
 void StartWeapon(Weapon& w) {
     w.magazine.clipSize = w.magazine.currentammo;
     w.pose.NormalView();
-    w.links.StopClips();
+    w.links.clips.StopAll();
     w.onstart();
 }
 

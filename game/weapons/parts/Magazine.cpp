@@ -1,4 +1,4 @@
-#include "game/weapons/Magazine.h"
+#include "game/weapons/parts/Magazine.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "game/weapons/WeaponPose.h"
+#include "game/weapons/parts/WeaponPose.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Quaternion.h"
-#include "game/weapons/ShotTuning.h"
-#include "game/weapons/WeaponFlags.h"
+#include "game/weapons/parts/ShotTuning.h"
+#include "game/weapons/parts/WeaponFlags.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/weapons/WeaponEffects.h"
+#include "game/weapons/parts/WeaponEffects.h"
 
 #include <string>
 

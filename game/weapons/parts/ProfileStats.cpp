@@ -1,12 +1,12 @@
-#include "game/weapons/ProfileStats.h"
+#include "game/weapons/parts/ProfileStats.h"
 
 #include <algorithm>
 
 #include "game/core/KeyAccess.h"
 #include "game/economy/WeaponProfile.h"
 #include "game/economy/WeaponStoreKeys.h"
-#include "game/weapons/Magazine.h"
-#include "game/weapons/ShotTuning.h"
+#include "game/weapons/parts/Magazine.h"
+#include "game/weapons/parts/ShotTuning.h"
 
 namespace game {
 

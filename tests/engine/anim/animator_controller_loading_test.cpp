@@ -42,14 +42,14 @@ TEST(AnimatorControllerLoading, WithoutANameTheFileStemNamesTheController) {
     auto file = dir / "chest.json";
     std::ofstream(file) << R"({"states": [{"name": "Idle", "length": 1}]})";
     AnimatorControllerResult r = LoadAnimatorController(file);
-    ASSERT_TRUE(r) << r.error;
-    EXPECT_EQ(r.controller->name(), "chest");
+    ASSERT_TRUE(r) << r.error();
+    EXPECT_EQ((*r)->name(), "chest");
 }
 
 TEST(AnimatorControllerLoading, AMissingFileIsAnErrorNamingIt) {
     AnimatorControllerResult r = LoadAnimatorController("/nonexistent/animators/brute.json");
     EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find("/nonexistent/animators/brute.json"), std::string::npos) << r.error;
+    EXPECT_NE(r.error().find("/nonexistent/animators/brute.json"), std::string::npos) << r.error();
 }
 
 struct BadAsset {
@@ -65,10 +65,10 @@ TEST_P(MalformedAsset, GivesOneErrorNamingTheFileTheEntryAndTheProblem) {
     const BadAsset& bad = GetParam();
     AnimatorControllerResult r = ParseAnimatorController(bad.json, "animators/walker.json");
     ASSERT_FALSE(r) << bad.what;
-    EXPECT_EQ(r.error.rfind("animators/walker.json: ", 0), 0u) << r.error;
-    EXPECT_NE(r.error.find(bad.entry), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find(bad.problem), std::string::npos) << r.error;
-    EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    EXPECT_EQ(r.error().rfind("animators/walker.json: ", 0), 0u) << r.error();
+    EXPECT_NE(r.error().find(bad.entry), std::string::npos) << r.error();
+    EXPECT_NE(r.error().find(bad.problem), std::string::npos) << r.error();
+    EXPECT_EQ(r.error().find('\n'), std::string::npos) << r.error();
 }
 
 #define STATES R"("states": [{"name": "Idle", "length": 1}, {"name": "Walk", "length": 1}])"
@@ -135,14 +135,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 #undef STATES
 
+struct FaultyAsset {
+    const char* json;
+    const char* reported;  // the first fault: must appear in the error
+    const char* later;     // a later fault: must not
+};
+
+TEST(AnimatorControllerLoading, OfSeveralFaultsOnlyTheFirstInReadingOrderIsReported) {
+    const FaultyAsset assets[] = {
+        {R"({"parameters": [{"name": "x", "type": "double"}], "states": [{"name": "Idle", "length": "1"}]})",
+         "parameter 'x': type 'double'", "'length'"},
+        {R"({"states": [7, {"name": "Idle", "length": "1"}]})", "state #0: must be an object", "'length'"},
+        {R"({"states": [{"name": "Idle", "length": 1, "events": [{"time": 0.1, "operation": "A",
+            "argument": 3000000000}, {"time": "soon", "operation": "B"}]}]})",
+         "event #0: 'argument' does not fit an int", "event #1"},
+        {R"({"states": [{"name": "A", "length": 1}, {"name": "A", "length": -1}],
+            "transitions": [{"from": "A", "to": "Z", "hasExitTime": true}]})",
+         "state 'A': is defined twice", "'Z'"},
+    };
+    for (const FaultyAsset& a : assets) {
+        AnimatorControllerResult r = ParseAnimatorController(a.json, "animators/walker.json");
+        ASSERT_FALSE(r) << a.json;
+        EXPECT_NE(r.error().find(a.reported), std::string::npos) << r.error();
+        EXPECT_EQ(r.error().find(a.later), std::string::npos) << r.error();
+    }
+}
+
 TEST(AnimatorControllerLoading, ControllersBuiltInCodeAreCheckedTheSameWay) {
     AnimatorControllerDef def;
     def.name = "door";
     def.layers.push_back({"Base", "", {AnimatorStateDef{.name = "Shut", .length = -1}}, {}});
     AnimatorControllerResult r = AnimatorController::Create(def, "door (code)");
     EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find("door (code): layer 'Base' state 'Shut': length must be greater than 0"), std::string::npos)
-        << r.error;
+    EXPECT_NE(r.error().find("door (code): layer 'Base' state 'Shut': length must be greater than 0"), std::string::npos)
+        << r.error();
 }
 
 }  // namespace

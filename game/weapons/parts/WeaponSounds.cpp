@@ -1,8 +1,8 @@
-#include "game/weapons/WeaponSounds.h"
+#include "game/weapons/parts/WeaponSounds.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "game/weapons/WeaponFlags.h"
+#include "game/weapons/parts/WeaponFlags.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/weapons/ShotTuning.h"
+#include "game/weapons/parts/ShotTuning.h"
 
 #include "game/weapons/raycastfire.h"
 
