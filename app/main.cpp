@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
         if (options.automation) return ServeHeadlessAutomation(session, options);
         return app::RunHeadless(session, options);
     }
-    auto window = engine::Window::Open({.width = options.width, .height = options.height,
-                                        .fullscreen = options.fullscreen});
+    auto window = engine::Window::Open(
+        {.width = options.width, .height = options.height, .fullscreen = options.fullscreen});
     if (!window) {
         std::fprintf(stderr, "zedline: no window (%s); running the headless autoplay demo instead.\n",
                      window.error().c_str());

@@ -47,7 +47,8 @@ std::vector<Target> Gallery() {
         const int row = i / 18;
         const float z = 6.0f + static_cast<float>(row) * 6.5f;
         const float h = 0.6f + static_cast<float>(i % 5) * 0.7f;
-        targets.push_back({{x, h * 0.5f, z}, {0.8f + static_cast<float>(i % 2) * 0.6f, h, 0.9f}, tags[i % 8], i % 4 == 0});
+        targets.push_back(
+            {{x, h * 0.5f, z}, {0.8f + static_cast<float>(i % 2) * 0.6f, h, 0.9f}, tags[i % 8], i % 4 == 0});
     }
     return targets;
 }
@@ -84,8 +85,7 @@ struct EngineGallery {
             engine::GameObject& go = world.CreateObject(t.tag, &gallery);
             go.setTag(t.tag);
             go.transform().setPosition(t.position);
-            if (t.body)
-                go.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) { b.isKinematic = true; });
+            if (t.body) go.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) { b.isKinematic = true; });
             go.AddComponent<engine::BoxCollider>([&](engine::BoxCollider& c) { c.size = t.size; });
         }
         shooter.transform().setPosition({0, 1.6f, 0});
@@ -145,8 +145,8 @@ void HitScanOverRawBullet(benchmark::State& state) {
     }
     // The same rays must hit the same amount, or the comparison means nothing. A few grazing
     // rays along box edges may come out either way between the engine's shapes and bare ones.
-    const double disagreement =
-        std::abs(static_cast<double>(rawHits - Hits::count)) / static_cast<double>(std::max(rawHits, 1L));
+    const double disagreement = std::abs(static_cast<double>(rawHits - Hits::count)) /
+                                static_cast<double>(std::max(rawHits, 1L));
     if (std::abs(rawHits - Hits::count) > 2 + rawHits / 100)
         state.SkipWithError("the hit scan and raw Bullet disagree on what the rays hit");
     const double hitScanNs = std::chrono::duration<double, std::nano>(hitScanTime).count() / static_cast<double>(rays);

@@ -70,7 +70,13 @@ void BusiestLevelFrame(benchmark::State& state) {
     state.counters["per_zombie_us"] = frame * 1e6 / horde;
     if (const double bar = FrameBarSeconds(horde); bar > 0) state.counters["of_bar"] = frame / bar;
 }
-BENCHMARK(BusiestLevelFrame)->Arg(17)->Arg(50)->Arg(100)->Arg(200)->ArgNames({"zombies"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusiestLevelFrame)
+    ->Arg(17)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->ArgNames({"zombies"})
+    ->Unit(benchmark::kMicrosecond);
 
 // The bot, with the wall clock read when the gameplay scene's first frame is done.
 class TimedBot : public app::FramePilot {

@@ -48,7 +48,8 @@ struct Arena {
         block({0, -0.5f, 0}, {40, 1, 40});
         for (int i = 0; i < 12; ++i) {
             const int column = i % 4, row = i / 4;
-            block({static_cast<float>(column) * 8.0f - 12.0f, 1, static_cast<float>(row) * 8.0f - 8.0f}, {1.5f, 2, 1.5f});
+            block({static_cast<float>(column) * 8.0f - 12.0f, 1, static_cast<float>(row) * 8.0f - 8.0f},
+                  {1.5f, 2, 1.5f});
         }
         nav.BuildNavMesh();
         for (int i = 0; i < kAgents; ++i) {
@@ -193,7 +194,9 @@ void BusyLevelFrame(benchmark::State& state) {
     engine::World& world = arena.world;
     engine::GameObject& player = world.CreateObject("player");
     player.transform().setPosition({0, 0.1f, -14});
-    auto& cc = player.AddComponent<engine::CharacterController>([](engine::CharacterController& c) { c.center = {0, 1, 0}; });
+    auto& cc = player.AddComponent<engine::CharacterController>([](engine::CharacterController& c) {
+        c.center = {0, 1, 0};
+    });
     std::vector<engine::NavMeshAgent*> zombies;
     for (int z = 0; z < 17; ++z) {
         engine::GameObject& root = world.CreateObject("zombie");
@@ -216,9 +219,11 @@ void BusyLevelFrame(benchmark::State& state) {
         cc.Move(Vector3{std::cos(t) * 10.0f, -1, 0} * kFrame);
         for (engine::NavMeshAgent* z : zombies) {
             z->SetDestination(player.transform().position());
-            benchmark::DoNotOptimize(physics.Raycast(z->transform().position() + Vector3{0, 1, 0}, Vector3::down(), 1.1f));
+            benchmark::DoNotOptimize(
+                physics.Raycast(z->transform().position() + Vector3{0, 1, 0}, Vector3::down(), 1.1f));
         }
-        benchmark::DoNotOptimize(physics.Raycast(player.transform().position() + Vector3{0, 1.6f, 0}, (target - player.transform().position()).normalized(), 150));
+        benchmark::DoNotOptimize(physics.Raycast(player.transform().position() + Vector3{0, 1.6f, 0},
+                                                 (target - player.transform().position()).normalized(), 150));
         world.Step(kFrame);
     }
 }

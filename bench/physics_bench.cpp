@@ -42,7 +42,8 @@ std::vector<Box> ArenaBoxes() {
         const int row = i / 15;
         const float z = static_cast<float>(row) * 5.5f - 35.0f + static_cast<float>(i % 4) * 0.5f;
         const float h = 0.5f + static_cast<float>(i % 5) * 0.6f;
-        boxes.push_back({{x, h * 0.5f, z}, {1.0f + static_cast<float>(i % 2), h, 1.2f},
+        boxes.push_back({{x, h * 0.5f, z},
+                         {1.0f + static_cast<float>(i % 2), h, 1.2f},
                          Quaternion::Euler(0, static_cast<float>(i * 37 % 90), 0)});
     }
     return boxes;

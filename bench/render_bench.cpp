@@ -76,16 +76,19 @@ void buildArena(World& world) {
     part(world, "Floor", nullptr, PrimitiveShape::Plane, {0, 0, 0}, {60, 1, 60}, Color(0.33f, 0.34f, 0.3f));
     for (int i = 0; i < 4; ++i) {
         float a = static_cast<float>(i) * 90;
-        GameObject& wall = part(world, "Wall", nullptr, PrimitiveShape::Box, {0, 2, 0}, {60, 4, 1}, Color(0.45f, 0.43f, 0.42f));
+        GameObject& wall = part(world, "Wall", nullptr, PrimitiveShape::Box, {0, 2, 0}, {60, 4, 1},
+                                Color(0.45f, 0.43f, 0.42f));
         wall.transform().setEulerAngles({0, a, 0});
         wall.transform().setPosition(wall.transform().forward() * 30 + Vector3(0, 2, 0));
     }
     for (int i = 0; i < 16; ++i) {
         float x = static_cast<float>((i * 37) % 40) - 20, z = static_cast<float>((i * 23) % 36) - 8;
         if (i % 3 == 0)
-            part(world, "Barrel", nullptr, PrimitiveShape::Cylinder, {x, 0.6f, z}, {0.8f, 0.6f, 0.8f}, Color(0.6f, 0.15f, 0.1f));
+            part(world, "Barrel", nullptr, PrimitiveShape::Cylinder, {x, 0.6f, z}, {0.8f, 0.6f, 0.8f},
+                 Color(0.6f, 0.15f, 0.1f));
         else
-            part(world, "Crate", nullptr, PrimitiveShape::Box, {x, 0.6f, z}, {1.2f, 1.2f, 1.2f}, Color(0.55f, 0.4f, 0.22f));
+            part(world, "Crate", nullptr, PrimitiveShape::Box, {x, 0.6f, z}, {1.2f, 1.2f, 1.2f},
+                 Color(0.55f, 0.4f, 0.22f));
     }
     for (int i = 0; i < 3; ++i) {
         GameObject& lamp = world.CreateObject("Lamp");
@@ -120,7 +123,8 @@ void buildArena(World& world) {
         c.fieldOfView = 45;
         c.nearClipPlane = 0.05f;
     });
-    part(world, "Gun", &gunCam, PrimitiveShape::Box, {0.2f, -0.17f, 0.5f}, {0.05f, 0.08f, 0.4f}, Color(0.2f, 0.2f, 0.22f))
+    part(world, "Gun", &gunCam, PrimitiveShape::Box, {0.2f, -0.17f, 0.5f}, {0.05f, 0.08f, 0.4f},
+         Color(0.2f, 0.2f, 0.22f))
         .setLayer(8);
     part(world, "Barrel", &gunCam, PrimitiveShape::Cylinder, {0.2f, -0.14f, 0.75f}, {0.025f, 0.12f, 0.025f},
          Color(0.1f, 0.1f, 0.1f))

@@ -125,13 +125,18 @@ void RunFrames(benchmark::State& state, bool timeWrites) {
     // The slowest frame that kept its core throughout: what the store itself costs at worst.
     state.counters["worst_unpreempted_us"] = worstUnpreemptedUs;
     state.counters["p999_us"] = commitsUs[commitsUs.size() * 999 / 1000];
-    state.counters["over_1ms"] = static_cast<double>(commitsUs.end() - std::upper_bound(commitsUs.begin(), commitsUs.end(), 1000.0));
+    state.counters["over_1ms"] = static_cast<double>(commitsUs.end() -
+                                                     std::upper_bound(commitsUs.begin(), commitsUs.end(), 1000.0));
 }
 
 void KeyStoreCommitFrame(benchmark::State& state) { RunFrames(state, false); }
 BENCHMARK(KeyStoreCommitFrame)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 // A 10,000-frame run (a bit under three minutes of play): its worst frame commit is the bar.
-BENCHMARK(KeyStoreCommitFrame)->Name("KeyStoreCommitFrame10000")->Arg(20)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeyStoreCommitFrame)
+    ->Name("KeyStoreCommitFrame10000")
+    ->Arg(20)
+    ->Iterations(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 // Writes and commit together, as the world pays for them in a frame.
 void KeyStoreFrameWithCommit(benchmark::State& state) { RunFrames(state, true); }

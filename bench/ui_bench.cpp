@@ -42,7 +42,8 @@ GameObject* BuildMenu(World& world, int rows) {
         g.childControlWidth = g.childForceExpandWidth = true;
     });
     content.AddComponent<ContentSizeFitter>([](ContentSizeFitter& f) { f.verticalFit = FitMode::PreferredSize; });
-    view.AddComponent<ScrollRect>([&](ScrollRect& s) { s.content = Handle<RectTransform>(content.GetComponent<RectTransform>()); });
+    view.AddComponent<ScrollRect>(
+        [&](ScrollRect& s) { s.content = Handle<RectTransform>(content.GetComponent<RectTransform>()); });
     GameObject* last = nullptr;
     for (int i = 0; i < rows; ++i) {
         GameObject& row = Rect(world, "row", &content, {600, 60});

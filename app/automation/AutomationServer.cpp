@@ -14,9 +14,8 @@ namespace {
 constexpr int64_t kMaxStepFrames = 1'000'000;
 
 Json errorReply(Json id, ErrorType type, const std::string& message) {
-    return Json{{"id", std::move(id)},
-                {"ok", false},
-                {"error", Json{{"type", ErrorTypeName(type)}, {"message", message}}}};
+    return Json{
+        {"id", std::move(id)}, {"ok", false}, {"error", Json{{"type", ErrorTypeName(type)}, {"message", message}}}};
 }
 
 const char* levelName(engine::LogLevel level) {
@@ -77,8 +76,7 @@ std::string AutomationServer::handleLine(std::string_view line) {
         Json request = Json::parse(line.begin(), line.end(), nullptr, /*allow_exceptions=*/false);
         if (request.is_discarded() || !request.is_object())
             reply = errorReply(nullptr, ErrorType::Parse, "a request is one JSON object on one line");
-        else
-            reply = handle(request);
+        else reply = handle(request);
     } catch (const std::exception& e) {
         reply = errorReply(nullptr, ErrorType::Failed, e.what());
     }
@@ -110,9 +108,7 @@ Json AutomationServer::handle(const Json& request) {
 
 // ---- general commands ----------------------------------------------------------------------
 
-Json AutomationServer::sceneJson() {
-    return Json{{"index", world_.activeScene()}, {"name", world_.activeSceneName()}};
-}
+Json AutomationServer::sceneJson() { return Json{{"index", world_.activeScene()}, {"name", world_.activeSceneName()}}; }
 
 Json AutomationServer::hello(const RequestParams&) {
     return Json{{"version", "1"}, {"scene", sceneJson()}, {"frame", world_.time().frameCount}};
@@ -142,7 +138,8 @@ Json AutomationServer::step(const RequestParams& p) {
         // As World::StepSeconds: whole frames until the time has passed.
         double n = std::ceil(*seconds / dt - 1e-4);
         if (n > static_cast<double>(kMaxStepFrames))
-            throw RequestError(ErrorType::BadParams, "'seconds' asks for more than " + std::to_string(kMaxStepFrames) + " frames");
+            throw RequestError(ErrorType::BadParams,
+                               "'seconds' asks for more than " + std::to_string(kMaxStepFrames) + " frames");
         count = n < 0 ? 0 : static_cast<int64_t>(n);
     }
     for (int64_t i = 0; i < count && !world_.quitRequested(); ++i) advanceFrame(dt);
@@ -171,7 +168,8 @@ const engine::SceneInfo& AutomationServer::resolveScene(const Json& which) const
 Json AutomationServer::load(const RequestParams& p) {
     const Json& which = p.require("scene");
     const engine::SceneInfo& info = resolveScene(which);
-    if (!world_.LoadScene(info.index)) throw RequestError(ErrorType::Failed, "scene " + which.dump() + " could not be loaded");
+    if (!world_.LoadScene(info.index))
+        throw RequestError(ErrorType::Failed, "scene " + which.dump() + " could not be loaded");
     return Json::object();
 }
 

@@ -1,13 +1,13 @@
 #include "app/automation/AutomationTcpServer.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
-#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "app/automation/AutomationServer.h"
 
@@ -72,8 +72,7 @@ bool AutomationTcpServer::poll(int timeoutMs) {
 }
 
 void AutomationTcpServer::serve() {
-    while (poll(-1)) {
-    }
+    while (poll(-1)) {}
 }
 
 }  // namespace app

@@ -43,7 +43,8 @@ std::optional<FieldAccess> transformField(GameObject& o, std::string_view name) 
     if (name == "position")
         return makeField<Vector3>([t] { return t->position(); }, [t](const Vector3& v) { t->setPosition(v); });
     if (name == "localPosition")
-        return makeField<Vector3>([t] { return t->localPosition(); }, [t](const Vector3& v) { t->setLocalPosition(v); });
+        return makeField<Vector3>([t] { return t->localPosition(); },
+                                  [t](const Vector3& v) { t->setLocalPosition(v); });
     if (name == "rotation")
         return makeField<Quaternion>([t] { return t->rotation(); }, [t](const Quaternion& v) { t->setRotation(v); });
     if (name == "localRotation")
@@ -60,7 +61,9 @@ std::optional<FieldAccess> transformField(GameObject& o, std::string_view name) 
 }
 }  // namespace
 
-bool IsBuiltinView(std::string_view componentType) { return componentType == "GameObject" || componentType == "Transform"; }
+bool IsBuiltinView(std::string_view componentType) {
+    return componentType == "GameObject" || componentType == "Transform";
+}
 
 std::optional<FieldAccess> BuiltinField(GameObject& object, std::string_view componentType, std::string_view name) {
     if (componentType == "GameObject") return gameObjectField(object, name);

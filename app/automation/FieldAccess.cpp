@@ -43,8 +43,10 @@ std::vector<std::string_view> splitPath(std::string_view path) {
     std::size_t start = 0;
     while (true) {
         std::size_t dot = path.find('.', start);
-        std::string_view segment = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        if (segment.empty()) throw RequestError(ErrorType::BadParams, "field path '" + std::string(path) + "' has an empty segment");
+        std::string_view segment = path.substr(start,
+                                               dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        if (segment.empty())
+            throw RequestError(ErrorType::BadParams, "field path '" + std::string(path) + "' has an empty segment");
         segments.push_back(segment);
         if (dot == std::string_view::npos) return segments;
         start = dot + 1;
@@ -59,7 +61,8 @@ GameObject& followReference(const engine::Value& value, std::string_view segment
                                                      ", not an object reference");
     GameObject* target = handle->get();
     if (handle->stale() || (target && target->isDestroyed()))
-        throw RequestError(ErrorType::StaleObject, "field '" + std::string(segment) + "' refers to an object that is gone");
+        throw RequestError(ErrorType::StaleObject,
+                           "field '" + std::string(segment) + "' refers to an object that is gone");
     if (!target) throw RequestError(ErrorType::NotFound, "field '" + std::string(segment) + "' refers to no object");
     return *target;
 }
@@ -71,7 +74,8 @@ FieldAccess anyField(GameObject& object, std::string_view name) {
         if (auto f = componentField(*c, name)) return *f;
     }
     if (auto f = BuiltinField(object, "", name)) return *f;
-    throw RequestError(ErrorType::NoField, "no component of '" + object.name() + "' has a field '" + std::string(name) + "'");
+    throw RequestError(ErrorType::NoField,
+                       "no component of '" + object.name() + "' has a field '" + std::string(name) + "'");
 }
 }  // namespace
 
@@ -87,7 +91,8 @@ FieldAccess ResolveField(GameObject& object, std::string_view componentType, std
                            "'" + object.name() + "' has no component '" + std::string(componentType) + "'");
     }
     if (!access)
-        throw RequestError(ErrorType::NoField, std::string(componentType) + " has no field '" + std::string(segments.front()) + "'");
+        throw RequestError(ErrorType::NoField,
+                           std::string(componentType) + " has no field '" + std::string(segments.front()) + "'");
     for (std::size_t i = 1; i < segments.size(); ++i) {
         GameObject& next = followReference(access->get(), segments[i - 1]);
         access = anyField(next, segments[i]);

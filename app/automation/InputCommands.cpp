@@ -29,7 +29,8 @@ engine::KeyCode keyFrom(const Json& key) {
 
 std::string nonEmptyName(const RequestParams& p, std::string_view key) {
     std::string name = p.requireString(key);
-    if (name.empty()) throw RequestError(ErrorType::BadParams, "parameter '" + std::string(key) + "' must not be empty");
+    if (name.empty())
+        throw RequestError(ErrorType::BadParams, "parameter '" + std::string(key) + "' must not be empty");
     return name;
 }
 }  // namespace
@@ -53,8 +54,9 @@ Json AutomationServer::input(const RequestParams& p) {
                                  static_cast<float>(p.requireNumber("y", -1e6, 1e6)));
         auto phase = TouchState::PhaseFromName(p.requireString("phase"));
         if (!phase)
-            throw RequestError(ErrorType::BadParams,
-                               "parameter 'phase' must be \"began\", \"moved\", \"stationary\", \"ended\" or \"canceled\"");
+            throw RequestError(
+                ErrorType::BadParams,
+                "parameter 'phase' must be \"began\", \"moved\", \"stationary\", \"ended\" or \"canceled\"");
         touches_.apply(in, finger, position, *phase);
     }
     return Json::object();

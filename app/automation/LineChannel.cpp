@@ -1,9 +1,9 @@
 #include "app/automation/LineChannel.h"
 
-#include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "app/automation/AutomationServer.h"
 

@@ -90,10 +90,9 @@ Json AutomationServer::set(const RequestParams& p) {
     engine::Value converted = codec_.fromJson(*value, &current);
     float number = 0;
     if (access.range && converted.toFloat(number) && !access.range->contains(number))
-        throw RequestError(ErrorType::BadParams, "field '" + field + "' takes values from " +
-                                                     engine::Format::Double(access.range->min) + " to " +
-                                                     engine::Format::Double(access.range->max) +
-                                                     ", not " + value->dump());
+        throw RequestError(ErrorType::BadParams,
+                           "field '" + field + "' takes values from " + engine::Format::Double(access.range->min) +
+                               " to " + engine::Format::Double(access.range->max) + ", not " + value->dump());
     engine::World::FrameRulesScope rules(world_);  // activating an object runs its hooks
     if (!access.set(converted))
         throw RequestError(ErrorType::WrongType, "field '" + field + "' holds a " + current.typeName() +
@@ -108,7 +107,8 @@ Json AutomationServer::call(const RequestParams& p) {
     if (p.has("object")) {
         GameObject& object = resolveObject(p.require("object"));
         target = object.GetComponentByTypeName(typeName);
-        if (!target) throw RequestError(ErrorType::NoComponent, "'" + object.name() + "' has no component '" + typeName + "'");
+        if (!target)
+            throw RequestError(ErrorType::NoComponent, "'" + object.name() + "' has no component '" + typeName + "'");
     } else {
         // The class's operations through any live component of it; active objects first.
         for (bool activeOnly : {true, false}) {
@@ -136,7 +136,8 @@ Json AutomationServer::call(const RequestParams& p) {
         case engine::CallStatus::NotFound:
             throw RequestError(ErrorType::NoOperation, typeName + " has no operation '" + operation + "'");
         case engine::CallStatus::WrongType:
-            throw RequestError(ErrorType::WrongType, "an argument of " + typeName + "." + operation + " has the wrong type");
+            throw RequestError(ErrorType::WrongType,
+                               "an argument of " + typeName + "." + operation + " has the wrong type");
         case engine::CallStatus::WrongCount:
             throw RequestError(ErrorType::BadParams, typeName + "." + operation + " needs more arguments");
     }
@@ -152,8 +153,8 @@ Json AutomationServer::tap(const RequestParams& p) {
         result = tapHandler_(object);
     }
     if (!result.tapped)
-        throw RequestError(ErrorType::NotTappable,
-                           "'" + object.name() + "' cannot be tapped" + (result.reason.empty() ? "" : ": " + result.reason));
+        throw RequestError(ErrorType::NotTappable, "'" + object.name() + "' cannot be tapped" +
+                                                       (result.reason.empty() ? "" : ": " + result.reason));
     return Json::object();
 }
 

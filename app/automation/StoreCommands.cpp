@@ -29,7 +29,7 @@ Json AutomationServer::storeSet(const RequestParams& p) {
     engine::KeyStore& store = world_.store();
     if (type == "int") {
         store.setInt(key, static_cast<int32_t>(p.requireInt("value", std::numeric_limits<int32_t>::min(),
-                                                             std::numeric_limits<int32_t>::max())));
+                                                            std::numeric_limits<int32_t>::max())));
     } else if (type == "float") {
         double max = std::numeric_limits<float>::max();
         store.setFloat(key, static_cast<float>(p.requireNumber("value", -max, max)));

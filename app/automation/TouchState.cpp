@@ -16,7 +16,8 @@ std::optional<TouchPhase> TouchState::PhaseFromName(std::string_view name) {
 }
 
 void TouchState::apply(engine::Input& input, int fingerId, engine::Vector2 position, TouchPhase phase) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const engine::Touch& t) { return t.fingerId == fingerId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const engine::Touch& t) { return t.fingerId == fingerId; });
     if (it == touches_.end()) {
         touches_.push_back(engine::Touch{fingerId, position, engine::Vector2::zero(), phase});
     } else {
@@ -29,7 +30,9 @@ void TouchState::apply(engine::Input& input, int fingerId, engine::Vector2 posit
 
 void TouchState::frameDone(engine::Input& input) {
     if (touches_.empty()) return;
-    std::erase_if(touches_, [](const engine::Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const engine::Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = engine::Vector2::zero();

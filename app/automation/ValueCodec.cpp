@@ -45,7 +45,8 @@ Json ValueCodec::toJson(const engine::Value& value) {
             else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::string>)
                 return v;
             else if constexpr (std::is_same_v<T, float>) return FloatToJson(v);
-            else if constexpr (std::is_same_v<T, engine::Vector2>) return Json::array({FloatToJson(v.x), FloatToJson(v.y)});
+            else if constexpr (std::is_same_v<T, engine::Vector2>)
+                return Json::array({FloatToJson(v.x), FloatToJson(v.y)});
             else if constexpr (std::is_same_v<T, engine::Vector3>)
                 return Json::array({FloatToJson(v.x), FloatToJson(v.y), FloatToJson(v.z)});
             else if constexpr (std::is_same_v<T, engine::Quaternion>)
@@ -107,7 +108,8 @@ engine::Value ValueCodec::fromJsonAt(const Json& json, const engine::Value* hint
                 return engine::Quaternion(c[0], c[1], c[2], c[3]);
             }
             const engine::Value* itemHint = nullptr;
-            if (hintIsList && !hint->as<engine::ValueList>()->empty()) itemHint = &hint->as<engine::ValueList>()->front();
+            if (hintIsList && !hint->as<engine::ValueList>()->empty())
+                itemHint = &hint->as<engine::ValueList>()->front();
             engine::ValueList list;
             list.reserve(json.size());
             for (const Json& item : json) list.push_back(fromJsonAt(item, itemHint, depth + 1));

@@ -70,7 +70,8 @@ Json AutomationServer::wait(const RequestParams& p) {
             return false;
         };
     } else {
-        throw RequestError(ErrorType::BadParams, "parameter 'until' must be \"exists\", \"gone\", \"field\" or \"scene\"");
+        throw RequestError(ErrorType::BadParams,
+                           "parameter 'until' must be \"exists\", \"gone\", \"field\" or \"scene\"");
     }
 
     std::string why;
@@ -80,7 +81,8 @@ Json AutomationServer::wait(const RequestParams& p) {
         if (frames == maxFrames || world_.quitRequested()) break;
         advanceFrame(dt);
     }
-    throw RequestError(ErrorType::Timeout, "'" + until + "' not met after " + std::to_string(frames) + " frames: " + why);
+    throw RequestError(ErrorType::Timeout,
+                       "'" + until + "' not met after " + std::to_string(frames) + " frames: " + why);
 }
 
 }  // namespace app

@@ -13,7 +13,8 @@ GameSession StartGameSession(const LaunchOptions& options, std::FILE* terminal) 
     GameSession session;
     session.world = std::make_unique<engine::World>(engine::WorldConfig{.seed = options.seed});
     engine::World& world = *session.world;
-    std::filesystem::path save = options.savePath.empty() ? engine::DefaultSavePath() : std::filesystem::path(options.savePath);
+    std::filesystem::path save = options.savePath.empty() ? engine::DefaultSavePath()
+                                                          : std::filesystem::path(options.savePath);
     SessionLog log = OpenSessionLog(LogFileBeside(save), options.verbose, terminal);
     world.log().setSink(std::move(log.sink));
     if (log.fileError) world.log().warning(*log.fileError);

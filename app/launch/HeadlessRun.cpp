@@ -45,9 +45,12 @@ int PlayReplay(GameSession& session, const LaunchOptions& options) {
 int RunAutoplay(GameSession& session, const LaunchOptions& options, std::function<bool()> stepFrame) {
     engine::World& world = *session.world;
     FixRunClock(world);
-    LevelRunOptions run{.level = *options.autoplay, .zone = options.zone, .horde = options.horde,
+    LevelRunOptions run{.level = *options.autoplay,
+                        .zone = options.zone,
+                        .horde = options.horde,
                         .timeLimit = options.timeLimit,
-                        .frameTime = kFrame, .stepFrame = std::move(stepFrame)};
+                        .frameTime = kFrame,
+                        .stepFrame = std::move(stepFrame)};
     AutoplayBot bot(world);
     Replay replay;
     replay.seed = options.seed;

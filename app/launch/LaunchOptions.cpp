@@ -27,19 +27,22 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     int port = 0;
     cli.add_flag("--headless", o.headless, "Run without a window or sound device");
     auto* autoplayOption = cli.add_option("--autoplay", autoplay, "Let the bot play a level and print the outcome")
-        ->check(CLI::IsMember({"stage", "bonus", "survival"}));
+                               ->check(CLI::IsMember({"stage", "bonus", "survival"}));
     cli.add_option("--zone", o.zone, "Zone of the autoplayed stage level (0-4)")->check(CLI::Range(0, 4));
-    cli.add_option("--horde", o.horde, "Zombies of the autoplayed survival level (default 30)")->check(CLI::Range(1, 1000));
+    cli.add_option("--horde", o.horde, "Zombies of the autoplayed survival level (default 30)")
+        ->check(CLI::Range(1, 1000));
     cli.add_option("--seed", o.seed, "Seed of the world's random generator");
     cli.add_option("--time-limit", o.timeLimit, "Seconds of play before an autoplayed level stops unfinished")
         ->check(CLI::Range(1.0f, 36000.0f));
-    auto* record = cli.add_option("--record", o.recordPath, "Autoplay: record the run's input and world hashes to FILE");
+    auto* record = cli.add_option("--record", o.recordPath,
+                                  "Autoplay: record the run's input and world hashes to FILE");
     cli.add_option("--replay", o.replayPath, "Play a recorded run back headless and check it frame by frame")
         ->excludes(record)
         ->excludes(autoplayOption);
     cli.add_option("--save", o.savePath, "Save file (default: the user's data folder)");
     cli.add_option("--screenshot", o.screenshotPath, "Write a PNG screenshot, then quit");
-    cli.add_option("--after", o.screenshotAfter, "Seconds of play before the screenshot")->check(CLI::Range(0.0f, 3600.0f));
+    cli.add_option("--after", o.screenshotAfter, "Seconds of play before the screenshot")
+        ->check(CLI::Range(0.0f, 3600.0f));
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(320, 7680));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(240, 4320));
     cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
@@ -66,12 +69,15 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& args) {
     }
     o.autoplay = AutoplayLevelFromName(autoplay);
     if (!o.recordPath.empty() && !o.autoplay) {
-        parsed.message = std::string("--record needs --autoplay: it records a level the bot plays.\nRun with --help for the options.");
+        parsed.message = std::string(
+            "--record needs --autoplay: it records a level the bot plays.\nRun with --help for the options.");
         parsed.exitCode = 2;
         return parsed;
     }
     if (o.horde > 0 && o.autoplay != AutoplayLevel::Survival) {
-        parsed.message = std::string("--horde needs --autoplay survival: it sizes the survival level's horde.\nRun with --help for the options.");
+        parsed.message = std::string(
+            "--horde needs --autoplay survival: it sizes the survival level's horde.\nRun with --help for the "
+            "options.");
         parsed.exitCode = 2;
         return parsed;
     }

@@ -38,8 +38,8 @@ struct EventWriter {
     json operator()(const TouchesWrite& w) const {
         json list = json::array();
         for (const engine::Touch& t : w.touches)
-            list.push_back(json::array({t.fingerId, t.position.x, t.position.y, t.deltaPosition.x, t.deltaPosition.y,
-                                        PhaseName(t.phase)}));
+            list.push_back(json::array(
+                {t.fingerId, t.position.x, t.position.y, t.deltaPosition.x, t.deltaPosition.y, PhaseName(t.phase)}));
         return json::array({"touches", list});
     }
 };
@@ -192,7 +192,8 @@ engine::Result<Replay> LoadReplay(const std::filesystem::path& path) {
                     if (!j["horde"].is_number_unsigned()) throw std::runtime_error("the horde is a count");
                     replay.horde = j["horde"].get<int>();
                 }
-                if (!j.value("levelStartFrame", json()).is_number_unsigned()) throw std::runtime_error("no levelStartFrame");
+                if (!j.value("levelStartFrame", json()).is_number_unsigned())
+                    throw std::runtime_error("no levelStartFrame");
                 replay.levelStartFrame = j["levelStartFrame"].get<long>();
                 const json store = j.value("store", json::object());
                 if (!store.is_object()) throw std::runtime_error("the store is an object");

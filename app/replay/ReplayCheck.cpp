@@ -11,12 +11,12 @@ namespace app {
 
 std::string DescribeCheck(const ReplayCheck& check) {
     char line[200];
-    if (check.matches())
-        std::snprintf(line, sizeof line, "replay: %ld frames match", check.framesPlayed);
+    if (check.matches()) std::snprintf(line, sizeof line, "replay: %ld frames match", check.framesPlayed);
     else
-        std::snprintf(line, sizeof line, "replay: frame %ld differs (scene %d at %.2f s; recorded %016llx, replayed %016llx)",
-                      *check.firstDifference, check.scene, check.sceneTime, static_cast<unsigned long long>(check.expected),
-                      static_cast<unsigned long long>(check.actual));
+        std::snprintf(line, sizeof line,
+                      "replay: frame %ld differs (scene %d at %.2f s; recorded %016llx, replayed %016llx)",
+                      *check.firstDifference, check.scene, check.sceneTime,
+                      static_cast<unsigned long long>(check.expected), static_cast<unsigned long long>(check.actual));
     return line;
 }
 

@@ -11,7 +11,8 @@ namespace app {
 
 void AudioOut::pull(void* userdata, unsigned char* stream, int length) {
     auto* out = static_cast<AudioOut*>(userdata);
-    out->ring_->read(std::span<float>(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float)));
+    out->ring_->read(
+        std::span<float>(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float)));
 }
 
 engine::Result<std::unique_ptr<AudioOut>> AudioOut::Open(engine::AudioSystem& audio) {

@@ -87,9 +87,7 @@ void SdlInputMapper::setScreenSize(int width, int height) {
     height_ = std::max(height, 1);
 }
 
-Vector2 SdlInputMapper::fromWindow(float x, float y) const {
-    return {x, static_cast<float>(height_ - 1) - y};
-}
+Vector2 SdlInputMapper::fromWindow(float x, float y) const { return {x, static_cast<float>(height_ - 1) - y}; }
 
 float SdlInputMapper::stick(int16_t raw) const {
     float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
@@ -255,8 +253,8 @@ void SdlInputMapper::endEvents(Input& input, float frameSeconds) {
         t.fingerId = p.fingerId;
         t.position = p.position;
         t.deltaPosition = p.position - p.reported;
-        t.phase = p.began ? engine::TouchPhase::Began
-                  : p.ended ? engine::TouchPhase::Ended
+        t.phase = p.began                              ? engine::TouchPhase::Began
+                  : p.ended                            ? engine::TouchPhase::Ended
                   : t.deltaPosition == Vector2::zero() ? engine::TouchPhase::Stationary
                                                        : engine::TouchPhase::Moved;
         touches.push_back(t);

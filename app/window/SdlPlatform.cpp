@@ -10,7 +10,8 @@ namespace app {
 
 void SdlPlatform::OpenURL(std::string_view url) {
     const std::string address(url);
-    if (SDL_OpenURL(address.c_str()) != 0) engine::Debug::LogWarning("Could not open " + address + ": " + SDL_GetError());
+    if (SDL_OpenURL(address.c_str()) != 0)
+        engine::Debug::LogWarning("Could not open " + address + ": " + SDL_GetError());
 }
 
 }  // namespace app

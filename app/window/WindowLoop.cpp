@@ -66,8 +66,8 @@ void WindowLoop::handle(const SDL_Event& e) {
             }
             return;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
-                                  (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+            if (!e.key.repeat &&
+                (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
                 window_.setFullscreen(!window_.fullscreen());
                 syncScreen();
             }
@@ -127,8 +127,7 @@ bool WindowLoop::frame() {
 }
 
 WindowLoopResult WindowLoop::run() {
-    while (frame()) {
-    }
+    while (frame()) {}
     world_.Quit();
     return result_;
 }

@@ -63,7 +63,8 @@ struct WindowLoopResult {
 class WindowLoop {
 public:
     /// The world, window and renderer must outlive the loop.
-    WindowLoop(engine::World& world, engine::Window& window, engine::Renderer& renderer, WindowLoopOptions options = {});
+    WindowLoop(engine::World& world, engine::Window& window, engine::Renderer& renderer,
+               WindowLoopOptions options = {});
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;

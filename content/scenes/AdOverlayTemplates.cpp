@@ -37,15 +37,14 @@ GameObject& BuildDialogBox(World& world) {
     GameObject& card = DimmedCard(world, "DialogBox", {720, 420});
     engine::Text& heading = MakeText(world, "Heading", card, {{0.5f, 1}, {0, -55}, {660, 60}}, "", 36,
                                      engine::TextAnchor::MiddleCenter, palette::Accent);
-    engine::Image& picture =
-        MakeImage(world, "Picture", card, {{0, 0.5f}, {110, 20}, {160, 160}}, engine::Color{1, 1, 1, 1});
+    engine::Image& picture = MakeImage(world, "Picture", card, {{0, 0.5f}, {110, 20}, {160, 160}},
+                                       engine::Color{1, 1, 1, 1});
     picture.gameObject().SetActive(false);
-    engine::Text& instruction =
-        MakeText(world, "Instruction", card, {{0.5f, 0.5f}, {0, 20}, {640, 150}}, "", 24);
-    engine::Button& positive =
-        MakeButton(world, "Positive", card, {{0.5f, 0}, {0, 90}, {220, 64}}, "Yes", palette::Go, 26);
-    engine::Button& negative =
-        MakeButton(world, "Negative", card, {{0.5f, 0}, {0, 90}, {220, 64}}, "No", palette::Choice, 26);
+    engine::Text& instruction = MakeText(world, "Instruction", card, {{0.5f, 0.5f}, {0, 20}, {640, 150}}, "", 24);
+    engine::Button& positive = MakeButton(world, "Positive", card, {{0.5f, 0}, {0, 90}, {220, 64}}, "Yes", palette::Go,
+                                          26);
+    engine::Button& negative = MakeButton(world, "Negative", card, {{0.5f, 0}, {0, 90}, {220, 64}}, "No",
+                                          palette::Choice, 26);
     engine::Text& bottomLine = MakeText(world, "BottomLine", card, {{0.5f, 0}, {0, 30}, {660, 30}}, "", 18,
                                         engine::TextAnchor::MiddleCenter, palette::MutedText);
     GameObject& root = card.transform().parent()->gameObject();

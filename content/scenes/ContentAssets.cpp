@@ -16,7 +16,8 @@ std::optional<std::string> CheckContentAssets() {
     if (!game::FindContentDirectory(why)) return "content not found: " + why;
     if (auto profiles = game::Profiles::LoadContent(); !profiles) return profiles.error();
     if (auto player = game::LoadPlayerProfileContent(); !player) return player.error();
-    if (auto zones = game::LoadZoneTable(game::ContentPath("data/zones.json"), static_cast<int>(OrdinaryZombies().size()));
+    if (auto zones = game::LoadZoneTable(game::ContentPath("data/zones.json"),
+                                         static_cast<int>(OrdinaryZombies().size()));
         !zones)
         return zones.error();
     if (auto animators = LoadZombieAnimators(); !animators) return animators.error();

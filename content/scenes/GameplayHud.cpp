@@ -73,7 +73,8 @@ PlayWidgets BuildPlayHud(World& world, GameObject& canvas, GameplayHud& hud) {
     out.group = &group;
     out.shieldOverlay = &BuildShieldOverlay(world, group);
     hud.zombieCount = &MakeText(world, "ZombieCount", group, {{0.5f, 1}, {0, -30}, {220, 44}}, "0/0", 32);
-    out.kills = &MakeText(world, "KillCount", group, {{1, 1}, {-110, -30}, {200, 40}}, "0", 28, TextAnchor::MiddleRight);
+    out.kills = &MakeText(world, "KillCount", group, {{1, 1}, {-110, -30}, {200, 40}}, "0", 28,
+                          TextAnchor::MiddleRight);
     out.enemyHealth = &MakeText(world, "EnemyHealth", group, {{0.5f, 1}, {0, -70}, {200, 30}}, "", 20,
                                 TextAnchor::MiddleCenter, palette::MutedText);
 
@@ -105,7 +106,8 @@ ControlWidgets BuildControls(World& world, GameObject& canvas) {
     ControlWidgets out;
     GameObject& group = MakeFullScreen(world, "Controls", canvas);
     out.group = &group;
-    WireToHud(IconButton(world, "PauseButton", group, {{0, 1}, {24, -20}, {64, 64}}, hudsprites::Pause), canvas, "Pause");
+    WireToHud(IconButton(world, "PauseButton", group, {{0, 1}, {24, -20}, {64, 64}}, hudsprites::Pause), canvas,
+              "Pause");
     out.shield = &IconButton(world, "ShieldButton", group, {{1, 1}, {-30, -80}, {80, 80}}, hudsprites::Shield);
     WireToHud(*out.shield, canvas, "onClickShield");
     out.shieldCount = &MakeText(world, "ShieldCount", out.shield->gameObject(), {{0.5f, 0}, {0, -30}, {100, 30}}, "x0",
@@ -146,8 +148,8 @@ PauseWidgets BuildPausePanel(World& world, GameObject& canvas) {
     GameObject& card = ModalCard(world, canvas, "PausePanel", {600, 500});
     out.panel = &PanelOf(card);
     CardTitle(world, card, "PAUSED", palette::Text);
-    WireToHud(MakeButton(world, "ResumeButton", card, {kCentre, {0, 120}, {320, 66}}, "Resume", palette::Go, 26), canvas,
-              "Resume");
+    WireToHud(MakeButton(world, "ResumeButton", card, {kCentre, {0, 120}, {320, 66}}, "Resume", palette::Go, 26),
+              canvas, "Resume");
 
     RowCaption(world, card, "SoundCaption", "Sound", 30, 420);
     engine::Button& sound = IconButton(world, "SoundButton", card, {kCentre, {170, 30}, {64, 64}}, hudsprites::SoundOn);
@@ -156,11 +158,12 @@ PauseWidgets BuildPausePanel(World& world, GameObject& canvas) {
 
     RowCaption(world, card, "SensitivityCaption", "Look sensitivity", -40, 420);
     out.sensitivityValue = &RowValue(world, card, "SensitivityValue", -40, 420);
-    out.sensitivity = &MakeDragSlider(world, "SensitivitySlider", card, {kCentre, {0, -85}, {420, 16}}, palette::Accent);
+    out.sensitivity = &MakeDragSlider(world, "SensitivitySlider", card, {kCentre, {0, -85}, {420, 16}},
+                                      palette::Accent);
     out.sensitivity->onValueChanged.AddPersistentListener({&canvas, "SensitivityChange", "ZombieUIManager", {}});
 
-    WireToHud(MakeButton(world, "RestartButton", card, {kCentre, {-110, -180}, {200, 58}}, "Restart", palette::Choice), canvas,
-              "Retry");
+    WireToHud(MakeButton(world, "RestartButton", card, {kCentre, {-110, -180}, {200, 58}}, "Restart", palette::Choice),
+              canvas, "Retry");
     WireToHud(MakeButton(world, "HomeButton", card, {kCentre, {110, -180}, {200, 58}}, "Home", palette::Choice), canvas,
               "Home");
     return out;
@@ -181,12 +184,13 @@ GameplayHud BuildGameplayHud(World& world) {
     // own count, which the weapon rig adds above it).
     engine::Text& grenades = MakeText(world, "GrenadeText", canvas, {{1, 0}, {-90, 40}, {140, 36}}, "0", 26,
                                       TextAnchor::MiddleRight);
-    MakeText(world, "GrenadeCaption", canvas, {{1, 0}, {-230, 40}, {160, 30}}, "BARREL (K)", 18, TextAnchor::MiddleRight);
+    MakeText(world, "GrenadeCaption", canvas, {{1, 0}, {-230, 40}, {160, 30}}, "BARREL (K)", 18,
+             TextAnchor::MiddleRight);
     hud.claws = ClawSprites(world);
     hud.painFlash = &BuildPainFlash(world, canvas, hud.claws);
 
-    engine::Image& badge = MakeImage(world, "HeadshotBadge", *play.group, {kCentre, {0, 120}, {240, 60}}, palette::Accent,
-                                     sprites::Button);
+    engine::Image& badge = MakeImage(world, "HeadshotBadge", *play.group, {kCentre, {0, 120}, {240, 60}},
+                                     palette::Accent, sprites::Button);
     badge.raycastTarget = false;
     MakeText(world, "Label", badge.gameObject(), {kCentre, {0, 0}, {240, 60}}, "HEADSHOT", 30);
     badge.gameObject().AddComponent<game::DisableObject>([](game::DisableObject& d) { d.time = 1.5f; });
@@ -195,8 +199,8 @@ GameplayHud BuildGameplayHud(World& world) {
     engine::Image& warning = MakeImage(world, "Warning", *play.group, {kCentre, {0, 40}, {520, 120}},
                                        Color(0.5f, 0.05f, 0.05f, 0.85f), sprites::Panel);
     warning.raycastTarget = false;
-    engine::Text& levelText =
-        MakeText(world, "LevelText", warning.gameObject(), {kCentre, {0, 0}, {500, 100}}, "WAVE  1/1", 52);
+    engine::Text& levelText = MakeText(world, "LevelText", warning.gameObject(), {kCentre, {0, 0}, {500, 100}},
+                                       "WAVE  1/1", 52);
     warning.gameObject().AddComponent<game::DisableObject>([](game::DisableObject& d) { d.time = 3; });
     warning.gameObject().SetActive(false);
 

@@ -8,9 +8,9 @@
 #include "content/scenes/SoldierSquads.h"
 #include "content/scenes/SoldierTemplates.h"
 #include "content/scenes/WeaponRig.h"
-#include "content/scenes/weapons/WeaponTemplates.h"
 #include "content/scenes/ZombieTemplates.h"
 #include "content/scenes/ZoneArenas.h"
+#include "content/scenes/weapons/WeaponTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/World.h"
@@ -97,8 +97,8 @@ void FarSideExits(World& world, GameObject& parent) {
 GameObject& BuildBonusSetup(World& world, const ZoneArena& arena, game::MissionItems& out) {
     GameObject& setup = world.CreateObject("BonusSetup", arena.root);
     out.player_spawn_point = &Marker(world, setup, "PlayerStart", Vector3(0, 0.05f, 0));
-    const Vector3 points[] = {Vector3(0, 0.05f, -17), Vector3(0, 0.05f, 18), Vector3(-17, 0.05f, 0),
-                              Vector3(17, 0.05f, 0), Vector3(16, 0.05f, -15), Vector3(16, 0.05f, 15)};
+    const Vector3 points[] = {Vector3(0, 0.05f, -17), Vector3(0, 0.05f, 18),   Vector3(-17, 0.05f, 0),
+                              Vector3(17, 0.05f, 0),  Vector3(16, 0.05f, -15), Vector3(16, 0.05f, 15)};
     for (const Vector3& at : points) out.zombie_spawnPoints.push_back(&Marker(world, setup, "Spawn", at));
     OutOfBounds(world, setup);
     FarSideExits(world, setup);
@@ -125,9 +125,9 @@ std::vector<game::Zones> ZoneInfo(World& world, const std::vector<ZoneArena>& ar
     const auto file = game::ContentPath("data/zones.json");
     auto table = game::LoadZoneTable(file, ordinaryTemplates);
     if (table && table->size() != arenas.size())
-        table = engine::Result<game::ZoneTable>::Error(file.filename().string() + ": zones: " +
-                                                      std::to_string(table->size()) + " zones for " +
-                                                      std::to_string(arenas.size()) + " arenas");
+        table = engine::Result<game::ZoneTable>::Error(file.filename().string() +
+                                                       ": zones: " + std::to_string(table->size()) + " zones for " +
+                                                       std::to_string(arenas.size()) + " arenas");
     if (!table) world.log().error(table.error());
 
     std::vector<game::Zones> zones;

@@ -58,8 +58,8 @@ void BuildComplete(World& world, GameObject& results, GameObject& hud, HudResult
     out.complete = &PanelOf(card);
     CardTitle(world, card, "MISSION COMPLETE", palette::Go);
     out.zone = &MakeText(world, "ZoneText", card, {kCentre, {0, 200}, {600, 40}}, "", 30);
-    out.mission = &MakeText(world, "MissionText", card, {kCentre, {0, 162}, {600, 34}}, "", 22, TextAnchor::MiddleCenter,
-                            palette::MutedText);
+    out.mission = &MakeText(world, "MissionText", card, {kCentre, {0, 162}, {600, 34}}, "", 22,
+                            TextAnchor::MiddleCenter, palette::MutedText);
     out.rank = &FigureRow(world, card, "PlayerLevel", "Player level", Row(0));
     out.missionNumber = &FigureRow(world, card, "MissionNumber", "Mission", Row(1));
     out.kills = &FigureRow(world, card, "ZombiesKilled", "Zombies killed", Row(2));
@@ -69,8 +69,9 @@ void BuildComplete(World& world, GameObject& results, GameObject& hud, HudResult
 
     CardButton(world, card, hud, "DoubleRewardButton", -250, "Double it (video)", palette::Bonus,
                "OnClickWatchDoubleRewardAd");
-    out.saveAndHome =
-        &CardButton(world, card, hud, "ContinueButton", 0, "Continue", palette::Go, "simpleGameCompleteHome").gameObject();
+    out.saveAndHome = &CardButton(world, card, hud, "ContinueButton", 0, "Continue", palette::Go,
+                                  "simpleGameCompleteHome")
+                           .gameObject();
     out.plainHome = &CardButton(world, card, hud, "HomeButton", 0, "Home", palette::Go, "Home").gameObject();
     out.plainHome->SetActive(false);
     CardButton(world, card, hud, "ReplayButton", 250, "Replay", palette::Choice, "Retry");
@@ -153,7 +154,8 @@ GameObject& BuildLoading(World& world, GameObject& hud) {
              palette::Accent);
     MakeText(world, "Label", overlay, {kCentre, {0, -5}, {600, 40}}, "Loading...", 28, TextAnchor::MiddleCenter,
              palette::MutedText);
-    engine::Slider& progress = MakeProgressSlider(world, "Progress", overlay, {kCentre, {0, -55}, {560, 20}}, palette::Accent);
+    engine::Slider& progress = MakeProgressSlider(world, "Progress", overlay, {kCentre, {0, -55}, {560, 20}},
+                                                  palette::Accent);
     overlay.AddComponent<game::UILoading>([&](game::UILoading& l) { l.slider_Loading = &progress; });
     overlay.SetActive(false);
     return overlay;

@@ -56,16 +56,16 @@ void RegisterHudSprites(World& world) {
     shield.shape = SpriteShape::Diamond;
     SpriteDef mystery = Badge(hudsprites::Mystery, SpriteShape::RoundedRect, Color(0.3f, 0.32f, 0.4f, 1), "?");
     mystery.cornerRadius = 0.3f;
-    for (SpriteDef def : {Disc(hudsprites::Round, SpriteIcon::None, Color::white()),
-                          Disc(hudsprites::Pause, SpriteIcon::Pause), Disc(hudsprites::SoundOn, SpriteIcon::Speaker),
-                          Disc(hudsprites::SoundOff, SpriteIcon::SpeakerMuted), shield,
-                          Disc(hudsprites::Star, SpriteIcon::Star, palette::Bonus),
-                          Disc(hudsprites::Fallen, SpriteIcon::Cross, palette::Accent), mystery,
-                          Badge(hudsprites::Cash, SpriteShape::Circle, palette::Go, "$"),
-                          Badge(hudsprites::Gold, SpriteShape::Circle, palette::Bonus, "G"),
-                          Badge(hudsprites::CommonShard, SpriteShape::Diamond, Color(0.3f, 0.65f, 0.95f, 1), "S"),
-                          Badge(hudsprites::RareShard, SpriteShape::Diamond, palette::Survival, "R"),
-                          Badge(hudsprites::Travel, SpriteShape::Triangle, Color(0.3f, 0.75f, 0.45f, 1), "T")})
+    for (SpriteDef def :
+         {Disc(hudsprites::Round, SpriteIcon::None, Color::white()), Disc(hudsprites::Pause, SpriteIcon::Pause),
+          Disc(hudsprites::SoundOn, SpriteIcon::Speaker), Disc(hudsprites::SoundOff, SpriteIcon::SpeakerMuted), shield,
+          Disc(hudsprites::Star, SpriteIcon::Star, palette::Bonus),
+          Disc(hudsprites::Fallen, SpriteIcon::Cross, palette::Accent), mystery,
+          Badge(hudsprites::Cash, SpriteShape::Circle, palette::Go, "$"),
+          Badge(hudsprites::Gold, SpriteShape::Circle, palette::Bonus, "G"),
+          Badge(hudsprites::CommonShard, SpriteShape::Diamond, Color(0.3f, 0.65f, 0.95f, 1), "S"),
+          Badge(hudsprites::RareShard, SpriteShape::Diamond, palette::Survival, "R"),
+          Badge(hudsprites::Travel, SpriteShape::Triangle, Color(0.3f, 0.75f, 0.45f, 1), "T")})
         if (!library.Contains(def.name)) (void)library.Add(std::move(def));
 }
 
@@ -76,8 +76,8 @@ void WireToHud(engine::Button& button, GameObject& hud, const char* operation) {
 GameObject& ModalCard(World& world, GameObject& parent, std::string name, engine::Vector2 cardSize) {
     GameObject& panel = MakeFullScreen(world, std::move(name), parent);
     panel.AddComponent<engine::Image>([](engine::Image& i) { i.color = Color(0.02f, 0.02f, 0.03f, 0.72f); });
-    GameObject& card = MakeImage(world, "Card", panel, {{0.5f, 0.5f}, {0, 0}, cardSize}, palette::Panel, sprites::Panel)
-                           .gameObject();
+    GameObject& card =
+        MakeImage(world, "Card", panel, {{0.5f, 0.5f}, {0, 0}, cardSize}, palette::Panel, sprites::Panel).gameObject();
     panel.SetActive(false);
     return card;
 }
@@ -89,8 +89,7 @@ engine::Text& CardTitle(World& world, GameObject& card, std::string text, Color 
                     engine::TextAnchor::MiddleCenter, color);
 }
 
-engine::Text& RowCaption(World& world, GameObject& card, std::string name, std::string caption, float y,
-                         float width) {
+engine::Text& RowCaption(World& world, GameObject& card, std::string name, std::string caption, float y, float width) {
     return MakeText(world, std::move(name), card, {{0.5f, 0.5f}, {0, y}, {width, 36}}, std::move(caption), 24,
                     engine::TextAnchor::MiddleLeft, palette::MutedText);
 }
@@ -113,9 +112,8 @@ engine::Slider& MakeDragSlider(World& world, std::string name, GameObject& paren
     fill.raycastTarget = false;
     auto* fillRect = fill.GetComponent<engine::RectTransform>();
     fillRect->StretchToParent();
-    engine::Image& handle =
-        MakeImage(world, "Handle", track, {{0.5f, 0.5f}, {}, {place.size.y * 2, place.size.y * 2}}, Color::white(),
-                  hudsprites::Round);
+    engine::Image& handle = MakeImage(world, "Handle", track, {{0.5f, 0.5f}, {}, {place.size.y * 2, place.size.y * 2}},
+                                      Color::white(), hudsprites::Round);
     handle.raycastTarget = false;
     return track.AddComponent<engine::Slider>([&](engine::Slider& s) {
         s.fillRect = fillRect;

@@ -52,8 +52,8 @@ engine::Text& CardTitle(engine::World& world, engine::GameObject& card, std::str
                         float y = -46);
 
 /// A caption on the left of row `y` (card units from the card's centre).
-engine::Text& RowCaption(engine::World& world, engine::GameObject& card, std::string name, std::string caption,
-                         float y, float width);
+engine::Text& RowCaption(engine::World& world, engine::GameObject& card, std::string name, std::string caption, float y,
+                         float width);
 /// The figure of a row: right-aligned, on the right of row `y`, empty until a result fills it.
 engine::Text& RowValue(engine::World& world, engine::GameObject& parent, std::string name, float y, float width,
                        engine::Color color = palette::Text);

@@ -73,9 +73,12 @@ const Color kDust(0.55f, 0.52f, 0.48f, 1);
 
 }  // namespace
 
-engine::Prefab ImpactNormal() { return Make({"impact_normal", Color(0.08f, 0.08f, 0.08f, 1), 0.07f, kDust, 8, 1.2f, 0.3f}); }
+engine::Prefab ImpactNormal() {
+    return Make({"impact_normal", Color(0.08f, 0.08f, 0.08f, 1), 0.07f, kDust, 8, 1.2f, 0.3f});
+}
 engine::Prefab ImpactConcrete() {
-    return Make({"impact_concrete", Color(0.16f, 0.15f, 0.14f, 1), 0.09f, Color(0.7f, 0.68f, 0.64f, 1), 14, 1.6f, 0.6f});
+    return Make(
+        {"impact_concrete", Color(0.16f, 0.15f, 0.14f, 1), 0.09f, Color(0.7f, 0.68f, 0.64f, 1), 14, 1.6f, 0.6f});
 }
 engine::Prefab ImpactWood() {
     return Make({"impact_wood", Color(0.18f, 0.11f, 0.05f, 1), 0.06f, Color(0.6f, 0.42f, 0.22f, 1), 10, 1.8f, 1});
@@ -88,7 +91,9 @@ engine::Prefab ImpactGlass() {
 }
 engine::Prefab ImpactWater() { return Make({"impact_water", kNone, 0, Color(0.6f, 0.75f, 0.9f, 1), 16, 2.5f, 1}); }
 engine::Prefab ImpactNodecal() { return Make({"impact_nodecal", kNone, 0, kDust, 8, 1.2f, 0.3f}); }
-engine::Prefab ImpactMelee() { return Make({"impact_melee", Color(0.12f, 0.12f, 0.12f, 1), 0.12f, kDust, 6, 0.8f, 0.5f}); }
+engine::Prefab ImpactMelee() {
+    return Make({"impact_melee", Color(0.12f, 0.12f, 0.12f, 1), 0.12f, kDust, 6, 0.8f, 0.5f});
+}
 engine::Prefab ImpactBlood() { return Make({"impact_blood", kNone, 0, Color(0.45f, 0.02f, 0.02f, 1), 14, 1.5f, 1}); }
 
 void AssignImpacts(game::raycastfire& hitScan) {

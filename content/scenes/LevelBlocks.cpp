@@ -21,7 +21,8 @@ using engine::World;
 namespace {
 
 GameObject& Shape(World& world, GameObject& parent, std::string name, engine::PrimitiveShape shape, Vector3 center,
-                  Vector3 scale, Color color, float yaw, engine::SurfaceMaterial material = engine::SurfaceMaterial::Plain) {
+                  Vector3 scale, Color color, float yaw,
+                  engine::SurfaceMaterial material = engine::SurfaceMaterial::Plain) {
     GameObject& go = world.CreateObject(std::move(name), &parent);
     go.transform().setLocalPosition(center);
     go.transform().setLocalEulerAngles(Vector3(0, yaw, 0));
@@ -152,8 +153,8 @@ GameObject& VerticalLadder(World& world, GameObject& parent, Vector3 bottom, flo
     GameObject& ladder = Marker(world, parent, "Ladder", bottom, YawOf(outward));
     const Color steel(0.45f, 0.47f, 0.5f, 1);
     for (float side : {-0.35f, 0.35f})
-        Decor(world, ladder, side < 0 ? "RailL" : "RailR", engine::PrimitiveShape::Box,
-              Vector3(side, height / 2, 0), Vector3(0.06f, height, 0.06f), steel);
+        Decor(world, ladder, side < 0 ? "RailL" : "RailR", engine::PrimitiveShape::Box, Vector3(side, height / 2, 0),
+              Vector3(0.06f, height, 0.06f), steel);
     for (int i = 0; i < static_cast<int>(height / 0.35f); ++i)
         Decor(world, ladder, "Rung", engine::PrimitiveShape::Box, Vector3(0, 0.3f + i * 0.35f, 0),
               Vector3(0.7f, 0.04f, 0.04f), steel);
@@ -173,9 +174,8 @@ GameObject& ClimbableEdge(World& world, GameObject& parent, Vector3 bottom, floa
         b.navigationStatic = false;
         b.size = Vector3(2, 2, 1.2f);
     });
-    approach.AddComponent<game::EdgeClimbTriggerActivate>([&](game::EdgeClimbTriggerActivate& e) {
-        e.triggerToActivate = &volume;
-    });
+    approach.AddComponent<game::EdgeClimbTriggerActivate>(
+        [&](game::EdgeClimbTriggerActivate& e) { e.triggerToActivate = &volume; });
     return edge;
 }
 

@@ -9,9 +9,9 @@
 // Awakes wait for the build's end.
 #include <string>
 
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector3.h"
-#include "engine/core/MeshRenderer.h"
 
 namespace engine {
 class GameObject;
@@ -22,8 +22,8 @@ namespace content {
 
 /// A solid box standing on y = `base` (its bottom face), turned `yaw` degrees; blocks and is
 /// level geometry.
-engine::GameObject& Block(engine::World& world, engine::GameObject& parent, std::string name,
-                          engine::Vector3 base, engine::Vector3 size, engine::Color color, float yaw = 0,
+engine::GameObject& Block(engine::World& world, engine::GameObject& parent, std::string name, engine::Vector3 base,
+                          engine::Vector3 size, engine::Color color, float yaw = 0,
                           engine::SurfaceMaterial material = engine::SurfaceMaterial::Plain);
 /// A shape that only shows (markings, leaves, flames): no collider.
 engine::GameObject& Decor(engine::World& world, engine::GameObject& parent, std::string name,
@@ -32,12 +32,12 @@ engine::GameObject& Decor(engine::World& world, engine::GameObject& parent, std:
                           engine::SurfaceMaterial material = engine::SurfaceMaterial::Plain);
 /// A solid upright cylinder (trunks, pillars, posts) standing on y = `base`, with a box collider
 /// around it.
-engine::GameObject& Post(engine::World& world, engine::GameObject& parent, std::string name,
-                         engine::Vector3 base, float radius, float height, engine::Color color,
+engine::GameObject& Post(engine::World& world, engine::GameObject& parent, std::string name, engine::Vector3 base,
+                         float radius, float height, engine::Color color,
                          engine::SurfaceMaterial material = engine::SurfaceMaterial::Plain);
 /// An empty marker object (spawn point, start) at `position`, turned `yaw` degrees.
-engine::GameObject& Marker(engine::World& world, engine::GameObject& parent, std::string name,
-                           engine::Vector3 position, float yaw = 0);
+engine::GameObject& Marker(engine::World& world, engine::GameObject& parent, std::string name, engine::Vector3 position,
+                           float yaw = 0);
 
 /// How a lamp's light moves.
 enum class LampFlicker { Steady, OnOff, Noise, Dim };

@@ -25,8 +25,7 @@ GameObject& BuildLoadingScreen(World& world) {
     MakeText(world, "Hint", root, {{0.5f, 0.5f}, {0, 10}, {800, 40}}, "Loading...", 26,
              engine::TextAnchor::MiddleCenter, palette::MutedText);
     engine::Image& fill = MakeFilledBar(world, "Bar", root, {{0.5f, 0.5f}, {0, -50}, {640, 22}}, palette::Accent);
-    engine::Text& percentage =
-        MakeText(world, "Percentage", root, {{0.5f, 0.5f}, {0, -95}, {300, 40}}, "0 %", 26);
+    engine::Text& percentage = MakeText(world, "Percentage", root, {{0.5f, 0.5f}, {0, -95}, {300, 40}}, "0 %", 26);
 
     root.AddComponent<game::Loading>([&](game::Loading& l) {
         l.LoadingFiller = &fill;

@@ -95,7 +95,8 @@ engine::LegacyAnimation& BuildCrate(World& world, GameObject& rotator) {
     Shape(lid, engine::PrimitiveShape::Box, Vector3(0, 0.07f, -kCrateSize.z / 2 - 0.02f),
           Vector3(kCrateSize.x + 0.06f, 0.14f, kCrateSize.z + 0.06f), kWood);
     GameObject& lock = world.CreateObject("Lock", &lid);
-    Shape(lock, engine::PrimitiveShape::Box, Vector3(0, 0, -kCrateSize.z - 0.06f), Vector3(0.18f, 0.22f, 0.06f), kBands);
+    Shape(lock, engine::PrimitiveShape::Box, Vector3(0, 0, -kCrateSize.z - 0.06f), Vector3(0.18f, 0.22f, 0.06f),
+          kBands);
 
     box.AddComponent<engine::PoseRig>([](engine::PoseRig& r) { r.library = CratePoses(); });
     return box.AddComponent<engine::LegacyAnimation>([](engine::LegacyAnimation& a) {
@@ -199,8 +200,8 @@ void BuildCards(World& world, GameObject& canvas, GameObject& hud, LootBoxStage&
                             .gameObject();
     out.rewardOpen = &strip;
     for (int i = 0; i < 5; ++i)
-        Decoration(world, "Slot", strip, {{0.5f, 1}, {CardX(i), -20}, {kCardWidth, kCardHeight}},
-                   Color(1, 1, 1, 0.06f), sprites::Panel);
+        Decoration(world, "Slot", strip, {{0.5f, 1}, {CardX(i), -20}, {kCardWidth, kCardHeight}}, Color(1, 1, 1, 0.06f),
+                   sprites::Panel);
 
     const CardLook looks[5] = {{"CashCard", "Cash", hudsprites::Cash, palette::Choice},
                                {"GoldCard", "Gold", hudsprites::Gold, palette::Choice},
@@ -217,15 +218,16 @@ void BuildCards(World& world, GameObject& canvas, GameObject& hud, LootBoxStage&
 
     GameObject& blanks = MakeFullScreen(world, "BlankCards", strip);
     for (int i = 0; i < 5; ++i)
-        Decoration(world, "Cover", blanks, {{0.5f, 1}, {CardX(i), -160}, {120, 58}}, Color::white(), hudsprites::Mystery);
+        Decoration(world, "Cover", blanks, {{0.5f, 1}, {CardX(i), -160}, {120, 58}}, Color::white(),
+                   hudsprites::Mystery);
     out.blankCards = &blanks;
 
-    engine::Button& collect =
-        MakeButton(world, "CollectBtnImg", strip, {{0.5f, 0}, {0, 14}, {260, 56}}, "Collect", palette::Bonus, 24);
+    engine::Button& collect = MakeButton(world, "CollectBtnImg", strip, {{0.5f, 0}, {0, 14}, {260, 56}}, "Collect",
+                                         palette::Bonus, 24);
     WireToHud(collect, hud, "Collect_BtnClicked");
     out.collect = &collect.gameObject();
-    engine::Button& claim =
-        MakeButton(world, "ClaimBtnImg", strip, {{0.5f, 0}, {0, 14}, {260, 56}}, "Claim", palette::Go, 24);
+    engine::Button& claim = MakeButton(world, "ClaimBtnImg", strip, {{0.5f, 0}, {0, 14}, {260, 56}}, "Claim",
+                                       palette::Go, 24);
     WireToHud(claim, hud, "OnClaimBtmCkicked");
     claim.gameObject().SetActive(false);
     out.claim = &claim.gameObject();
@@ -241,11 +243,11 @@ void BuildCanvas(World& world, GameObject& rewardBox, GameObject& hud, LootBoxSt
     });
     MakeText(world, "Title", canvas, {{0.5f, 1}, {0, -26}, {800, 64}}, "SUPPLY CRATE", 46, TextAnchor::MiddleCenter,
              palette::Bonus);
-    MakeText(world, "Subtitle", canvas, {{0.5f, 1}, {0, -90}, {800, 30}}, "Mission cleared. Something rattles inside.", 22,
-             TextAnchor::MiddleCenter, palette::MutedText);
+    MakeText(world, "Subtitle", canvas, {{0.5f, 1}, {0, -90}, {800, 30}}, "Mission cleared. Something rattles inside.",
+             22, TextAnchor::MiddleCenter, palette::MutedText);
     MakeText(world, "Hint", canvas, {{0.5f, 0}, {0, 140}, {800, 44}}, "Tap the crate to open it", 30);
-    WireToHud(MakeButton(world, "SkipButton", canvas, {{1, 1}, {-30, -30}, {160, 56}}, "Skip", palette::Choice, 22), hud,
-              "onSkip_BtnClicked");
+    WireToHud(MakeButton(world, "SkipButton", canvas, {{1, 1}, {-30, -30}, {160, 56}}, "Skip", palette::Choice, 22),
+              hud, "onSkip_BtnClicked");
     BuildCards(world, canvas, hud, out);
 }
 

@@ -32,9 +32,9 @@ engine::SpriteDef Rounded(const char* name, float cornerRadius, float borderWidt
 
 void RegisterMenuSprites(World& world) {
     engine::SpriteLibrary& library = world.system<engine::UISystem>().sprites();
-    for (engine::SpriteDef def : {Rounded(sprites::Panel, 0.08f, 0.012f, {512, 512}),
-                                  Rounded(sprites::Button, 0.22f, 0.035f, {160, 56}),
-                                  Rounded(sprites::Bar, 0.02f, 0, {400, 24})})
+    for (engine::SpriteDef def :
+         {Rounded(sprites::Panel, 0.08f, 0.012f, {512, 512}), Rounded(sprites::Button, 0.22f, 0.035f, {160, 56}),
+          Rounded(sprites::Bar, 0.02f, 0, {400, 24})})
         if (!library.Contains(def.name)) (void)library.Add(std::move(def));
 }
 

@@ -79,9 +79,8 @@ engine::Text& MakeText(engine::World& world, std::string name, engine::GameObjec
 engine::Button& MakeButton(engine::World& world, std::string name, engine::GameObject& parent, const Place& place,
                            std::string label, engine::Color color, int fontSize = 22);
 /// A tile: a rounded button tinted `color` with an "Icon" image (sprite `icon`) above a "Label".
-engine::Button& MakeIconButton(engine::World& world, std::string name, engine::GameObject& parent,
-                               const Place& place, std::string label, const std::string& icon, engine::Color color,
-                               int fontSize = 17);
+engine::Button& MakeIconButton(engine::World& world, std::string name, engine::GameObject& parent, const Place& place,
+                               std::string label, const std::string& icon, engine::Color color, int fontSize = 17);
 /// A wide button with an "Icon" at its left and the "Label" beside it.
 engine::Button& MakeWideIconButton(engine::World& world, std::string name, engine::GameObject& parent,
                                    const Place& place, std::string label, const std::string& icon, engine::Color color,

@@ -32,8 +32,8 @@ namespace {
 // Loaded once per process; a broken asset is reported in the world's log and the rig runs
 // without head bob.
 std::shared_ptr<const engine::AnimatorController> RigController(World& world) {
-    static const engine::AnimatorControllerResult loaded =
-        engine::LoadAnimatorController(game::ContentPath(kPlayerRigAnimator));
+    static const engine::AnimatorControllerResult loaded = engine::LoadAnimatorController(
+        game::ContentPath(kPlayerRigAnimator));
     if (!loaded) world.log().error(loaded.error());
     return loaded ? *loaded : nullptr;
 }

@@ -24,7 +24,6 @@ namespace content {
 /// The head bob's animation controller asset, under the content folder.
 inline constexpr const char* kPlayerRigAnimator = "data/animators/player_rig.json";
 
-
 struct GameplayHud;
 
 struct PlayerRig {

@@ -115,8 +115,8 @@ void AddControlSettings(World& world, GameObject& body, GameObject& owner, float
     SliderRow fov = MakeSliderRow(world, body, owner, "FieldOfView", top - 116, "Field of view",
                                   ControlSettings::kMinFieldOfView, ControlSettings::kMaxFieldOfView, true);
     SliderRow sensitivity = MakeSliderRow(world, body, owner, "MouseSensitivity", top - 196, "Mouse sensitivity",
-                                          ControlSettings::kMinMouseSensitivity,
-                                          ControlSettings::kMaxMouseSensitivity, false);
+                                          ControlSettings::kMinMouseSensitivity, ControlSettings::kMaxMouseSensitivity,
+                                          false);
     SliderRow scale = MakeSliderRow(world, body, owner, "RenderScale", top - 276, "Render scale",
                                     static_cast<float>(ControlSettingsPanel::kAutomaticStep),
                                     static_cast<float>(ControlSettingsPanel::kFullScaleStep), true);
@@ -129,8 +129,7 @@ void AddControlSettings(World& world, GameObject& body, GameObject& owner, float
     panel.renderScaleText = scale.value;
     panel.hint = &MakeText(world, "Hint", body, {kTop, {-kColumn, top - 356}, {kRowWidth, 56}}, "", 18,
                            TextAnchor::MiddleCenter, palette::MutedText);
-    Wire(MakeButton(world, "Defaults", body, {kTop, {-kColumn, top - 420}, {240, 54}}, "Defaults", palette::Choice,
-                    21)
+    Wire(MakeButton(world, "Defaults", body, {kTop, {-kColumn, top - 420}, {240, 54}}, "Defaults", palette::Choice, 21)
              .onClick,
          owner, "ResetDefaults");
     BindingRows(world, body, owner, panel, bindingsTop);

@@ -96,7 +96,7 @@ std::vector<Placement> Squad(int zone) {
 }
 
 std::vector<engine::Handle<GameObject>> Points(engine::World& world, GameObject& parent, const char* name,
-                                                const std::vector<Vector3>& at) {
+                                               const std::vector<Vector3>& at) {
     std::vector<engine::Handle<GameObject>> out;
     out.reserve(at.size());
     for (const Vector3& p : at) out.emplace_back(&Marker(world, parent, name, p));

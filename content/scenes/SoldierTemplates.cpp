@@ -61,11 +61,13 @@ struct Side {
 const Side& SideOf(SoldierSide side) {
     // Enemies: olive fatigues and a black balaclava; allies: grey-blue with a green helmet.
     static const Side sides[] = {
-        {"soldier_enemy", "NPC",
+        {"soldier_enemy",
+         "NPC",
          {1.0f, 1.05f, 1.0f, Color(0.62f, 0.46f, 0.36f), Color(0.3f, 0.33f, 0.2f), Color(0.24f, 0.25f, 0.16f),
           Color(0.07f, 0.07f, 0.08f)},
          game::bulletNormal::BulletType::enemyBullet},
-        {"soldier_friend", "PlayerFriend",
+        {"soldier_friend",
+         "PlayerFriend",
          {1.0f, 1.05f, 1.0f, Color(0.7f, 0.55f, 0.42f), Color(0.28f, 0.36f, 0.5f), Color(0.2f, 0.24f, 0.32f),
           Color(0.22f, 0.34f, 0.18f)},
          game::bulletNormal::BulletType::friendBullet},
@@ -91,9 +93,8 @@ void SoldierBody(World& w, GameObject& root, const ZombieLook& look, BodyKind ki
             part.setLayer(RagdollLayer);
             continue;
         }
-        part.AddComponent<game::RFPS_DamageManager>([&](game::RFPS_DamageManager& d) {
-            d.damageMultiplier = part.name() == "head" ? kHeadMultiplier : 1;
-        });
+        part.AddComponent<game::RFPS_DamageManager>(
+            [&](game::RFPS_DamageManager& d) { d.damageMultiplier = part.name() == "head" ? kHeadMultiplier : 1; });
     }
 }
 
@@ -201,7 +202,8 @@ engine::Prefab SoldierHealthPanel() {
                     i.color = Color(0.05f, 0.05f, 0.06f, 0.8f);
                     i.raycastTarget = false;
                 });
-                engine::Image& bar = MakeImage(w, "Bar", panel, Place{{0.5f, 0.5f}, {}, {70, 5}}, Color(0.85f, 0.16f, 0.12f));
+                engine::Image& bar = MakeImage(w, "Bar", panel, Place{{0.5f, 0.5f}, {}, {70, 5}},
+                                               Color(0.85f, 0.16f, 0.12f));
                 bar.type = engine::ImageType::Filled;
                 bar.fillMethod = engine::FillMethod::Horizontal;
                 bar.raycastTarget = false;

@@ -16,9 +16,9 @@ engine::Result<const ZombieAnimators*> LoadZombieAnimators() {
         const char* file;
         std::shared_ptr<const engine::AnimatorController>* slot;
     };
-    for (const Entry& e : {Entry{"data/animators/zombie.json", &set.zombie}, Entry{"data/animators/brute.json", &set.brute},
-                           Entry{"data/animators/pilot.json", &set.pilot},
-                           Entry{"data/animators/soldier.json", &set.soldier}}) {
+    for (const Entry& e :
+         {Entry{"data/animators/zombie.json", &set.zombie}, Entry{"data/animators/brute.json", &set.brute},
+          Entry{"data/animators/pilot.json", &set.pilot}, Entry{"data/animators/soldier.json", &set.soldier}}) {
         engine::AnimatorControllerResult result = engine::LoadAnimatorController(game::ContentPath(e.file));
         if (!result) return engine::Result<const ZombieAnimators*>::Error(result.error());
         *e.slot = *result;

@@ -47,21 +47,37 @@ struct ZombieKind {
 
 const ZombieKind& Kind(Role role) {
     static const ZombieKind kinds[] = {
-        {"zombie_walker", Role::Walker, game::EnemyType::Regular,
+        {"zombie_walker",
+         Role::Walker,
+         game::EnemyType::Regular,
          {1.0f, 1.0f, 1.0f, Color(0.45f, 0.6f, 0.38f), Color(0.3f, 0.35f, 0.5f), Color(0.35f, 0.25f, 0.15f)},
-         {.stride = 22, .armSwing = 8, .armsForward = 75, .runLean = 10, .strike = 90}, "zombie_groan_1", 30},
+         {.stride = 22, .armSwing = 8, .armsForward = 75, .runLean = 10, .strike = 90},
+         "zombie_groan_1",
+         30},
         // Lanky and pale in a red shirt: a different outline from the walker at a glance.
-        {"zombie_runner", Role::Runner, game::EnemyType::Mid,
+        {"zombie_runner",
+         Role::Runner,
+         game::EnemyType::Mid,
          {1.05f, 0.78f, 0.9f, Color(0.75f, 0.72f, 0.52f), Color(0.62f, 0.14f, 0.12f), Color(0.14f, 0.14f, 0.2f)},
-         {.stride = 40, .armSwing = 30, .armsForward = 55, .runLean = 25, .strike = 110}, "zombie_groan_2", 30},
-        {"zombie_brute", Role::BruteBoss, game::EnemyType::Brute,
+         {.stride = 40, .armSwing = 30, .armsForward = 55, .runLean = 25, .strike = 110},
+         "zombie_groan_2",
+         30},
+        {"zombie_brute",
+         Role::BruteBoss,
+         game::EnemyType::Brute,
          {1.6f, 1.45f, 0.75f, Color(0.24f, 0.38f, 0.2f), Color(0.24f, 0.38f, 0.2f), Color(0.08f, 0.08f, 0.08f)},
-         {.stride = 18, .armSwing = 12, .armsForward = 30, .runLean = 10, .strike = 140}, "zombie_groan_3", 90},
+         {.stride = 18, .armSwing = 12, .armsForward = 30, .runLean = 10, .strike = 140},
+         "zombie_groan_3",
+         90},
         // Flight suit and a white helmet.
-        {"zombie_pilot", Role::PilotBoss, game::EnemyType::Pilot,
+        {"zombie_pilot",
+         Role::PilotBoss,
+         game::EnemyType::Pilot,
          {1.35f, 1.15f, 1.15f, Color(0.55f, 0.58f, 0.5f), Color(0.38f, 0.42f, 0.22f), Color(0.38f, 0.42f, 0.22f),
           Color(0.92f, 0.92f, 0.9f)},
-         {.stride = 26, .armSwing = 10, .armsForward = 85, .runLean = 15, .strike = 100}, "zombie_groan_3", 70},
+         {.stride = 26, .armSwing = 10, .armsForward = 85, .runLean = 15, .strike = 100},
+         "zombie_groan_3",
+         70},
     };
     return kinds[static_cast<int>(role)];
 }

@@ -103,16 +103,16 @@ ZoneArena BuildFrame(World& world, int zone, const ArenaStyle& style, Vector3 ba
           walls);
 
     // The platform spans x -14 … -6 and z 12 … 20; its ladder stands on the south face.
-    Block(world, geometry, "LadderPlatform", Vector3(-10, 0, 16), Vector3(8, kPlatformHeight, 8), Tint(style.wall, 0.85f),
-          0, walls);
+    Block(world, geometry, "LadderPlatform", Vector3(-10, 0, 16), Vector3(8, kPlatformHeight, 8),
+          Tint(style.wall, 0.85f), 0, walls);
     arena.ladder = &VerticalLadder(world, root, Vector3(-10, 0, 12), kPlatformHeight, Vector3(0, 0, -1));
 
     arena.playerStart = &Marker(world, root, "PlayerStart", Vector3(0, 0.05f, -14));
     arena.lookAngles = Vector3(0, 0, 0);
     GameObject& spawns = world.CreateObject("ZombieSpawns", &root);
     const float r = kSpawnRing;
-    for (Vector3 at : {Vector3(-r, 0, r), Vector3(0, 0, r + 1), Vector3(r, 0, r), Vector3(r, 0, 0),
-                       Vector3(r, 0, -r), Vector3(-r, 0, -r), Vector3(-r, 0, 0), Vector3(6, 0, 10)})
+    for (Vector3 at : {Vector3(-r, 0, r), Vector3(0, 0, r + 1), Vector3(r, 0, r), Vector3(r, 0, 0), Vector3(r, 0, -r),
+                       Vector3(-r, 0, -r), Vector3(-r, 0, 0), Vector3(6, 0, 10)})
         arena.spawns.push_back(&Marker(world, spawns, "Spawn", at + Vector3(0, 0.05f, 0)));
     arena.barrel = &BarrelPlaceholder(world, props, barrelAt);
 
@@ -122,8 +122,8 @@ ZoneArena BuildFrame(World& world, int zone, const ArenaStyle& style, Vector3 ba
 }
 
 void Car(ArenaParts& p, const std::string& name, Vector3 base, float yaw, Color paint) {
-    GameObject& car =
-        Block(p.world, p.geometry, name, base, Vector3(1.9f, 0.9f, 4.2f), paint, yaw, SurfaceMaterial::Metal);
+    GameObject& car = Block(p.world, p.geometry, name, base, Vector3(1.9f, 0.9f, 4.2f), paint, yaw,
+                            SurfaceMaterial::Metal);
     // Dark glass all round; the cabin shades the bonnet it stands on.
     Decor(p.world, car, "Cabin", PrimitiveShape::Box, Vector3(0, 0.8f, -0.05f), Vector3(0.9f, 0.7f, 0.5f),
           Tint(paint, 0.45f), 0, SurfaceMaterial::Metal)
@@ -157,8 +157,8 @@ void DressStreet(ArenaParts& p) {
         Block(p.world, p.geometry, "ShopEast", Vector3(18, 0, z), Vector3(3, 6, 6), Tint(shop, 1.1f), 0,
               SurfaceMaterial::Brick);
     for (float z : {-18.0f, 18.0f})
-        Decor(p.world, p.props, "LaneMark", PrimitiveShape::Box, Vector3(0, 0.01f, z * 0.5f),
-              Vector3(0.2f, 0.02f, 6), Shade(0.9f, 0.85f, 0.3f));
+        Decor(p.world, p.props, "LaneMark", PrimitiveShape::Box, Vector3(0, 0.01f, z * 0.5f), Vector3(0.2f, 0.02f, 6),
+              Shade(0.9f, 0.85f, 0.3f));
     Car(p, "CarRed", Vector3(-6, 0, -5), 10, Shade(0.6f, 0.1f, 0.1f));
     Car(p, "CarBlue", Vector3(7, 0, 6), -15, Shade(0.15f, 0.25f, 0.55f));
     Car(p, "Van", Vector3(-4, 0, 7), 90, Shade(0.8f, 0.8f, 0.78f));
@@ -203,12 +203,13 @@ void DressYard(ArenaParts& p) {
 void DressWarehouse(ArenaParts& p) {
     const Color shelf = Shade(0.25f, 0.35f, 0.55f);
     for (float x : {-9.0f, -3.0f, 3.0f, 9.0f})
-        Block(p.world, p.geometry, "ShelfRow", Vector3(x, 0, 2), Vector3(1.2f, 4, 10), shelf, 0, SurfaceMaterial::Metal);
+        Block(p.world, p.geometry, "ShelfRow", Vector3(x, 0, 2), Vector3(1.2f, 4, 10), shelf, 0,
+              SurfaceMaterial::Metal);
     for (Vector3 at : {Vector3(-14, 0, -9), Vector3(-12.5f, 0, -9), Vector3(13, 0, -6), Vector3(6, 0, -10)})
         Crate(p, at, 1.3f, 12);
     Crate(p, Vector3(-13.3f, 1.3f, -9), 1.2f, 40);
-    Block(p.world, p.geometry, "Forklift", Vector3(12, 0, 10), Vector3(1.6f, 2.2f, 2.8f), Shade(0.85f, 0.65f, 0.1f), -30,
-          SurfaceMaterial::Metal);
+    Block(p.world, p.geometry, "Forklift", Vector3(12, 0, 10), Vector3(1.6f, 2.2f, 2.8f), Shade(0.85f, 0.65f, 0.1f),
+          -30, SurfaceMaterial::Metal);
     Block(p.world, p.geometry, "Pallets", Vector3(-4, 0, -11), Vector3(2.4f, 0.5f, 2.4f), Shade(0.6f, 0.48f, 0.3f), 0,
           SurfaceMaterial::Wood);
     for (float x : {-6.0f, 6.0f})
@@ -224,7 +225,8 @@ void DressParking(ArenaParts& p) {
     const Color concrete = Shade(0.55f, 0.55f, 0.53f);
     for (float x : {-8.0f, 8.0f})
         for (float z : {-8.0f, 4.0f})
-            Post(p.world, p.geometry, "Pillar", Vector3(x, 0, z), 0.5f, kWallHeight, concrete, SurfaceMaterial::Concrete);
+            Post(p.world, p.geometry, "Pillar", Vector3(x, 0, z), 0.5f, kWallHeight, concrete,
+                 SurfaceMaterial::Concrete);
     for (int i = 0; i < 6; ++i)
         Decor(p.world, p.props, "BayLine", PrimitiveShape::Box, Vector3(-12 + i * 3.0f, 0.01f, -17),
               Vector3(0.12f, 0.02f, 4), Shade(0.95f, 0.95f, 0.95f));
@@ -234,8 +236,8 @@ void DressParking(ArenaParts& p) {
     Car(p, "CarBurnt", Vector3(-2, 0, 6), 35, Shade(0.12f, 0.1f, 0.1f));
     Block(p.world, p.geometry, "Barrier", Vector3(4, 0, -4), Vector3(5, 0.9f, 0.5f), Shade(0.8f, 0.2f, 0.15f), 15,
           SurfaceMaterial::Concrete);
-    Block(p.world, p.geometry, "TicketBooth", Vector3(15, 0, -12), Vector3(2.5f, 2.6f, 2.5f), Shade(0.3f, 0.35f, 0.4f), 0,
-          SurfaceMaterial::Metal);
+    Block(p.world, p.geometry, "TicketBooth", Vector3(15, 0, -12), Vector3(2.5f, 2.6f, 2.5f), Shade(0.3f, 0.35f, 0.4f),
+          0, SurfaceMaterial::Metal);
     Lamp(p.world, p.lights, "DeckLamp", Vector3(0, 3.6f, -8), Shade(0.9f, 1, 0.9f), 1.4f, LampFlicker::OnOff, false);
     Lamp(p.world, p.lights, "DeckLamp", Vector3(0, 3.6f, 6), Shade(0.9f, 1, 0.9f), 1.4f, LampFlicker::Steady, false);
 }
@@ -253,17 +255,19 @@ void DressGraveyard(ArenaParts& p) {
         }
     Block(p.world, p.geometry, "Crypt", Vector3(12, 0, 12), Vector3(6, 3.5f, 5), Shade(0.35f, 0.35f, 0.38f), 0,
           SurfaceMaterial::Brick);
-    ClimbableEdge(p.world, p.props, Vector3(10, 0, 9.5f), 3.5f, Vector3(0, 0, -1));  // up onto the crypt's roof, clear of the barrel
+    ClimbableEdge(p.world, p.props, Vector3(10, 0, 9.5f), 3.5f,
+                  Vector3(0, 0, -1));  // up onto the crypt's roof, clear of the barrel
     Block(p.world, p.geometry, "Cross", Vector3(-14, 0, -14), Vector3(0.3f, 2.2f, 0.3f), stone);
-    Decor(p.world, p.props, "CrossBar", PrimitiveShape::Box, Vector3(-14, 1.6f, -14), Vector3(1.2f, 0.25f, 0.3f), stone);
+    Decor(p.world, p.props, "CrossBar", PrimitiveShape::Box, Vector3(-14, 1.6f, -14), Vector3(1.2f, 0.25f, 0.3f),
+          stone);
     for (Vector3 at : {Vector3(14, 0, -4), Vector3(-15, 0, 6)}) {
         Post(p.world, p.geometry, "DeadTree", at, 0.25f, 4, Shade(0.2f, 0.17f, 0.15f), SurfaceMaterial::Wood);
         Decor(p.world, p.props, "Branch", PrimitiveShape::Box, at + Vector3(0.6f, 3, 0), Vector3(1.5f, 0.15f, 0.15f),
               Shade(0.2f, 0.17f, 0.15f), 30);
     }
     for (float x : {-6.0f, -2.0f, 2.0f, 6.0f})
-        Block(p.world, p.geometry, "IronFence", Vector3(x, 0, -12), Vector3(2.6f, 1.5f, 0.1f), Shade(0.1f, 0.1f, 0.12f), 0,
-              SurfaceMaterial::Metal);
+        Block(p.world, p.geometry, "IronFence", Vector3(x, 0, -12), Vector3(2.6f, 1.5f, 0.1f), Shade(0.1f, 0.1f, 0.12f),
+              0, SurfaceMaterial::Metal);
     Lamp(p.world, p.lights, "Lantern", Vector3(0, 2.2f, -9), Shade(1, 0.6f, 0.3f), 1.2f, LampFlicker::Noise);
     Lamp(p.world, p.lights, "Lantern", Vector3(9, 2.2f, 9), Shade(0.6f, 0.7f, 1), 1.0f, LampFlicker::Dim);
     Lamp(p.world, p.lights, "Lantern", Vector3(-8, 2.2f, 6), Shade(1, 0.6f, 0.3f), 1.0f, LampFlicker::OnOff);
@@ -273,21 +277,61 @@ void DressGraveyard(ArenaParts& p) {
 // dusk over the yard, the warehouse's grey-green dust under cold skylights, the parking deck's
 // teal gloom, and the graveyard's thick blue moonlit mist.
 using engine::FogMode;
-const ArenaMood kStreetMood{Shade(0.24f, 0.18f, 0.13f), Shade(0.2f, 0.11f, 0.05f), FogMode::Linear, 0, 14, 70,
-                            Shade(0.05f, 0.04f, 0.08f), Shade(0.08f, 0.05f, 0.03f), Vector3(40, -40, 0),
-                            Shade(1, 0.72f, 0.45f), 0.35f};
-const ArenaMood kYardMood{Shade(0.24f, 0.2f, 0.28f), Shade(0.42f, 0.27f, 0.36f), FogMode::ExponentialSquared, 0.02f, 0, 0,
-                          Shade(0.16f, 0.12f, 0.34f), Shade(0.12f, 0.1f, 0.1f), Vector3(14, -70, 0),
-                          Shade(1, 0.55f, 0.32f), 0.5f};
-const ArenaMood kWarehouseMood{Shade(0.22f, 0.25f, 0.23f), Shade(0.17f, 0.19f, 0.16f), FogMode::Linear, 0, 8, 55,
-                               Shade(0.06f, 0.07f, 0.06f), Shade(0.07f, 0.07f, 0.06f), Vector3(80, 10, 0),
-                               Shade(0.75f, 0.85f, 0.9f), 0.3f};
-const ArenaMood kParkingMood{Shade(0.13f, 0.2f, 0.22f), Shade(0.04f, 0.12f, 0.13f), FogMode::Exponential, 0.035f, 0, 0,
-                             Shade(0.02f, 0.05f, 0.07f), Shade(0.03f, 0.05f, 0.05f), Vector3(60, 120, 0),
-                             Shade(0.5f, 0.75f, 0.85f), 0.35f};
-const ArenaMood kGraveyardMood{Shade(0.14f, 0.17f, 0.27f), Shade(0.24f, 0.29f, 0.4f), FogMode::ExponentialSquared, 0.045f,
-                               0, 0, Shade(0.04f, 0.05f, 0.13f), Shade(0.1f, 0.11f, 0.14f), Vector3(35, 150, 0),
-                               Shade(0.7f, 0.8f, 1), 0.6f};
+const ArenaMood kStreetMood{Shade(0.24f, 0.18f, 0.13f),
+                            Shade(0.2f, 0.11f, 0.05f),
+                            FogMode::Linear,
+                            0,
+                            14,
+                            70,
+                            Shade(0.05f, 0.04f, 0.08f),
+                            Shade(0.08f, 0.05f, 0.03f),
+                            Vector3(40, -40, 0),
+                            Shade(1, 0.72f, 0.45f),
+                            0.35f};
+const ArenaMood kYardMood{Shade(0.24f, 0.2f, 0.28f),
+                          Shade(0.42f, 0.27f, 0.36f),
+                          FogMode::ExponentialSquared,
+                          0.02f,
+                          0,
+                          0,
+                          Shade(0.16f, 0.12f, 0.34f),
+                          Shade(0.12f, 0.1f, 0.1f),
+                          Vector3(14, -70, 0),
+                          Shade(1, 0.55f, 0.32f),
+                          0.5f};
+const ArenaMood kWarehouseMood{Shade(0.22f, 0.25f, 0.23f),
+                               Shade(0.17f, 0.19f, 0.16f),
+                               FogMode::Linear,
+                               0,
+                               8,
+                               55,
+                               Shade(0.06f, 0.07f, 0.06f),
+                               Shade(0.07f, 0.07f, 0.06f),
+                               Vector3(80, 10, 0),
+                               Shade(0.75f, 0.85f, 0.9f),
+                               0.3f};
+const ArenaMood kParkingMood{Shade(0.13f, 0.2f, 0.22f),
+                             Shade(0.04f, 0.12f, 0.13f),
+                             FogMode::Exponential,
+                             0.035f,
+                             0,
+                             0,
+                             Shade(0.02f, 0.05f, 0.07f),
+                             Shade(0.03f, 0.05f, 0.05f),
+                             Vector3(60, 120, 0),
+                             Shade(0.5f, 0.75f, 0.85f),
+                             0.35f};
+const ArenaMood kGraveyardMood{Shade(0.14f, 0.17f, 0.27f),
+                               Shade(0.24f, 0.29f, 0.4f),
+                               FogMode::ExponentialSquared,
+                               0.045f,
+                               0,
+                               0,
+                               Shade(0.04f, 0.05f, 0.13f),
+                               Shade(0.1f, 0.11f, 0.14f),
+                               Vector3(35, 150, 0),
+                               Shade(0.7f, 0.8f, 1),
+                               0.6f};
 
 }  // namespace
 
@@ -296,8 +340,8 @@ Vector3 ArenaCentre(int zone) { return Vector3(zone * kArenaSpacing, 0, 0); }
 std::vector<ZoneArena> BuildZoneArenas(World& world) {
     std::vector<ZoneArena> arenas;
     arenas.push_back(BuildFrame(world, 0,
-                                {"Street", Shade(0.26f, 0.26f, 0.28f), Shade(0.62f, 0.4f, 0.32f), SurfaceMaterial::Asphalt,
-                                 SurfaceMaterial::Brick, kStreetMood},
+                                {"Street", Shade(0.26f, 0.26f, 0.28f), Shade(0.62f, 0.4f, 0.32f),
+                                 SurfaceMaterial::Asphalt, SurfaceMaterial::Brick, kStreetMood},
                                 Vector3(10, 0, -4), DressStreet));
     arenas.push_back(BuildFrame(world, 1,
                                 {"Yard", Shade(0.3f, 0.5f, 0.2f), Shade(0.5f, 0.34f, 0.18f), SurfaceMaterial::Grass,
@@ -312,8 +356,8 @@ std::vector<ZoneArena> BuildZoneArenas(World& world) {
                                  SurfaceMaterial::Concrete, SurfaceMaterial::Concrete, kParkingMood},
                                 Vector3(-6, 0, -2), DressParking));
     arenas.push_back(BuildFrame(world, 4,
-                                {"Graveyard", Shade(0.2f, 0.18f, 0.13f), Shade(0.3f, 0.3f, 0.33f), SurfaceMaterial::Grass,
-                                 SurfaceMaterial::Brick, kGraveyardMood},
+                                {"Graveyard", Shade(0.2f, 0.18f, 0.13f), Shade(0.3f, 0.3f, 0.33f),
+                                 SurfaceMaterial::Grass, SurfaceMaterial::Brick, kGraveyardMood},
                                 Vector3(3, 0, 1), DressGraveyard));
     return arenas;
 }

@@ -17,7 +17,8 @@ public:
     AnimationCurve() = default;
     /// Keys in any order; they are sorted by time.
     AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) {
-        std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+        std::stable_sort(keys_.begin(), keys_.end(),
+                         [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     }
 
     float Evaluate(float time) const {

@@ -37,7 +37,8 @@ void AnimationSystem::animate(float dt) {
     pending_.clear();
 
     for (const auto& h : animatorSnapshot_)
-        if (Animator* a = h.get(); a && a->isActiveAndEnabled()) a->evaluate(frameTime(a->useUnscaledTime, dt), pending_);
+        if (Animator* a = h.get(); a && a->isActiveAndEnabled())
+            a->evaluate(frameTime(a->useUnscaledTime, dt), pending_);
     for (const auto& h : playerSnapshot_)
         if (LegacyAnimation* p = h.get(); p && p->isActiveAndEnabled())
             p->evaluate(frameTime(p->useUnscaledTime, dt), pending_);

@@ -44,7 +44,8 @@ void QueueEvents(std::span<const AnimationEvent> events, double length, bool loo
                  bool includeStart, GameObject& target, std::vector<PendingAnimationEvent>& out) {
     std::vector<EventPass> passes;
     SweepEvents(events, length, loop, from, to, includeStart, passes);
-    for (const EventPass& p : passes) out.push_back({Handle<GameObject>(&target), events[p.event].operation, events[p.event].argument});
+    for (const EventPass& p : passes)
+        out.push_back({Handle<GameObject>(&target), events[p.event].operation, events[p.event].argument});
 }
 
 }  // namespace engine

@@ -159,7 +159,7 @@ void LegacyAnimation::poseSamples(std::vector<PoseSample>& out) const {
     for (const auto& s : states_) {
         if (!s.playing_ || s.weight_ <= 0) continue;
         const double length = s.length();
-        double t = length <= 0 ? 0
+        double t = length <= 0                    ? 0
                    : s.wrapMode == WrapMode::Loop ? s.time - std::floor(s.time / length) * length
                                                   : std::clamp(s.time, 0.0, length);
         PoseTime pt{static_cast<float>(t), length > 0 ? static_cast<float>(t / length) : 0.0f, s.length(),

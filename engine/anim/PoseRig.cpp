@@ -24,7 +24,8 @@ PoseRig::Part& PoseRig::part(std::string_view name) {
 void PoseRig::ApplyPose() {
     samples_.clear();
     if (Animator* a = GetComponent<Animator>(); a && a->isActiveAndEnabled()) a->poseSamples(samples_);
-    else if (LegacyAnimation* l = GetComponent<LegacyAnimation>(); l && l->isActiveAndEnabled()) l->poseSamples(samples_);
+    else if (LegacyAnimation* l = GetComponent<LegacyAnimation>(); l && l->isActiveAndEnabled())
+        l->poseSamples(samples_);
 
     for (Part& p : parts_) {
         p.rotation = Quaternion::identity();

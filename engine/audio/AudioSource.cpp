@@ -138,8 +138,8 @@ void AudioSource::collectVoices(float gainLeft, float gainRight, std::vector<Mix
     if (paused_) return;
     double now = audio().clock();
     auto add = [&](const AudioPlayhead& p) {
-        outVoices.push_back({p.voice, p.clip, p.position(now), p.rate, p.loop, gainLeft * p.volumeScale,
-                             gainRight * p.volumeScale});
+        outVoices.push_back(
+            {p.voice, p.clip, p.position(now), p.rate, p.loop, gainLeft * p.volumeScale, gainRight * p.volumeScale});
     };
     if (mainActive_) add(main_);
     for (const AudioPlayhead& shot : oneShots_) add(shot);

@@ -6,8 +6,8 @@
 namespace engine {
 
 SoundLibrary::SoundLibrary() {
-    for (auto family : {synth::WeaponRecipes, synth::CreatureRecipes, synth::MovementRecipes,
-                        synth::InterfaceRecipes, synth::MusicRecipes})
+    for (auto family : {synth::WeaponRecipes, synth::CreatureRecipes, synth::MovementRecipes, synth::InterfaceRecipes,
+                        synth::MusicRecipes})
         for (const synth::SoundRecipe& recipe : family())
             clips_.push_back(MakeSynthesizedClip(recipe.name, synth::kRate, recipe.make));
 }

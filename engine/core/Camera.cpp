@@ -13,7 +13,9 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const { return Matrix4x4::View(transform().position(), transform().rotation()); }
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    return Matrix4x4::View(transform().position(), transform().rotation());
+}
 
 Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Perspective(fieldOfView, world().screen().aspect(), nearClipPlane, farClipPlane);

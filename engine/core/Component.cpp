@@ -44,9 +44,7 @@ void Component::setEnabled(bool value) {
     if (awoken_ && !destroyPending_) world().refreshComponent(*this, owner_->activeInHierarchy());
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyPending_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyPending_ && owner_->activeInHierarchy(); }
 
 RoutineId Component::StartCoroutine(Routine routine) {
     if (destroyPending_ || !owner_->activeInHierarchy()) {

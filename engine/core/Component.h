@@ -40,11 +40,11 @@ class Log;
 class Random;
 struct Time;
 
-#define ZED_COMPONENT(Type)                                       \
-public:                                                           \
+#define ZED_COMPONENT(Type)                                         \
+public:                                                             \
     static constexpr const char* StaticTypeName() { return #Type; } \
     const char* typeName() const override { return #Type; }         \
-                                                                  \
+                                                                    \
 private:
 
 class Component : public Object {
@@ -85,15 +85,26 @@ public:
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyPending_; }
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     /// This component as a T, or none: GetComponent's answer per concrete type, so a caller that
     /// sorts components by kind every frame pays no dynamic_cast after the first ask.
-    template <class T> T* as() { return detail::ComponentCast<T>(this, typeIndex_); }
-    template <class T> const T* as() const { return detail::ComponentCast<T>(const_cast<Component*>(this), typeIndex_); }
+    template <class T>
+    T* as() {
+        return detail::ComponentCast<T>(this, typeIndex_);
+    }
+    template <class T>
+    const T* as() const {
+        return detail::ComponentCast<T>(const_cast<Component*>(this), typeIndex_);
+    }
 
     /// Runs the routine at once up to its first wait; it is owned by this component and stops,
     /// without being resumed again, when the object is deactivated or the component destroyed.
@@ -127,7 +138,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
-    int typeIndex_ = -1;  // see ComponentCast.h
+    int typeIndex_ = -1;                                 // see ComponentCast.h
     unsigned char frameHooks_ = detail::kAllFrameHooks;  // see FrameHooks.h
 };
 
@@ -143,13 +154,24 @@ inline void GameObject::setType(Component& c, int index, unsigned char frameHook
 }
 inline int GameObject::typeIndex(const Component& c) { return c.typeIndex_; }
 
-template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool inactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool inactive) const {
     return owner_->GetComponentInChildren<T>(inactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
-template <class T> std::vector<T*> Component::GetComponents() const { return owner_->GetComponents<T>(); }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inactive) const {
+template <class T>
+T* Component::GetComponentInParent() const {
+    return owner_->GetComponentInParent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return owner_->GetComponents<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool inactive) const {
     return owner_->GetComponentsInChildren<T>(inactive);
 }
 }  // namespace engine

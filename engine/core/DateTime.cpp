@@ -187,8 +187,8 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
     } else if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
         bool negative = text[pos++] == '-';
         int offsetHours, offsetMins;
-        if (!ReadDigits(text, pos, 2, offsetHours) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, offsetMins) ||
-            offsetMins >= 60)
+        if (!ReadDigits(text, pos, 2, offsetHours) || !Expect(text, pos, ':') ||
+            !ReadDigits(text, pos, 2, offsetMins) || offsetMins >= 60)
             return std::nullopt;
         offsetMinutes = (negative ? -1 : 1) * (offsetHours * 60 + offsetMins);
     } else {

@@ -19,8 +19,8 @@ public:
         float value = 0;
         if (!current.toFloat(value) || ref.range()->contains(value)) return;
         const FieldRange& range = *ref.range();
-        problems.push_back(std::string(type_) + "." + std::string(name) + " is " + current.describe() +
-                           ", outside " + Format::Double(range.min) + " to " + Format::Double(range.max));
+        problems.push_back(std::string(type_) + "." + std::string(name) + " is " + current.describe() + ", outside " +
+                           Format::Double(range.min) + " to " + Format::Double(range.max));
         // NaN compares false both ways and lands on the low end.
         const double clamped = value > range.max ? range.max : value >= range.min ? value : range.min;
         const Value back = current.is<int>() ? Value(static_cast<int>(clamped)) : Value(clamped);

@@ -22,7 +22,10 @@ template <>
 struct FieldTraits<bool> {
     static Value get(bool v) { return Value(v); }
     static bool set(bool& f, const Value& v) {
-        if (auto b = v.as<bool>()) { f = *b; return true; }
+        if (auto b = v.as<bool>()) {
+            f = *b;
+            return true;
+        }
         return false;
     }
 };
@@ -65,18 +68,30 @@ template <class T>
 struct ExactFieldTraits {
     static Value get(const T& v) { return Value(v); }
     static bool set(T& f, const Value& v) {
-        if (auto p = v.as<T>()) { f = *p; return true; }
+        if (auto p = v.as<T>()) {
+            f = *p;
+            return true;
+        }
         return false;
     }
 };
-template <> struct FieldTraits<std::string> : ExactFieldTraits<std::string> {};
-template <> struct FieldTraits<Vector3> : ExactFieldTraits<Vector3> {};
-template <> struct FieldTraits<Vector2> : ExactFieldTraits<Vector2> {};
-template <> struct FieldTraits<Quaternion> : ExactFieldTraits<Quaternion> {};
-template <> struct FieldTraits<Color> : ExactFieldTraits<Color> {};
-template <> struct FieldTraits<Value> {
+template <>
+struct FieldTraits<std::string> : ExactFieldTraits<std::string> {};
+template <>
+struct FieldTraits<Vector3> : ExactFieldTraits<Vector3> {};
+template <>
+struct FieldTraits<Vector2> : ExactFieldTraits<Vector2> {};
+template <>
+struct FieldTraits<Quaternion> : ExactFieldTraits<Quaternion> {};
+template <>
+struct FieldTraits<Color> : ExactFieldTraits<Color> {};
+template <>
+struct FieldTraits<Value> {
     static Value get(const Value& v) { return v; }
-    static bool set(Value& f, const Value& v) { f = v; return true; }
+    static bool set(Value& f, const Value& v) {
+        f = v;
+        return true;
+    }
 };
 
 /// A handle to an object reads as an object reference.
@@ -94,10 +109,16 @@ template <class T>
 struct FieldTraits<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static Value get(const Handle<T>& h) { return Value(detail::OwnerOf(h.get())); }
     static bool set(Handle<T>& f, const Value& v) {
-        if (v.isNone()) { f = nullptr; return true; }
+        if (v.isNone()) {
+            f = nullptr;
+            return true;
+        }
         auto obj = v.as<Handle<GameObject>>();
         if (!obj) return false;
-        if (!*obj) { f = nullptr; return true; }
+        if (!*obj) {
+            f = nullptr;
+            return true;
+        }
         Component* c = detail::FindComponentOn(obj->get(), [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
         if (!c) return false;
         f = Handle<T>(static_cast<T*>(c));

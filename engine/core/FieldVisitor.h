@@ -46,9 +46,13 @@ public:
 
 private:
     template <class T>
-    static Value getImpl(void* p) { return FieldTraits<T>::get(*static_cast<T*>(p)); }
+    static Value getImpl(void* p) {
+        return FieldTraits<T>::get(*static_cast<T*>(p));
+    }
     template <class T>
-    static bool setImpl(void* p, const Value& v) { return FieldTraits<T>::set(*static_cast<T*>(p), v); }
+    static bool setImpl(void* p, const Value& v) {
+        return FieldTraits<T>::set(*static_cast<T*>(p), v);
+    }
     void* ptr_;
     Value (*get_)(void*);
     bool (*set_)(void*, const Value&);

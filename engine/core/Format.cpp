@@ -53,7 +53,8 @@ std::string RoundScientific(const std::string& sci, int decimals) {
         fraction += at >= 0 && at < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(at)] : '0';
     }
     if (whole.empty()) whole = "0";
-    bool zero = whole.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
+    bool zero = whole.find_first_not_of('0') == std::string::npos &&
+                fraction.find_first_not_of('0') == std::string::npos;
     std::string out = negative && !zero ? "-" : "";
     out += whole;
     if (decimals > 0) out += "." + fraction;
@@ -80,9 +81,11 @@ std::string TwoDigits(int v) { return Padded(v, 2); }
 
 std::string Padded(long long v, int minDigits) {
     // Unsigned magnitude, so the most negative value has one too.
-    unsigned long long magnitude = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    unsigned long long magnitude = v < 0 ? 0ull - static_cast<unsigned long long>(v)
+                                         : static_cast<unsigned long long>(v);
     std::string digits = Shortest(magnitude);
-    if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < minDigits)
+        digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
     return v < 0 ? "-" + digits : digits;
 }
 

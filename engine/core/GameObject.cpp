@@ -54,7 +54,6 @@ void GameObject::onParentChanged(int oldScene) {
     world_.refreshActivation(*this);
 }
 
-
 Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
     for (const auto& c : components_)
         if (!c->destroyPending_ && typeName == c->typeName()) return c.get();

@@ -15,7 +15,8 @@ const nlohmann::json& EmptyObject() {
 
 Result<nlohmann::json> LoadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return Result<nlohmann::json>::Error(file.filename().string() + ": cannot be read (" + file.string() + ")");
+    if (!in)
+        return Result<nlohmann::json>::Error(file.filename().string() + ": cannot be read (" + file.string() + ")");
     std::stringstream text;
     text << in.rdbuf();
     nlohmann::json parsed;
@@ -61,10 +62,10 @@ const nlohmann::json* JsonReader::field(std::string_view key, bool required) con
     return &*it;
 }
 
-#define ZED_TYPE_ERROR(what)                                                   \
-    do {                                                                       \
-        if (error_->empty()) *error_ = where(key) + ": expected " + (what);    \
-        return;                                                                \
+#define ZED_TYPE_ERROR(what)                                                \
+    do {                                                                    \
+        if (error_->empty()) *error_ = where(key) + ": expected " + (what); \
+        return;                                                             \
     } while (0)
 
 void JsonReader::read(std::string_view key, int& out, bool required) const {

@@ -54,8 +54,7 @@ public:
     std::string where(std::string_view key) const;
 
 private:
-    JsonReader(const nlohmann::json& node, std::string source, std::string path,
-               std::shared_ptr<std::string> error);
+    JsonReader(const nlohmann::json& node, std::string source, std::string path, std::shared_ptr<std::string> error);
     const nlohmann::json* field(std::string_view key, bool required) const;
 
     const nlohmann::json& node_;

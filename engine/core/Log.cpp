@@ -37,7 +37,9 @@ std::size_t Log::count(std::string_view fragment) const {
 
 Log::Sink Log::stderrSink() {
     return [](const LogLine& line) {
-        const char* prefix = line.level == LogLevel::Error ? "error: " : line.level == LogLevel::Warning ? "warning: " : "";
+        const char* prefix = line.level == LogLevel::Error     ? "error: "
+                             : line.level == LogLevel::Warning ? "warning: "
+                                                               : "";
         std::fprintf(stderr, "%s%s\n", prefix, line.text.c_str());
     };
 }

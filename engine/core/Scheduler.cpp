@@ -59,7 +59,8 @@ void Scheduler::stopAll(const Component& owner) {
 }
 
 std::size_t Scheduler::routineCount() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& e) { return !e->dead; }));
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](auto& e) { return !e->dead; }));
 }
 
 void Scheduler::sweep() {
@@ -78,7 +79,10 @@ void Scheduler::resumeFrameRoutines(const Time& now) {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *routines_[i];
         if (e.dead) continue;
-        if (!e.owner) { e.dead = true; continue; }
+        if (!e.owner) {
+            e.dead = true;
+            continue;
+        }
         bool due = false;
         switch (e.root.wait.kind) {
             case WaitRequest::Kind::Seconds: due = now.time >= e.dueScaled; break;
@@ -100,7 +104,10 @@ void Scheduler::resumeFixedRoutines(const Time& now) {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *routines_[i];
         if (e.dead || e.root.wait.kind != WaitRequest::Kind::FixedStep) continue;
-        if (!e.owner) { e.dead = true; continue; }
+        if (!e.owner) {
+            e.dead = true;
+            continue;
+        }
         resume(e, now);
     }
     resuming_ = false;
@@ -147,7 +154,10 @@ void Scheduler::runDueInvokes(const Time& now) {
         InvokeEntry& inv = invokes_[index];
         if (inv.dead) continue;
         Component* target = inv.owner.get();
-        if (!target) { inv.dead = true; continue; }
+        if (!target) {
+            inv.dead = true;
+            continue;
+        }
         std::string operation = inv.operation;
         if (inv.repeatRate > 0) inv.due += inv.repeatRate;
         else inv.dead = true;

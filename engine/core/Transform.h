@@ -27,10 +27,22 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; touched(); }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = q; touched(); }
-    void setLocalScale(const Vector3& s) { localScale_ = s; touched(); }
-    void setLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); touched(); }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        touched();
+    }
+    void setLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        touched();
+    }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        touched();
+    }
+    void setLocalEulerAngles(const Vector3& e) {
+        localRotation_ = Quaternion::Euler(e);
+        touched();
+    }
 
     Vector3 position() const;
     Quaternion rotation() const;

@@ -8,13 +8,22 @@
 namespace engine {
 
 bool Value::toFloat(float& out) const {
-    if (auto f = as<float>()) { out = *f; return true; }
-    if (auto i = as<int>()) { out = static_cast<float>(*i); return true; }
+    if (auto f = as<float>()) {
+        out = *f;
+        return true;
+    }
+    if (auto i = as<int>()) {
+        out = static_cast<float>(*i);
+        return true;
+    }
     return false;
 }
 
 bool Value::toInt(int& out) const {
-    if (auto i = as<int>()) { out = *i; return true; }
+    if (auto i = as<int>()) {
+        out = *i;
+        return true;
+    }
     if (auto f = as<float>()) {
         if (std::isfinite(*f) && std::floor(*f) == *f && std::fabs(*f) < 2.1e9f) {
             out = static_cast<int>(*f);
@@ -25,7 +34,7 @@ bool Value::toInt(int& out) const {
 }
 
 const char* Value::typeName() const {
-    static const char* names[] = {"none", "bool", "int", "float", "string", "vector2",
+    static const char* names[] = {"none",    "bool",       "int",   "float",  "string", "vector2",
                                   "vector3", "quaternion", "color", "object", "list"};
     return names[data.index()];
 }
@@ -45,8 +54,7 @@ std::string Value::describe() const {
                 out << '(' << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ')';
             else if constexpr (std::is_same_v<T, Color>)
                 out << "rgba(" << v.r << ", " << v.g << ", " << v.b << ", " << v.a << ')';
-            else if constexpr (std::is_same_v<T, Handle<GameObject>>)
-                out << (v ? v->name() : std::string("none"));
+            else if constexpr (std::is_same_v<T, Handle<GameObject>>) out << (v ? v->name() : std::string("none"));
             else {
                 out << '[';
                 for (std::size_t i = 0; i < v.size(); ++i) out << (i ? ", " : "") << v[i].describe();

@@ -38,9 +38,13 @@ struct Value {
 
     bool isNone() const { return std::holds_alternative<std::monostate>(data); }
     template <class T>
-    bool is() const { return std::holds_alternative<T>(data); }
+    bool is() const {
+        return std::holds_alternative<T>(data);
+    }
     template <class T>
-    const T* as() const { return std::get_if<T>(&data); }
+    const T* as() const {
+        return std::get_if<T>(&data);
+    }
     /// Numbers convert between int and float; bool does not convert.
     bool toFloat(float& out) const;
     bool toInt(int& out) const;

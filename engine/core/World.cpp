@@ -19,8 +19,11 @@ std::vector<World*>& liveWorlds() {
 }
 }  // namespace
 
-World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed),
-      presentationRandom_(config_.seed ^ 0x9e3779b97f4a7c15ull), id_(nextWorldId++) {
+World::World(WorldConfig config)
+    : config_(std::move(config)),
+      random_(config_.seed),
+      presentationRandom_(config_.seed ^ 0x9e3779b97f4a7c15ull),
+      id_(nextWorldId++) {
     store_ = config_.store ? std::move(config_.store) : std::make_unique<KeyStore>();
     if (config_.logToStderr) log_.setSink(Log::stderrSink());
     liveWorlds().push_back(this);
@@ -130,7 +133,9 @@ void World::forEachLiveComponent(unsigned char hook, Fn&& fn) {
     std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (!(c->frameHooks_ & hook) || c->destroyPending_ || c->owner_->destroyPending_ || !c->started_ || !c->enableCalled_) continue;
+        if (!(c->frameHooks_ & hook) || c->destroyPending_ || c->owner_->destroyPending_ || !c->started_ ||
+            !c->enableCalled_)
+            continue;
         fn(*c);
     }
     if (outer) iterating_ = false;
@@ -178,7 +183,8 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 
 GameObject* World::Instantiate(const Prefab& prefab) {
     if (!prefab) {
-        log_.error("Instantiate: the template is empty" + (prefab.name.empty() ? std::string() : " (" + prefab.name + ")"));
+        log_.error("Instantiate: the template is empty" +
+                   (prefab.name.empty() ? std::string() : " (" + prefab.name + ")"));
         return nullptr;
     }
     BuildScope scope(*this);

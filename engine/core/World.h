@@ -25,9 +25,9 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneInfo.h"
-#include "engine/core/TagIndex.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/Input.h"
@@ -74,6 +74,7 @@ public:
         ~FrameRulesScope() { w_.inFrame_ = was_; }
         FrameRulesScope(const FrameRulesScope&) = delete;
         FrameRulesScope& operator=(const FrameRulesScope&) = delete;
+
     private:
         World& w_;
         bool was_;
@@ -117,6 +118,7 @@ public:
         ~BuildScope() { w_.endBuild(); }
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
+
     private:
         World& w_;
     };

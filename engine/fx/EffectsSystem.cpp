@@ -21,7 +21,8 @@ void EffectsSystem::animate(float dt) {
     // Simulation calls no game code, so the list cannot change under the loop.
     const float unscaled = world_.time().unscaledDeltaTime;
     for (const auto& h : systems_)
-        if (ParticleSystem* s = h.get(); s && s->isActiveAndEnabled()) s->simulate(s->useUnscaledTime ? unscaled : dt, gravity);
+        if (ParticleSystem* s = h.get(); s && s->isActiveAndEnabled())
+            s->simulate(s->useUnscaledTime ? unscaled : dt, gravity);
 }
 
 }  // namespace engine

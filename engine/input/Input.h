@@ -66,7 +66,7 @@ private:
         float raw = 0, smoothed = 0, smoothing = 0;
     };
     struct Button {
-        bool held = false;          // writer's current state
+        bool held = false;              // writer's current state
         int presses = 0, releases = 0;  // since the last latch
         bool frameHeld = false, frameDown = false, frameUp = false;
     };

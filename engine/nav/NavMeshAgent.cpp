@@ -7,7 +7,9 @@ namespace engine {
 
 NavigationSystem* NavMeshAgent::system() const { return &world().system<NavigationSystem>(); }
 
-bool NavMeshAgent::SetDestination(const Vector3& target) { return registered_ && system()->setDestination(*this, target); }
+bool NavMeshAgent::SetDestination(const Vector3& target) {
+    return registered_ && system()->setDestination(*this, target);
+}
 
 Vector3 NavMeshAgent::destination() const { return hasDestination_ ? destination_ : transform().position(); }
 

@@ -20,7 +20,8 @@ public:
 
 protected:
     void doLog(const rcLogCategory category, const char* message, const int length) override {
-        if (category == RC_LOG_ERROR && firstError.empty()) firstError.assign(message, static_cast<std::size_t>(length));
+        if (category == RC_LOG_ERROR && firstError.empty())
+            firstError.assign(message, static_cast<std::size_t>(length));
     }
 };
 
@@ -40,7 +41,8 @@ NavMeshBuildResult failure(std::string why) { return {nullptr, std::move(why)}; 
 
 std::string settingsProblem(const NavMeshSettings& s) {
     if (!(s.cellSize > 0) || !(s.cellHeight > 0)) return "cell size and height must be positive";
-    if (!(s.agentRadius >= 0) || !(s.agentHeight > 0) || !(s.agentClimb >= 0)) return "agent radius, height and climb are out of range";
+    if (!(s.agentRadius >= 0) || !(s.agentHeight > 0) || !(s.agentClimb >= 0))
+        return "agent radius, height and climb are out of range";
     if (!(s.maxSlope >= 0 && s.maxSlope < 90)) return "the maximum slope must be in [0, 90) degrees";
     return {};
 }
@@ -48,7 +50,8 @@ std::string settingsProblem(const NavMeshSettings& s) {
 }  // namespace
 
 NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& g, const NavMeshSettings& s) {
-    if (std::string problem = settingsProblem(s); !problem.empty()) return failure("bad navigation settings: " + problem);
+    if (std::string problem = settingsProblem(s); !problem.empty())
+        return failure("bad navigation settings: " + problem);
     if (g.empty()) return failure("there is no level geometry to build a navigation mesh from");
 
     rcConfig cfg{};
@@ -105,8 +108,7 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& g, const NavMesh
         !rcBuildPolyMeshDetail(&log, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *detailMesh))
         return failed("the detail mesh");
     if (polys->npolys == 0) return failure("the level geometry has no walkable ground");
-    for (int i = 0; i < polys->npolys; ++i)
-        polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+    for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
 
     dtNavMeshCreateParams params{};
     params.verts = polys->verts;

@@ -107,7 +107,8 @@ bool NavigationSystem::BuildNavMesh() {
 
 bool NavigationSystem::meshStale() const {
     if (!mesh_) return true;
-    return !sources_.empty() && std::none_of(sources_.begin(), sources_.end(), [](const Handle<GameObject>& h) { return h.get(); });
+    return !sources_.empty() &&
+           std::none_of(sources_.begin(), sources_.end(), [](const Handle<GameObject>& h) { return h.get(); });
 }
 
 void NavigationSystem::adopt(std::shared_ptr<NavMesh> mesh) {
@@ -165,7 +166,8 @@ void NavigationSystem::placeInCrowd(NavMeshAgent& agent) {
 }
 
 int NavigationSystem::placedAgents() const {
-    return static_cast<int>(std::count_if(agents_.begin(), agents_.end(), [](const NavMeshAgent* a) { return a->crowdIndex_ >= 0; }));
+    return static_cast<int>(
+        std::count_if(agents_.begin(), agents_.end(), [](const NavMeshAgent* a) { return a->crowdIndex_ >= 0; }));
 }
 
 bool NavigationSystem::setDestination(NavMeshAgent& agent, const Vector3& target) {
@@ -317,7 +319,8 @@ void NavigationSystem::writeToTransform(NavMeshAgent& agent, float dt) {
     if (agent.updateRotation && flat.magnitude() > kTurnSpeed) {
         const float yaw = t.eulerAngles().y;
         const float target = std::atan2(flat.x, flat.z) * Mathf::Rad2Deg;
-        t.setRotation(Quaternion::AngleAxis(Mathf::MoveTowardsAngle(yaw, target, agent.angularSpeed * dt), Vector3::up()));
+        t.setRotation(
+            Quaternion::AngleAxis(Mathf::MoveTowardsAngle(yaw, target, agent.angularSpeed * dt), Vector3::up()));
     }
 }
 

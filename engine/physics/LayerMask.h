@@ -25,7 +25,9 @@ struct LayerMask {
     constexpr bool contains(int layer) const { return layer >= 0 && layer < kLayerCount && (value >> layer & 1); }
 
     /// The layer's bit, or 0 for a layer outside 0..31.
-    static constexpr int Bit(int layer) { return layer >= 0 && layer < kLayerCount ? static_cast<int>(1u << layer) : 0; }
+    static constexpr int Bit(int layer) {
+        return layer >= 0 && layer < kLayerCount ? static_cast<int>(1u << layer) : 0;
+    }
     /// The mask of the named layers; unknown names add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
     /// The layer with that name, or -1.

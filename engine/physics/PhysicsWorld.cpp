@@ -15,12 +15,14 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     scene_->setLayerCollision(layerA, layerB, !ignore);
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !scene_->layersCollide(layerA, layerB); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    return !scene_->layersCollide(layerA, layerB);
+}
 
 namespace {
 detail::QueryFilter filterOf(int layerMask, QueryTriggerInteraction triggers, bool hitTriggersByDefault) {
     const bool hit = triggers == QueryTriggerInteraction::UseGlobal ? hitTriggersByDefault
-                                                                     : triggers == QueryTriggerInteraction::Collide;
+                                                                    : triggers == QueryTriggerInteraction::Collide;
     return {layerMask, hit};
 }
 }  // namespace
@@ -37,7 +39,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
                                                    float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    return scene_->sphereCast(origin, radius, direction, maxDistance, filterOf(layerMask, triggers, queriesHitTriggers));
+    return scene_->sphereCast(origin, radius, direction, maxDistance,
+                              filterOf(layerMask, triggers, queriesHitTriggers));
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask,

@@ -69,8 +69,7 @@ public:
                                          int layerMask = LayerMask::DefaultRaycastLayers,
                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Colliders touching or inside the sphere, in the order they entered the simulation.
-    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
-                                         int layerMask = LayerMask::AllLayers,
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = LayerMask::AllLayers,
                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     /// Physics steps taken so far.

@@ -11,8 +11,8 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/SceneLighting.h"
 #include "engine/render/InstanceBuffer.h"
+#include "engine/render/SceneLighting.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {

@@ -78,7 +78,8 @@ std::vector<Camera*> CamerasInDrawOrder(World& world) {
     std::vector<Camera*> cameras;
     for (Camera* c : world.FindObjectsOfType<Camera>())
         if (c->enabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
@@ -110,8 +111,8 @@ void DrawListBuilder::gather(World& world) {
         }
         const Transform& t = r->transform();
         g.instance.model = t.localToWorldMatrix() * Matrix4x4::TRS(r->offset, Quaternion::identity(), r->size);
-        if (r->staticGeometry && r->shape != PrimitiveShape::Custom && r->color.a >= 0.999f &&
-            r->emission.r <= 0 && r->emission.g <= 0 && r->emission.b <= 0) {
+        if (r->staticGeometry && r->shape != PrimitiveShape::Custom && r->color.a >= 0.999f && r->emission.r <= 0 &&
+            r->emission.g <= 0 && r->emission.b <= 0) {
             statics_.push_back({r->shape, r->smooth, g.instance.model, r->color, r->material, r->castShadows,
                                 r->gameObject().layer()});
             continue;

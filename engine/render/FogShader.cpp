@@ -43,10 +43,7 @@ float FogOpaqueDistance(const FogSettings& fog) {
 }
 
 void SetFinishUniforms(ShaderProgram& program, const FogSettings& fog, const ScreenTint& tint) {
-    int mode = !fog.enabled                          ? 0
-               : fog.mode == FogMode::Linear         ? 1
-               : fog.mode == FogMode::Exponential    ? 2
-                                                     : 3;
+    int mode = !fog.enabled ? 0 : fog.mode == FogMode::Linear ? 1 : fog.mode == FogMode::Exponential ? 2 : 3;
     program.set("uFogMode", mode);
     program.set("uFogColor", Vector3(fog.color.r, fog.color.g, fog.color.b));
     program.set("uFogParams", Vector3(fog.density, fog.start, fog.end));

@@ -97,7 +97,8 @@ void GpuMeshCache::bindInstances(const GpuMesh& mesh, int first) const {
     const GLsizei stride = kInstanceFloats * sizeof(float);
     const std::size_t base = static_cast<std::size_t>(first) * stride;
     for (GLuint i = 0; i < 4; ++i)
-        glVertexAttribPointer(kModel + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + std::size_t{i} * 4 * sizeof(float)));
+        glVertexAttribPointer(kModel + i, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + std::size_t{i} * 4 * sizeof(float)));
     glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 16 * sizeof(float)));
     glVertexAttribPointer(kEmission, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 20 * sizeof(float)));
     glVertexAttribPointer(kLights, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 24 * sizeof(float)));

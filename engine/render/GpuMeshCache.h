@@ -2,9 +2,9 @@
 // The triangle lists on the GPU: one vertex buffer and vertex array per mesh key, built on
 // first use and kept (primitives for the window's life, custom meshes while their data lives).
 // Needs the window's GL context current for every call and for its destruction.
+#include <deque>
 #include <memory>
 #include <string>
-#include <deque>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -52,7 +52,7 @@ private:
         bool bad = false;
     };
     GpuMesh primitives_[2][2][8] = {};  // [detail][smooth][shape]
-    std::deque<CustomEntry> custom_;  // a deque keeps returned pointers valid as it grows
+    std::deque<CustomEntry> custom_;    // a deque keeps returned pointers valid as it grows
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
 };

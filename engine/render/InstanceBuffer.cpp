@@ -15,7 +15,8 @@ InstanceBuffer::InstanceBuffer(unsigned vec4Attributes, int floatsPerInstance) {
     const auto stride = static_cast<GLsizei>(std::size_t(floatsPerInstance) * sizeof(float));
     for (GLuint i = 0; i < vec4Attributes; ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(std::size_t{i} * 4 * sizeof(float)));
+        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(std::size_t{i} * 4 * sizeof(float)));
         glVertexAttribDivisor(i, 1);
     }
     glBindVertexArray(0);

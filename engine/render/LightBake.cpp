@@ -122,7 +122,8 @@ public:
             BakedChunk& chunk = cut.chunk;
             std::vector<int>& map = remap[&cut];
             if (map.empty()) map.assign(static_cast<std::size_t>(nu + 1) * static_cast<std::size_t>(nv + 1), -1);
-            int& slot = map[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu + 1) + static_cast<std::size_t>(i)];
+            int& slot =
+                map[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu + 1) + static_cast<std::size_t>(i)];
             if (slot < 0) {
                 const Vector3 p = point(i, j);
                 BakedVertex v;
@@ -286,7 +287,8 @@ private:
         for (int i = 0; i < static_cast<int>(in_.lights.size()); ++i) {
             const auto slot = std::find(chunk.lamps.begin(), chunk.lamps.end(), i);
             const PointLightData& l = in_.lights[i];
-            if (slot == chunk.lamps.end() && Vector3::Distance(l.position, chunk.centre) > l.range + chunk.radius) continue;
+            if (slot == chunk.lamps.end() && Vector3::Distance(l.position, chunk.centre) > l.range + chunk.radius)
+                continue;
             const float share = lampShare(l, p, n, self) * directShade;
             if (slot != chunk.lamps.end()) v.lampWeights[static_cast<std::size_t>(slot - chunk.lamps.begin())] = share;
             else light += Rgb(l.color) * share;  // no slot left: this one keeps its colour of now

@@ -45,7 +45,9 @@ LightUniforms::LightUniforms(ShaderProgram& program)
     : ambientSky_(program.location("uAmbientSky")),
       ambientGround_(program.location("uAmbientGround")),
       directionalCount_(program.location("uDirectionalCount")) {
-    auto indexed = [&](const char* name, int i) { return program.location((std::string(name) + "[" + std::to_string(i) + "]").c_str()); };
+    auto indexed = [&](const char* name, int i) {
+        return program.location((std::string(name) + "[" + std::to_string(i) + "]").c_str());
+    };
     for (int i = 0; i < SceneLighting::kMaxDirectional; ++i) {
         directionalDirection_[i] = indexed("uDirectionalDirection", i);
         directionalColor_[i] = indexed("uDirectionalColor", i);
@@ -60,7 +62,8 @@ LightUniforms::LightUniforms(ShaderProgram& program)
 void LightUniforms::set(const SceneLighting& lighting) const {
     glUniform3f(ambientSky_, lighting.ambientSky.r, lighting.ambientSky.g, lighting.ambientSky.b);
     glUniform3f(ambientGround_, lighting.ambientGround.r, lighting.ambientGround.g, lighting.ambientGround.b);
-    const int directional = std::min<int>(static_cast<int>(lighting.directional.size()), SceneLighting::kMaxDirectional);
+    const int directional = std::min<int>(static_cast<int>(lighting.directional.size()),
+                                          SceneLighting::kMaxDirectional);
     glUniform1i(directionalCount_, directional);
     for (int i = 0; i < directional; ++i) {
         const DirectionalLightData& d = lighting.directional[i];

@@ -84,9 +84,9 @@ void main() {
 
 Result<ShaderProgram> buildVariant(const char* name, bool pixelLights) {
     std::string header = std::string("#version 330 core\n") + (pixelLights ? "#define PIXEL_LIGHTS\n" : "");
-    return ShaderProgram::Build(name, header + kLightsGlsl + kFogGlsl + kVertexBody,
-                                header + (pixelLights ? std::string(kLightsGlsl) + kFogGlsl : std::string()) + kFinishGlsl +
-                                    kFragmentBody);
+    return ShaderProgram::Build(
+        name, header + kLightsGlsl + kFogGlsl + kVertexBody,
+        header + (pixelLights ? std::string(kLightsGlsl) + kFogGlsl : std::string()) + kFinishGlsl + kFragmentBody);
 }
 
 }  // namespace

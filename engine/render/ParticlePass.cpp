@@ -63,7 +63,8 @@ void GatherBillboards(World& world, std::vector<Billboard>& out) {
 
 Result<ParticlePass> ParticlePass::Create() {
     const std::string header = "#version 330 core\n";
-    auto program = ShaderProgram::Build("particle", header + kFogGlsl + kVertexBody, header + kFinishGlsl + kFragmentBody);
+    auto program = ShaderProgram::Build("particle", header + kFogGlsl + kVertexBody,
+                                        header + kFinishGlsl + kFragmentBody);
     if (!program) return Result<ParticlePass>::Error(program.error());
     return ParticlePass(std::move(*program), InstanceBuffer(2, 8));
 }

@@ -6,9 +6,9 @@
 
 #include "engine/core/Result.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/InstanceBuffer.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/SceneLighting.h"
-#include "engine/render/InstanceBuffer.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {

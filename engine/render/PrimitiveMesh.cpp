@@ -77,7 +77,7 @@ void cap(MeshBuilder& b, float radius, float y, float facing, int segments) {
 
 void box(MeshBuilder& b) {
     // Each face: its normal axis and two in-plane axes.
-    const std::array<Vector3, 6> normals = {Vector3::right(), Vector3::left(), Vector3::up(),
+    const std::array<Vector3, 6> normals = {Vector3::right(), Vector3::left(),    Vector3::up(),
                                             Vector3::down(),  Vector3::forward(), Vector3::back()};
     for (const Vector3& n : normals) {
         Vector3 u = std::abs(n.y) > 0.5f ? Vector3::right() : Vector3::up();
@@ -91,12 +91,12 @@ void box(MeshBuilder& b) {
 void sphere(MeshBuilder& b, bool subdivide) {
     // Icosahedron subdivided once: 80 even facets read better flat-shaded than a UV sphere.
     const float t = (1 + std::sqrt(5.0f)) / 2;
-    std::vector<Vector3> v = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                              {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    std::vector<Vector3> v = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                              {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (Vector3& p : v) p = p.normalized();
-    const int faces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+    const int faces[20][3] = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
                               {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-                              {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+                              {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
     auto corner = [](const Vector3& unit) { return Corner{unit * 0.5f, unit}; };
     for (const auto& f : faces) {
         Vector3 a = v[f[0]], c = v[f[1]], e = v[f[2]];
@@ -104,7 +104,8 @@ void sphere(MeshBuilder& b, bool subdivide) {
             b.triangle(corner(a), corner(c), corner(e));
             continue;
         }
-        Vector3 ac = ((a + c) * 0.5f).normalized(), ce = ((c + e) * 0.5f).normalized(), ea = ((e + a) * 0.5f).normalized();
+        Vector3 ac = ((a + c) * 0.5f).normalized(), ce = ((c + e) * 0.5f).normalized(),
+                ea = ((e + a) * 0.5f).normalized();
         b.triangle(corner(a), corner(ac), corner(ea));
         b.triangle(corner(c), corner(ce), corner(ac));
         b.triangle(corner(e), corner(ea), corner(ce));

@@ -59,14 +59,26 @@ Result<std::unique_ptr<Renderer>> Renderer::Create() {
     auto ui = UiPass::Create();
     if (!ui) return R::Error(ui.error());
     std::unique_ptr<Renderer> r(new Renderer());
-    r->passes_.reset(new Passes{std::move(*mesh), std::move(*statics), {}, 0, std::move(*sky), std::move(*particles),
-                                std::move(*decals), {}, {}, {}, {}, {}, {}, std::move(*ui)});
+    r->passes_.reset(new Passes{std::move(*mesh),
+                                std::move(*statics),
+                                {},
+                                0,
+                                std::move(*sky),
+                                std::move(*particles),
+                                std::move(*decals),
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                std::move(*ui)});
     return r;
 }
 
 void Renderer::refreshBake(const SceneLighting& lighting) {
     Passes& p = *passes_;
-    LightBakeInput input{p.drawList.staticSurfaces(), lighting.mixed,         lighting.ambientSky,
+    LightBakeInput input{p.drawList.staticSurfaces(), lighting.mixed,       lighting.ambientSky,
                          lighting.ambientGround,      lighting.directional, lighting.regions};
     const std::uint64_t hash = input.surfaces.empty() ? 0 : input.hash();
     if (hash == p.bakedHash && (hash == 0 || p.statics->scene())) return;
@@ -148,7 +160,8 @@ void Renderer::render(World& world, int width, int height) {
 }
 
 Result<std::string> Renderer::screenshot(const std::string& path) const {
-    if (frameWidth_ <= 0 || frameHeight_ <= 0) return Result<std::string>::Error("screenshot " + path + ": nothing drawn yet");
+    if (frameWidth_ <= 0 || frameHeight_ <= 0)
+        return Result<std::string>::Error("screenshot " + path + ": nothing drawn yet");
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(frameWidth_) * frameHeight_ * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);

@@ -18,8 +18,8 @@ RegionLighting RegionOf(const LightingZone& zone) {
     r.max = centre + half;
     r.ambientSky = zone.ambientLight * kSkyAmbient;
     r.ambientGround = zone.ambientLight * kGroundAmbient;
-    r.directional.push_back({(Quaternion::Euler(zone.sunAngles) * Vector3::forward()).normalized(),
-                             zone.sunColor * zone.sunIntensity});
+    r.directional.push_back(
+        {(Quaternion::Euler(zone.sunAngles) * Vector3::forward()).normalized(), zone.sunColor * zone.sunIntensity});
     r.fog = {zone.fog, zone.fogMode, zone.fogColor, zone.fogDensity, zone.fogStartDistance, zone.fogEndDistance};
     r.sky = {zone.skyZenith, zone.skyHorizon, zone.skyGround};
     return r;

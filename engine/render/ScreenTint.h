@@ -17,9 +17,7 @@ struct ScreenTint {
     }
     /// This tint, then `later` over it.
     ScreenTint then(const ScreenTint& later) const { return {keep * later.keep, add * later.keep + later.add}; }
-    Color apply(const Color& c) const {
-        return Color(c.r * keep + add.x, c.g * keep + add.y, c.b * keep + add.z, c.a);
-    }
+    Color apply(const Color& c) const { return Color(c.r * keep + add.x, c.g * keep + add.y, c.b * keep + add.z, c.a); }
     bool none() const { return keep == 1 && add == Vector3::zero(); }
 };
 

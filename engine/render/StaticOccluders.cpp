@@ -60,8 +60,9 @@ int StaticOccluders::add(PrimitiveShape shape, const Matrix4x4& model) {
     if (shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad || shape == PrimitiveShape::Custom) return -1;
     const Matrix4x4 inverse = model.inverse();
     if (inverse == Matrix4x4::zero()) return -1;
-    const Vector3 half = shape == PrimitiveShape::Capsule || shape == PrimitiveShape::Cylinder ? Vector3(0.5f, 1, 0.5f)
-                                                                                                : Vector3(0.5f, 0.5f, 0.5f);
+    const Vector3 half = shape == PrimitiveShape::Capsule || shape == PrimitiveShape::Cylinder
+                             ? Vector3(0.5f, 1, 0.5f)
+                             : Vector3(0.5f, 0.5f, 0.5f);
     Solid s{shape, inverse, Vector3(1e30f, 1e30f, 1e30f), Vector3(-1e30f, -1e30f, -1e30f)};
     for (int i = 0; i < 8; ++i) {
         const Vector3 corner(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
@@ -81,7 +82,7 @@ int StaticOccluders::add(PrimitiveShape shape, const Matrix4x4& model) {
 }
 
 std::optional<float> StaticOccluders::hitSolid(const Solid& s, const Vector3& from, const Vector3& dir,
-                                                float length) const {
+                                               float length) const {
     // In the solid's unit frame the direction keeps its length units: t stays in world metres.
     const Vector3 o = s.worldToLocal.MultiplyPoint3x4(from);
     const Vector3 d = s.worldToLocal.MultiplyVector(dir);
@@ -127,7 +128,8 @@ std::optional<float> StaticOccluders::firstHit(const Vector3& from, const Vector
 }
 
 bool StaticOccluders::inside(const Vector3& point, int skip) const {
-    auto cell = grid_.find(cellKey(static_cast<int>(std::floor(point.x / kCell)), static_cast<int>(std::floor(point.z / kCell))));
+    auto cell = grid_.find(
+        cellKey(static_cast<int>(std::floor(point.x / kCell)), static_cast<int>(std::floor(point.z / kCell))));
     if (cell == grid_.end()) return false;
     for (int i : cell->second) {
         if (i == skip) continue;

@@ -100,8 +100,8 @@ void StaticPass::upload(std::shared_ptr<const BakedScene> scene) {
             GLuint location;
             GLint size;
             std::size_t offset;
-        } attributes[] = {{0, 3, offsetof(BakedVertex, position)}, {1, 3, offsetof(BakedVertex, normal)},
-                          {2, 3, offsetof(BakedVertex, albedo)},   {3, 3, offsetof(BakedVertex, light)},
+        } attributes[] = {{0, 3, offsetof(BakedVertex, position)},    {1, 3, offsetof(BakedVertex, normal)},
+                          {2, 3, offsetof(BakedVertex, albedo)},      {3, 3, offsetof(BakedVertex, light)},
                           {4, 4, offsetof(BakedVertex, lampWeights)}, {5, 3, offsetof(BakedVertex, uvLayer)}};
         for (const auto& a : attributes) {
             glEnableVertexAttribArray(a.location);

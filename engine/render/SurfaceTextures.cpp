@@ -96,10 +96,10 @@ Rgb Metal(int x, int y) {
     const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
     float tone = 0.5f + (TiledNoise(u, v * 16, 8, 51) - 0.5f) * 0.1f + (TiledFbm(u, v, 2, 3, 52) - 0.5f) * 0.12f;
     const int px = x % 64, py = y % 64;
-    if (px == 0 || py == 0) tone *= 0.6f;               // panel seams
-    if (px == 63 || py == 63) tone *= 1.2f;             // their lit edge
+    if (px == 0 || py == 0) tone *= 0.6f;    // panel seams
+    if (px == 63 || py == 63) tone *= 1.2f;  // their lit edge
     const int rx = px - 6, ry = py - 6;
-    if (rx * rx + ry * ry < 5) tone *= 1.25f;            // a rivet in each panel's corner
+    if (rx * rx + ry * ry < 5) tone *= 1.25f;  // a rivet in each panel's corner
     const float rust = std::max(0.0f, TiledFbm(u, v, 4, 3, 53) - 0.6f) * 1.5f;
     return {tone * (1 + rust * 0.5f), tone * (1 - rust * 0.1f), tone * (1 - rust * 0.5f)};
 }

@@ -11,7 +11,8 @@ namespace {
 
 float lineWidth(const TrueTypeFont& font, const std::vector<int>& line, float pixelSize) {
     float w = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) w += font.advance(line[i], i + 1 < line.size() ? line[i + 1] : 0, pixelSize);
+    for (std::size_t i = 0; i < line.size(); ++i)
+        w += font.advance(line[i], i + 1 < line.size() ? line[i + 1] : 0, pixelSize);
     return w;
 }
 

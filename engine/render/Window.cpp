@@ -17,8 +17,7 @@ bool isDisplaylessDriver(const char* driver) {
 
 Result<std::unique_ptr<Window>> Window::Open(const WindowDef& def) {
     using R = Result<std::unique_ptr<Window>>;
-    if (SDL_InitSubSystem(kSubsystems) != 0)
-        return R::Error(std::string("no display available: ") + SDL_GetError());
+    if (SDL_InitSubSystem(kSubsystems) != 0) return R::Error(std::string("no display available: ") + SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();
     if (isDisplaylessDriver(driver)) {
         SDL_QuitSubSystem(kSubsystems);
@@ -35,8 +34,8 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowDef& def) {
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* sdl = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       def.width, def.height, flags);
+    SDL_Window* sdl = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                                       def.height, flags);
     if (!sdl) {
         std::string message = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(kSubsystems);

@@ -206,9 +206,8 @@ void OfflineAdNetwork::dispatch() {
     // listener that reloads on every failure cannot spin inside one frame.
     const uint64_t limit = nextSeq_;
     for (;;) {
-        auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
-            return p.due > now || p.seq < limit;
-        });
+        auto it = std::find_if(pending_.begin(), pending_.end(),
+                               [&](const Pending& p) { return p.due > now || p.seq < limit; });
         if (it == pending_.end() || it->due > now) break;
         std::function<void()> action = std::move(it->action);
         pending_.erase(it);

@@ -55,7 +55,8 @@ void OfflineAnalytics::append(const std::string& line) {
     if (file_.is_open()) file_ << line << '\n' << std::flush;
     if (!file_.is_open() || !file_) {
         fileFailed_ = true;
-        if (log_) log_->warning("Analytics log could not be written, keeping it in memory: " + settings_.logPath.string());
+        if (log_)
+            log_->warning("Analytics log could not be written, keeping it in memory: " + settings_.logPath.string());
     }
 }
 

@@ -27,10 +27,8 @@ bool SameValue(const StoreValue& a, const StoreValue& b) {
 template <class Map, class V>
 void Assign(Map& map, std::string_view key, V&& value) {
     auto it = map.find(key);
-    if (it == map.end())
-        map.emplace(std::string(key), std::forward<V>(value));
-    else
-        it->second = std::forward<V>(value);
+    if (it == map.end()) map.emplace(std::string(key), std::forward<V>(value));
+    else it->second = std::forward<V>(value);
 }
 
 }  // namespace

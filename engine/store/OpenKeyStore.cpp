@@ -63,9 +63,7 @@ std::string OneLine(const std::string& text) {
 }
 
 // Root writes anything on a writable file system, so this asks the kernel rather than the mode bits.
-bool Writable(const std::filesystem::path& path) {
-    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
+bool Writable(const std::filesystem::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
 const char* ProblemText(StoreFileProblem problem) {
     return problem == StoreFileProblem::Foreign ? "is not a Zedline save" : "is damaged";

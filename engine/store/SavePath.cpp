@@ -20,10 +20,8 @@ std::optional<std::filesystem::path> AbsoluteEnv(const char* name) {
 
 std::filesystem::path DefaultSavePath() {
     std::filesystem::path dataHome;
-    if (auto xdg = AbsoluteEnv("XDG_DATA_HOME"))
-        dataHome = *xdg;
-    else if (auto home = AbsoluteEnv("HOME"))
-        dataHome = *home / ".local" / "share";
+    if (auto xdg = AbsoluteEnv("XDG_DATA_HOME")) dataHome = *xdg;
+    else if (auto home = AbsoluteEnv("HOME")) dataHome = *home / ".local" / "share";
     return dataHome / "zedline" / "save.db";
 }
 

@@ -58,9 +58,7 @@ bool IsBusy(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-std::string Describe(sqlite3* db, const char* what) {
-    return std::string(what) + ": " + sqlite3_errmsg(db);
-}
+std::string Describe(sqlite3* db, const char* what) { return std::string(what) + ": " + sqlite3_errmsg(db); }
 
 // Runs a pragma and returns its first result column (empty when it gives no row).
 std::optional<std::string> Pragma(sqlite3* db, const char* sql, std::string& outText) {
@@ -231,8 +229,9 @@ std::optional<std::string> SqliteStoreBackend::prepareStatements() {
         {&begin_, "BEGIN IMMEDIATE"},
         {&commit_, "COMMIT"},
         {&rollback_, "ROLLBACK"},
-        {&upsert_, "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&upsert_,
+         "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
         {&erase_, "DELETE FROM entries WHERE key = ?1"},
         {&eraseAll_, "DELETE FROM entries"},
         {&selectAll_, "SELECT key, type, value FROM entries"},

@@ -13,8 +13,8 @@
 namespace engine {
 
 enum class CanvasScaleMode {
-    ConstantPixelSize,   // `scaleFactor` pixels per canvas unit
-    ScaleWithScreenSize, // derived from `referenceResolution` and the match mode
+    ConstantPixelSize,    // `scaleFactor` pixels per canvas unit
+    ScaleWithScreenSize,  // derived from `referenceResolution` and the match mode
 };
 
 enum class ScreenMatchMode {

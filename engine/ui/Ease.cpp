@@ -8,11 +8,11 @@
 namespace engine {
 namespace {
 
-constexpr std::array kNames{"linear",    "inSine",    "outSine",    "inOutSine",    "inQuad",    "outQuad",
-                            "inOutQuad", "inCubic",   "outCubic",   "inOutCubic",   "inQuart",   "outQuart",
-                            "inOutQuart", "inExpo",   "outExpo",    "inOutExpo",    "inBack",    "outBack",
-                            "inOutBack", "inElastic", "outElastic", "inOutElastic", "inBounce",  "outBounce",
-                            "inOutBounce"};
+constexpr std::array kNames{"linear",     "inSine",       "outSine",    "inOutSine", "inQuad",
+                            "outQuad",    "inOutQuad",    "inCubic",    "outCubic",  "inOutCubic",
+                            "inQuart",    "outQuart",     "inOutQuart", "inExpo",    "outExpo",
+                            "inOutExpo",  "inBack",       "outBack",    "inOutBack", "inElastic",
+                            "outElastic", "inOutElastic", "inBounce",   "outBounce", "inOutBounce"};
 
 constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
@@ -20,8 +20,14 @@ constexpr float kBackInOut = kBack * 1.525f;
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
@@ -53,31 +59,31 @@ float Evaluate(Ease ease, float t) {
     if (t == 0) return 0;
     if (t == 1) return 1;
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return InSine(t);
-    case Ease::OutSine: return 1 - InSine(1 - t);
-    case Ease::InOutSine: return InOut(InSine, t);
-    case Ease::InQuad: return InQuad(t);
-    case Ease::OutQuad: return 1 - InQuad(1 - t);
-    case Ease::InOutQuad: return InOut(InQuad, t);
-    case Ease::InCubic: return InCubic(t);
-    case Ease::OutCubic: return 1 - InCubic(1 - t);
-    case Ease::InOutCubic: return InOut(InCubic, t);
-    case Ease::InQuart: return InQuart(t);
-    case Ease::OutQuart: return 1 - InQuart(1 - t);
-    case Ease::InOutQuart: return InOut(InQuart, t);
-    case Ease::InExpo: return InExpo(t);
-    case Ease::OutExpo: return 1 - InExpo(1 - t);
-    case Ease::InOutExpo: return InOut(InExpo, t);
-    case Ease::InBack: return InBack(t);
-    case Ease::OutBack: return 1 - InBack(1 - t);
-    case Ease::InOutBack: return InOut(InBackInOut, t);
-    case Ease::InElastic: return InElastic(t);
-    case Ease::OutElastic: return OutElastic(t);
-    case Ease::InOutElastic: return InOut(InElastic, t);
-    case Ease::InBounce: return InBounce(t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return InOut(InBounce, t);
+        case Ease::Linear: return t;
+        case Ease::InSine: return InSine(t);
+        case Ease::OutSine: return 1 - InSine(1 - t);
+        case Ease::InOutSine: return InOut(InSine, t);
+        case Ease::InQuad: return InQuad(t);
+        case Ease::OutQuad: return 1 - InQuad(1 - t);
+        case Ease::InOutQuad: return InOut(InQuad, t);
+        case Ease::InCubic: return InCubic(t);
+        case Ease::OutCubic: return 1 - InCubic(1 - t);
+        case Ease::InOutCubic: return InOut(InCubic, t);
+        case Ease::InQuart: return InQuart(t);
+        case Ease::OutQuart: return 1 - InQuart(1 - t);
+        case Ease::InOutQuart: return InOut(InQuart, t);
+        case Ease::InExpo: return InExpo(t);
+        case Ease::OutExpo: return 1 - InExpo(1 - t);
+        case Ease::InOutExpo: return InOut(InExpo, t);
+        case Ease::InBack: return InBack(t);
+        case Ease::OutBack: return 1 - InBack(1 - t);
+        case Ease::InOutBack: return InOut(InBackInOut, t);
+        case Ease::InElastic: return InElastic(t);
+        case Ease::OutElastic: return OutElastic(t);
+        case Ease::InOutElastic: return InOut(InElastic, t);
+        case Ease::InBounce: return InBounce(t);
+        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InOutBounce: return InOut(InBounce, t);
     }
     return t;
 }

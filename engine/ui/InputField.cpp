@@ -66,11 +66,11 @@ void InputField::OnDisable() {
 bool InputField::accepts(char c, std::size_t position) const {
     unsigned char u = static_cast<unsigned char>(c);
     switch (contentType) {
-    case InputContentType::Standard: return u >= 0x20 && u != 0x7F;
-    case InputContentType::Alphanumeric: return std::isalnum(u) != 0;
-    case InputContentType::IntegerNumber: return std::isdigit(u) || (c == '-' && position == 0);
-    case InputContentType::DecimalNumber:
-        return std::isdigit(u) || (c == '-' && position == 0) || (c == '.' && text_.find('.') == std::string::npos);
+        case InputContentType::Standard: return u >= 0x20 && u != 0x7F;
+        case InputContentType::Alphanumeric: return std::isalnum(u) != 0;
+        case InputContentType::IntegerNumber: return std::isdigit(u) || (c == '-' && position == 0);
+        case InputContentType::DecimalNumber:
+            return std::isdigit(u) || (c == '-' && position == 0) || (c == '.' && text_.find('.') == std::string::npos);
     }
     return false;
 }

@@ -60,7 +60,8 @@ void LayoutGroup::Arrange(UISystem& ui) {
     float total = spacing * static_cast<float>(children.size() - 1);
     for (GameObject* child : children) {
         Vector2 s = ChildSize(ui, *child, control[0], control[1]);
-        if (control[b]) Along(s, b) = expand[b] ? Along(inner, b) : std::min(Along(s, b), std::max(Along(inner, b), 0.0f));
+        if (control[b])
+            Along(s, b) = expand[b] ? Along(inner, b) : std::min(Along(s, b), std::max(Along(inner, b), 0.0f));
         total += Along(s, a);
         sizes.push_back(s);
     }
@@ -69,7 +70,8 @@ void LayoutGroup::Arrange(UISystem& ui) {
     float slotExtra = 0;
     if (expand[a] && spare > 0) {
         float share = spare / static_cast<float>(children.size());
-        if (control[a]) for (Vector2& s : sizes) Along(s, a) += share;
+        if (control[a])
+            for (Vector2& s : sizes) Along(s, a) += share;
         else slotExtra = share;
         spare = 0;
     }

@@ -24,10 +24,10 @@ struct PointerEvent {
 };
 
 enum PointerEventKind : unsigned {
-    kPointerPress = 1,  // OnPointerDown / OnPointerUp
-    kPointerClick = 2,  // OnPointerClick: released over the receiver it was pressed on
-    kPointerDrag = 4,   // OnBeginDrag / OnDrag / OnEndDrag, once moved past the drag threshold
-    kPointerScroll = 8, // OnScroll
+    kPointerPress = 1,   // OnPointerDown / OnPointerUp
+    kPointerClick = 2,   // OnPointerClick: released over the receiver it was pressed on
+    kPointerDrag = 4,    // OnBeginDrag / OnDrag / OnEndDrag, once moved past the drag threshold
+    kPointerScroll = 8,  // OnScroll
 };
 
 class PointerHandler {

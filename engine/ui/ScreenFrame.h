@@ -10,9 +10,9 @@ namespace engine {
 class GameObject;
 
 struct ScreenFrame {
-    Vector2 origin;          // screen position of the pivot
-    Vector2 scale{1, 1};     // screen pixels per local unit
-    Vector2 size;            // rect size in local units
+    Vector2 origin;       // screen position of the pivot
+    Vector2 scale{1, 1};  // screen pixels per local unit
+    Vector2 size;         // rect size in local units
     Vector2 pivot{0.5f, 0.5f};
 
     /// A root canvas: the whole screen, `scaleFactor` pixels per canvas unit.

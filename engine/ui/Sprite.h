@@ -21,8 +21,14 @@ template <>
 struct FieldTraits<Sprite> {
     static Value get(const Sprite& s) { return s.empty() ? Value() : Value(s.name); }
     static bool set(Sprite& f, const Value& v) {
-        if (v.isNone()) { f = Sprite(); return true; }
-        if (auto name = v.as<std::string>()) { f = Sprite(*name); return true; }
+        if (v.isNone()) {
+            f = Sprite();
+            return true;
+        }
+        if (auto name = v.as<std::string>()) {
+            f = Sprite(*name);
+            return true;
+        }
         return false;
     }
 };

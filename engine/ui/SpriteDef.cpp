@@ -7,9 +7,9 @@ namespace engine {
 namespace {
 
 constexpr std::array kShapeNames{"rect", "roundedRect", "circle", "ring", "triangle", "diamond"};
-constexpr std::array kIconNames{"none",  "play",   "pause",        "cross", "check", "plus",
-                                "minus", "star",   "arrowLeft",    "arrowRight", "arrowUp", "arrowDown",
-                                "speaker", "speakerMuted", "lock", "home", "gear"};
+constexpr std::array kIconNames{"none",    "play",         "pause",     "cross",      "check",   "plus",
+                                "minus",   "star",         "arrowLeft", "arrowRight", "arrowUp", "arrowDown",
+                                "speaker", "speakerMuted", "lock",      "home",       "gear"};
 
 template <class E, std::size_t N>
 std::optional<E> FromName(const std::array<const char*, N>& names, std::string_view name) {

@@ -15,8 +15,23 @@ namespace engine {
 enum class SpriteShape { Rect, RoundedRect, Circle, Ring, Triangle, Diamond };
 
 enum class SpriteIcon {
-    None, Play, Pause, Cross, Check, Plus, Minus, Star, ArrowLeft, ArrowRight, ArrowUp, ArrowDown,
-    Speaker, SpeakerMuted, Lock, Home, Gear,
+    None,
+    Play,
+    Pause,
+    Cross,
+    Check,
+    Plus,
+    Minus,
+    Star,
+    ArrowLeft,
+    ArrowRight,
+    ArrowUp,
+    ArrowDown,
+    Speaker,
+    SpeakerMuted,
+    Lock,
+    Home,
+    Gear,
 };
 
 /// A curved brush stroke from `from` through the pull of `bend` to `to` (a quadratic curve, in

@@ -74,29 +74,31 @@ bool InStroke(const SpriteStroke& stroke, Vector2 p) {
     return false;
 }
 
-bool InBox(Vector2 p, float x0, float y0, float x1, float y1) { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+bool InBox(Vector2 p, float x0, float y0, float x1, float y1) {
+    return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+}
 
 float ShapeSdf(const SpriteDef& s, Vector2 p) {
     switch (s.shape) {
-    case SpriteShape::Rect: return std::max(std::abs(p.x), std::abs(p.y)) - 1;
-    case SpriteShape::RoundedRect: {
-        float r = s.cornerRadius;
-        Vector2 q{std::abs(p.x) - (1 - r), std::abs(p.y) - (1 - r)};
-        return Length({std::max(q.x, 0.0f), std::max(q.y, 0.0f)}) + std::min(std::max(q.x, q.y), 0.0f) - r;
-    }
-    case SpriteShape::Circle: return Length(p) - 1;
-    case SpriteShape::Ring: {
-        float t = s.ringThickness;
-        return std::abs(Length(p) - (1 - t * 0.5f)) - t * 0.5f;
-    }
-    case SpriteShape::Triangle: {
-        static constexpr std::array<Vector2, 3> tri{{{-1, -1}, {1, -1}, {0, 1}}};
-        return ConvexSdf(p, tri);
-    }
-    case SpriteShape::Diamond: {
-        static constexpr std::array<Vector2, 4> dia{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
-        return ConvexSdf(p, dia);
-    }
+        case SpriteShape::Rect: return std::max(std::abs(p.x), std::abs(p.y)) - 1;
+        case SpriteShape::RoundedRect: {
+            float r = s.cornerRadius;
+            Vector2 q{std::abs(p.x) - (1 - r), std::abs(p.y) - (1 - r)};
+            return Length({std::max(q.x, 0.0f), std::max(q.y, 0.0f)}) + std::min(std::max(q.x, q.y), 0.0f) - r;
+        }
+        case SpriteShape::Circle: return Length(p) - 1;
+        case SpriteShape::Ring: {
+            float t = s.ringThickness;
+            return std::abs(Length(p) - (1 - t * 0.5f)) - t * 0.5f;
+        }
+        case SpriteShape::Triangle: {
+            static constexpr std::array<Vector2, 3> tri{{{-1, -1}, {1, -1}, {0, 1}}};
+            return ConvexSdf(p, tri);
+        }
+        case SpriteShape::Diamond: {
+            static constexpr std::array<Vector2, 4> dia{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+            return ConvexSdf(p, dia);
+        }
     }
     return 1;
 }
@@ -129,46 +131,48 @@ bool InStar(Vector2 p) {
 bool InIcon(SpriteIcon icon, Vector2 p) {
     constexpr float stroke = 0.16f;
     switch (icon) {
-    case SpriteIcon::None: return false;
-    case SpriteIcon::Play: {
-        static constexpr std::array<Vector2, 3> tri{{{-0.6f, -0.8f}, {0.8f, 0}, {-0.6f, 0.8f}}};
-        return InPolygon(p, tri);
-    }
-    case SpriteIcon::Pause: return InBox(p, -0.6f, -0.8f, -0.15f, 0.8f) || InBox(p, 0.15f, -0.8f, 0.6f, 0.8f);
-    case SpriteIcon::Cross:
-        return NearSegment(p, {-0.7f, -0.7f}, {0.7f, 0.7f}, stroke) || NearSegment(p, {-0.7f, 0.7f}, {0.7f, -0.7f}, stroke);
-    case SpriteIcon::Check:
-        return NearSegment(p, {-0.7f, 0}, {-0.2f, -0.5f}, stroke) || NearSegment(p, {-0.2f, -0.5f}, {0.7f, 0.6f}, stroke);
-    case SpriteIcon::Plus: return InBox(p, -stroke, -0.8f, stroke, 0.8f) || InBox(p, -0.8f, -stroke, 0.8f, stroke);
-    case SpriteIcon::Minus: return InBox(p, -0.8f, -stroke, 0.8f, stroke);
-    case SpriteIcon::Star: return InStar(p);
-    case SpriteIcon::ArrowRight: return InRightArrow(p);
-    case SpriteIcon::ArrowLeft: return InRightArrow({-p.x, p.y});
-    case SpriteIcon::ArrowUp: return InRightArrow({p.y, -p.x});
-    case SpriteIcon::ArrowDown: return InRightArrow({-p.y, p.x});
-    case SpriteIcon::Speaker: {
-        float r = Length(p);
-        bool wave = p.x > 0.2f && std::abs(p.y) < p.x * 1.2f &&
-                    ((r >= 0.35f && r <= 0.5f) || (r >= 0.65f && r <= 0.8f));
-        return InSpeaker(p) || wave;
-    }
-    case SpriteIcon::SpeakerMuted:
-        return InSpeaker(p) || NearSegment(p, {0.35f, -0.35f}, {0.85f, 0.35f}, 0.1f) ||
-               NearSegment(p, {0.35f, 0.35f}, {0.85f, -0.35f}, 0.1f);
-    case SpriteIcon::Lock: {
-        float r = Length(p - Vector2{0, 0.1f});
-        return InBox(p, -0.6f, -0.8f, 0.6f, 0.1f) || (p.y > 0.1f && r >= 0.28f && r <= 0.45f);
-    }
-    case SpriteIcon::Home: {
-        static constexpr std::array<Vector2, 3> roof{{{-0.9f, 0.05f}, {0.9f, 0.05f}, {0, 0.85f}}};
-        bool door = InBox(p, -0.15f, -0.8f, 0.15f, -0.3f);
-        return InPolygon(p, roof) || (InBox(p, -0.6f, -0.8f, 0.6f, 0.05f) && !door);
-    }
-    case SpriteIcon::Gear: {
-        float r = Length(p);
-        float tooth = std::cos(8 * std::atan2(p.y, p.x)) > 0 ? 0.95f : 0.72f;
-        return r >= 0.35f && r <= tooth;
-    }
+        case SpriteIcon::None: return false;
+        case SpriteIcon::Play: {
+            static constexpr std::array<Vector2, 3> tri{{{-0.6f, -0.8f}, {0.8f, 0}, {-0.6f, 0.8f}}};
+            return InPolygon(p, tri);
+        }
+        case SpriteIcon::Pause: return InBox(p, -0.6f, -0.8f, -0.15f, 0.8f) || InBox(p, 0.15f, -0.8f, 0.6f, 0.8f);
+        case SpriteIcon::Cross:
+            return NearSegment(p, {-0.7f, -0.7f}, {0.7f, 0.7f}, stroke) ||
+                   NearSegment(p, {-0.7f, 0.7f}, {0.7f, -0.7f}, stroke);
+        case SpriteIcon::Check:
+            return NearSegment(p, {-0.7f, 0}, {-0.2f, -0.5f}, stroke) ||
+                   NearSegment(p, {-0.2f, -0.5f}, {0.7f, 0.6f}, stroke);
+        case SpriteIcon::Plus: return InBox(p, -stroke, -0.8f, stroke, 0.8f) || InBox(p, -0.8f, -stroke, 0.8f, stroke);
+        case SpriteIcon::Minus: return InBox(p, -0.8f, -stroke, 0.8f, stroke);
+        case SpriteIcon::Star: return InStar(p);
+        case SpriteIcon::ArrowRight: return InRightArrow(p);
+        case SpriteIcon::ArrowLeft: return InRightArrow({-p.x, p.y});
+        case SpriteIcon::ArrowUp: return InRightArrow({p.y, -p.x});
+        case SpriteIcon::ArrowDown: return InRightArrow({-p.y, p.x});
+        case SpriteIcon::Speaker: {
+            float r = Length(p);
+            bool wave = p.x > 0.2f && std::abs(p.y) < p.x * 1.2f &&
+                        ((r >= 0.35f && r <= 0.5f) || (r >= 0.65f && r <= 0.8f));
+            return InSpeaker(p) || wave;
+        }
+        case SpriteIcon::SpeakerMuted:
+            return InSpeaker(p) || NearSegment(p, {0.35f, -0.35f}, {0.85f, 0.35f}, 0.1f) ||
+                   NearSegment(p, {0.35f, 0.35f}, {0.85f, -0.35f}, 0.1f);
+        case SpriteIcon::Lock: {
+            float r = Length(p - Vector2{0, 0.1f});
+            return InBox(p, -0.6f, -0.8f, 0.6f, 0.1f) || (p.y > 0.1f && r >= 0.28f && r <= 0.45f);
+        }
+        case SpriteIcon::Home: {
+            static constexpr std::array<Vector2, 3> roof{{{-0.9f, 0.05f}, {0.9f, 0.05f}, {0, 0.85f}}};
+            bool door = InBox(p, -0.15f, -0.8f, 0.15f, -0.3f);
+            return InPolygon(p, roof) || (InBox(p, -0.6f, -0.8f, 0.6f, 0.05f) && !door);
+        }
+        case SpriteIcon::Gear: {
+            float r = Length(p);
+            float tooth = std::cos(8 * std::atan2(p.y, p.x)) > 0 ? 0.95f : 0.72f;
+            return r >= 0.35f && r <= tooth;
+        }
     }
     return false;
 }
@@ -213,7 +217,8 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01
 
 Color SpriteImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
-    const uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    const uint8_t* p =
+        &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
@@ -252,7 +257,9 @@ SpriteImage RasterizeSprite(const SpriteDef& sprite, int width, int height) {
                 sum.b += sample.b * 0.25f;
                 sum.a += sample.a * 0.25f;
             }
-            uint8_t* out = &img.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+            uint8_t* out = &img.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                      static_cast<std::size_t>(x)) *
+                                     4];
             float inv = sum.a > 0 ? 1 / sum.a : 0;
             out[0] = ToByte(sum.r * inv);
             out[1] = ToByte(sum.g * inv);

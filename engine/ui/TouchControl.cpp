@@ -8,9 +8,7 @@
 
 namespace engine {
 
-bool TouchControl::acceptsPointer() const {
-    return held() || CanvasGroup::EffectiveAt(gameObject()).interactable;
-}
+bool TouchControl::acceptsPointer() const { return held() || CanvasGroup::EffectiveAt(gameObject()).interactable; }
 
 void TouchControl::OnPointerDown(const PointerEvent& e) {
     if (held()) return;

@@ -34,8 +34,8 @@ protected:
 
 private:
     void write(Vector2 look);
-    Vector2 last_;      // screen point the gathered movement counts from
-    Vector2 gathered_;  // canvas units this frame
+    Vector2 last_;        // screen point the gathered movement counts from
+    Vector2 gathered_;    // canvas units this frame
     bool wrote_ = false;  // the axes hold a non-zero look
 };
 

@@ -27,7 +27,8 @@ Tween& Tween::ease(Ease e) {
 }
 
 Tween& Tween::delay(float seconds) {
-    if (auto* s = engine_ ? engine_->find(id_) : nullptr; s && !s->started) s->delayLeft = std::max(0.0f, Finite(seconds));
+    if (auto* s = engine_ ? engine_->find(id_) : nullptr; s && !s->started)
+        s->delayLeft = std::max(0.0f, Finite(seconds));
     return *this;
 }
 
@@ -126,7 +127,8 @@ int TweenEngine::Kill(const GameObject& target, bool complete) {
 }
 
 bool TweenEngine::IsTweening(const GameObject& target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& s) { return !s->dead && s->target.get() == &target; });
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](const auto& s) { return !s->dead && s->target.get() == &target; });
 }
 
 int TweenEngine::activeCount() const {
@@ -139,27 +141,27 @@ bool TweenEngine::capture(State& s) {
     GameObject* go = s.target.get();
     if (!go) return false;
     switch (s.kind) {
-    case Kind::AnchoredPosition: {
-        auto* rect = go->GetComponent<RectTransform>();
-        if (!rect) return false;
-        s.from = {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
-        return true;
-    }
-    case Kind::LocalPosition: s.from = go->transform().localPosition(); return true;
-    case Kind::Scale: s.from = go->transform().localScale(); return true;
-    case Kind::FadeGroup: {
-        auto* group = go->GetComponent<CanvasGroup>();
-        if (!group) return false;
-        s.from = {group->alpha, 0, 0};
-        return true;
-    }
-    case Kind::FadeGraphic: {
-        auto* graphic = go->GetComponent<Graphic>();
-        if (!graphic) return false;
-        s.from = {graphic->color.a, 0, 0};
-        return true;
-    }
-    case Kind::Value: return true;
+        case Kind::AnchoredPosition: {
+            auto* rect = go->GetComponent<RectTransform>();
+            if (!rect) return false;
+            s.from = {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
+            return true;
+        }
+        case Kind::LocalPosition: s.from = go->transform().localPosition(); return true;
+        case Kind::Scale: s.from = go->transform().localScale(); return true;
+        case Kind::FadeGroup: {
+            auto* group = go->GetComponent<CanvasGroup>();
+            if (!group) return false;
+            s.from = {group->alpha, 0, 0};
+            return true;
+        }
+        case Kind::FadeGraphic: {
+            auto* graphic = go->GetComponent<Graphic>();
+            if (!graphic) return false;
+            s.from = {graphic->color.a, 0, 0};
+            return true;
+        }
+        case Kind::Value: return true;
     }
     return false;
 }
@@ -171,29 +173,29 @@ bool TweenEngine::apply(State& s, float passProgress) {
     float k = Evaluate(s.ease, backwards ? 1 - passProgress : passProgress);
     Vector3 v = Vector3::LerpUnclamped(s.from, s.to, k);
     switch (s.kind) {
-    case Kind::AnchoredPosition: {
-        auto* rect = go->GetComponent<RectTransform>();
-        if (!rect) return false;
-        rect->anchoredPosition = {v.x, v.y};
-        return true;
-    }
-    case Kind::LocalPosition: go->transform().setLocalPosition(v); return true;
-    case Kind::Scale: go->transform().setLocalScale(v); return true;
-    case Kind::FadeGroup: {
-        auto* group = go->GetComponent<CanvasGroup>();
-        if (!group) return false;
-        group->alpha = v.x;
-        return true;
-    }
-    case Kind::FadeGraphic: {
-        auto* graphic = go->GetComponent<Graphic>();
-        if (!graphic) return false;
-        graphic->color.a = v.x;
-        return true;
-    }
-    case Kind::Value:
-        if (s.onValue) s.onValue(v.x);
-        return true;
+        case Kind::AnchoredPosition: {
+            auto* rect = go->GetComponent<RectTransform>();
+            if (!rect) return false;
+            rect->anchoredPosition = {v.x, v.y};
+            return true;
+        }
+        case Kind::LocalPosition: go->transform().setLocalPosition(v); return true;
+        case Kind::Scale: go->transform().setLocalScale(v); return true;
+        case Kind::FadeGroup: {
+            auto* group = go->GetComponent<CanvasGroup>();
+            if (!group) return false;
+            group->alpha = v.x;
+            return true;
+        }
+        case Kind::FadeGraphic: {
+            auto* graphic = go->GetComponent<Graphic>();
+            if (!graphic) return false;
+            graphic->color.a = v.x;
+            return true;
+        }
+        case Kind::Value:
+            if (s.onValue) s.onValue(v.x);
+            return true;
     }
     return false;
 }

@@ -8,10 +8,10 @@ namespace {
 
 const char* StatusText(CallStatus s) {
     switch (s) {
-    case CallStatus::Ok: return "ok";
-    case CallStatus::WrongType: return "arguments of the wrong type";
-    case CallStatus::WrongCount: return "too few arguments";
-    case CallStatus::NotFound: return "no such operation";
+        case CallStatus::Ok: return "ok";
+        case CallStatus::WrongType: return "arguments of the wrong type";
+        case CallStatus::WrongCount: return "too few arguments";
+        case CallStatus::NotFound: return "no such operation";
     }
     return "?";
 }

@@ -65,13 +65,13 @@ void Fit(UISystem& ui, GameObject& go, const ContentSizeFitter& fitter) {
 
 const char* TapOutcomeName(TapOutcome outcome) {
     switch (outcome) {
-    case TapOutcome::Delivered: return "delivered";
-    case TapOutcome::Missed: return "no ray-cast target there";
-    case TapOutcome::NoReceiver: return "what lies there takes no taps";
-    case TapOutcome::NotInteractable: return "not interactable";
-    case TapOutcome::Covered: return "covered by another element";
-    case TapOutcome::Hidden: return "not shown on a canvas";
-    case TapOutcome::NotFound: return "no such object";
+        case TapOutcome::Delivered: return "delivered";
+        case TapOutcome::Missed: return "no ray-cast target there";
+        case TapOutcome::NoReceiver: return "what lies there takes no taps";
+        case TapOutcome::NotInteractable: return "not interactable";
+        case TapOutcome::Covered: return "covered by another element";
+        case TapOutcome::Hidden: return "not shown on a canvas";
+        case TapOutcome::NotFound: return "no such object";
     }
     return "?";
 }
@@ -375,7 +375,8 @@ TapResult UISystem::TapObject(GameObject& element) {
     Vector2 centre = visible.center();
     Graphic* hit = Raycast(centre);
     if (!hit) return {TapOutcome::Missed, receiver};
-    if (NearestHandler(&hit->gameObject(), kPointerPress | kPointerClick) != expected) return {TapOutcome::Covered, receiver};
+    if (NearestHandler(&hit->gameObject(), kPointerPress | kPointerClick) != expected)
+        return {TapOutcome::Covered, receiver};
     if (!Accepting(Handle<Component>(expected))) return {TapOutcome::NotInteractable, receiver};
     return tapLaidOut(centre, hit);
 }
@@ -410,14 +411,14 @@ void UISystem::routeWorldInput() {
     std::vector<Touch> touches = in.touches();
     for (const Touch& t : touches) {
         switch (t.phase) {
-        case TouchPhase::Began:
-            if (isPressed(t.fingerId)) PointerMove(t.fingerId, t.position);
-            else PointerDown(t.fingerId, t.position);
-            break;
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary: PointerMove(t.fingerId, t.position); break;
-        case TouchPhase::Ended: PointerUp(t.fingerId, t.position); break;
-        case TouchPhase::Canceled: PointerCancel(t.fingerId); break;
+            case TouchPhase::Began:
+                if (isPressed(t.fingerId)) PointerMove(t.fingerId, t.position);
+                else PointerDown(t.fingerId, t.position);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: PointerMove(t.fingerId, t.position); break;
+            case TouchPhase::Ended: PointerUp(t.fingerId, t.position); break;
+            case TouchPhase::Canceled: PointerCancel(t.fingerId); break;
         }
     }
     if (!in.cursorLocked) {

@@ -163,8 +163,7 @@ engine::GameObject* AIController::GetTargetPlayer(const std::vector<engine::Game
     }
     AIController* soldier = SoldierOf(chosen);
     if (!soldier || soldier->targetedCount > 1) return chosen;
-    if (chosen == candidates.front())
-        chosen = candidates[random().range(0, static_cast<int>(candidates.size()))];
+    if (chosen == candidates.front()) chosen = candidates[random().range(0, static_cast<int>(candidates.size()))];
     if (AIController* picked = SoldierOf(chosen)) ++picked->targetedCount;
     return chosen;
 }
@@ -176,7 +175,8 @@ bool AIController::SightRay(const engine::Vector3& towards, engine::GameObject*&
     const engine::Vector3 along = towards - origin;
     if (along.magnitude() < 1e-4f) return false;
     // The soldier's own parts never block its sight.
-    for (const engine::RaycastHit& hit : world().system<engine::PhysicsWorld>().RaycastAll(origin, along.normalized())) {
+    for (const engine::RaycastHit& hit :
+         world().system<engine::PhysicsWorld>().RaycastAll(origin, along.normalized())) {
         if (!hit.gameObject) continue;
         engine::GameObject& root = hit.gameObject->transform().root().gameObject();
         if (&root == &gameObject()) continue;
@@ -191,8 +191,7 @@ void AIController::CheckFacing() {
     if (dead || !target) return;
     engine::GameObject* root = nullptr;
     float distance = 0;
-    if (SightRay(TargetCentre(), root, distance))
-        facingPlayer = root->tag() == target->tag() && distance < kSightRange;
+    if (SightRay(TargetCentre(), root, distance)) facingPlayer = root->tag() == target->tag() && distance < kSightRange;
 }
 
 bool AIController::isFacing(engine::GameObject* t) {
@@ -285,7 +284,8 @@ void AIController::Fire() {
 void AIController::LaunchRocket() {
     if (!facingPlayer || !target || !bulletSpawnPoint) return;
     engine::Transform& spawn = bulletSpawnPoint->transform();
-    const engine::Vector3 aim = target->transform().position() + engine::Vector3(0, kTargetChestHeight, 0) - spawn.position();
+    const engine::Vector3 aim = target->transform().position() + engine::Vector3(0, kTargetChestHeight, 0) -
+                                spawn.position();
     if (aim.sqrMagnitude() > 0) spawn.setRotation(engine::Quaternion::LookRotation(aim.normalized()));
     Fire();
 }

@@ -97,7 +97,7 @@ void AIController::RagdollInstantiate() {
     CopyTransformsRecurse(body, *ragdoll);
 
     auto hit = world().system<engine::PhysicsWorld>().SphereCast(attackerPos2, kPushRadius, attackDir2, kPushLength,
-                                                                  raymask);
+                                                                 raymask);
     if (hit && hit->rigidbody && attackDir2.x != 0) {
         hit->rigidbody->AddForce(attackDir2 * kPushStrength, engine::ForceMode::Impulse);
     } else {

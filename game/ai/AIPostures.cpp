@@ -130,7 +130,8 @@ void AIController::TurnSpawnPointToward(const engine::Vector3& aimPoint, float r
     engine::Transform* spawn = &bulletSpawnPoint->transform();
     const engine::Vector3 along = aimPoint - spawn->position();
     if (along.magnitude() < 1e-4f) return;
-    spawn->setRotation(engine::Quaternion::Slerp(spawn->rotation(), engine::Quaternion::LookRotation(along.normalized()), rate));
+    spawn->setRotation(
+        engine::Quaternion::Slerp(spawn->rotation(), engine::Quaternion::LookRotation(along.normalized()), rate));
 }
 
 void AIController::TurnHorizontallyToward(const engine::Vector3& point, float rate) {
@@ -146,7 +147,8 @@ void AIController::aimingToPlayer() {
     if (AnimDead() || !target) return;
     const float dt = time().fixedDeltaTime;
     if (enemyHeighting) {
-        const engine::Vector3 scatter(random().range(-0.5f, 0.5f), random().range(-0.5f, 0.5f), random().range(-0.5f, 0.5f));
+        const engine::Vector3 scatter(random().range(-0.5f, 0.5f), random().range(-0.5f, 0.5f),
+                                      random().range(-0.5f, 0.5f));
         TurnSpawnPointToward(TargetCentre() + scatter, 2 * dt);
     }
     // The body stays upright; the aim's height is the spawn point's business.

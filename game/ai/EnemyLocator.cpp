@@ -55,8 +55,8 @@ void EnemyLocator::changeMainCamera(engine::Camera* cam) {
 
 void EnemyLocator::PlaceOverHead() {
     engine::GameObject* panel = HP.get();
-    const engine::Vector3 screen =
-        View->WorldToScreenPoint(transform().position() + engine::Vector3(0, healthPanelOffset, 0));
+    const engine::Vector3 screen = View->WorldToScreenPoint(transform().position() +
+                                                            engine::Vector3(0, healthPanelOffset, 0));
     const bool inFront = screen.z > 0;
     if (panel->activeSelf() != inFront) panel->SetActive(inFront);
     if (!inFront) return;

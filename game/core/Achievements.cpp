@@ -22,9 +22,9 @@ void Achievements::CheckForDefaultValues() {
 
 void Achievements::AssignDefaultValues() {
     for (int i = 0; i < achievementCount; ++i) SetIntegerGameKeyValue(achievementAvailedKey + std::to_string(i), 0);
-    for (const std::string* key : {&headshotCountKey, &zombiesKilledKey, &upgradedGunCountKey, &upgradedsCountKey,
-                                   &weaponBoughtyKey, &bonusRoundKey, &surviaclKey, &simpleLevelCountKey,
-                                   &grenadeCountKey, &barrelCountKey})
+    for (const std::string* key :
+         {&headshotCountKey, &zombiesKilledKey, &upgradedGunCountKey, &upgradedsCountKey, &weaponBoughtyKey,
+          &bonusRoundKey, &surviaclKey, &simpleLevelCountKey, &grenadeCountKey, &barrelCountKey})
         SetIntegerGameKeyValue(*key, 0);
     SetIntegerGameKeyValue(rankReachedKey, 1);
 }

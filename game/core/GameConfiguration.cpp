@@ -8,7 +8,9 @@ namespace game {
 void GameConfiguration::SetFragments(std::string first, std::string second, int value) {
     SetIntegerGameKeyValue(first + second, value);
 }
-int GameConfiguration::GetFragments(std::string first, std::string second) { return GetIntegerGameKeyValue(first + second); }
+int GameConfiguration::GetFragments(std::string first, std::string second) {
+    return GetIntegerGameKeyValue(first + second);
+}
 
 void GameConfiguration::Awake() {
     if (instance && instance.get() != this) {
@@ -30,11 +32,25 @@ void GameConfiguration::CheckForDefaultValues() {
 
 void GameConfiguration::AssignDefaultValues() {
     static const std::pair<const char*, int> defaults[] = {
-        {"bonusAvailLevel", 0}, {"survivalAvailLevel", 0}, {"bonusLevel", 0}, {"survivalLevel", 0},
-        {"pistol", 1},          {"selectedWeapon", 13},    {"smg", 1},        {"smgdamage", 60},
-        {"smgclip", 40},        {"smgrange", 150},         {"playerLevel", 1}, {"shield", 2},
-        {"goldBar", 5},         {"music", 0},              {"sound", 0},       {"dollars", 300},
-        {"playerXP", 0},        {"health", 500},           {"grenade", 3},
+        {"bonusAvailLevel", 0},
+        {"survivalAvailLevel", 0},
+        {"bonusLevel", 0},
+        {"survivalLevel", 0},
+        {"pistol", 1},
+        {"selectedWeapon", 13},
+        {"smg", 1},
+        {"smgdamage", 60},
+        {"smgclip", 40},
+        {"smgrange", 150},
+        {"playerLevel", 1},
+        {"shield", 2},
+        {"goldBar", 5},
+        {"music", 0},
+        {"sound", 0},
+        {"dollars", 300},
+        {"playerXP", 0},
+        {"health", 500},
+        {"grenade", 3},
     };
     for (const auto& [key, value] : defaults) SetIntegerGameKeyValue(key, value);
 }

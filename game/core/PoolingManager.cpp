@@ -25,8 +25,8 @@ void PoolingManager::Start() {
         group->transform().SetParent(&transform(), false);
         std::deque<engine::Handle<engine::GameObject>> queue;
         for (int i = 0; i < pool.size && !pool.poolObject.empty(); ++i) {
-            const auto& variant = pool.poolObject[static_cast<std::size_t>(
-                random().range(0, static_cast<int>(pool.poolObject.size())))];
+            const auto& variant =
+                pool.poolObject[static_cast<std::size_t>(random().range(0, static_cast<int>(pool.poolObject.size())))];
             engine::GameObject* item = world().Instantiate(variant);
             if (!item) continue;
             item->transform().SetParent(&group->transform(), false);
@@ -62,8 +62,6 @@ engine::GameObject* PoolingManager::SpawnObject(engine::Vector3 position, engine
     return item.get();
 }
 
-void PoolingManager::Fields(engine::FieldVisitor& v) {
-    v.field("startPooling", startPooling);
-}
+void PoolingManager::Fields(engine::FieldVisitor& v) { v.field("startPooling", startPooling); }
 
 }  // namespace game

@@ -21,8 +21,8 @@ void ReadDropRange(const JsonReader& r, const char* kind, int& min, int& mid, in
     r.readInRange("currentMax" + k, max, 0, kMaxAmount);
     if (r.failed()) return;
     if (min > mid || mid > max)
-        r.fail(k + " drops must be ordered min <= mid <= max (" + std::to_string(min) + ", " +
-               std::to_string(mid) + ", " + std::to_string(max) + ")");
+        r.fail(k + " drops must be ordered min <= mid <= max (" + std::to_string(min) + ", " + std::to_string(mid) +
+               ", " + std::to_string(max) + ")");
 }
 
 void ReadProfile(const JsonReader& r, EnemyProfile& p) {
@@ -47,8 +47,7 @@ void ReadProfile(const JsonReader& r, EnemyProfile& p) {
     if (r.failed()) return;
     if (p.enemyLevelCost.empty()) return r.fail("enemyLevelCost needs at least one level step");
     for (std::size_t i = 0; i < p.enemyLevelCost.size(); ++i)
-        if (p.enemyLevelCost[i] < 0)
-            return r.fail("enemyLevelCost[" + std::to_string(i) + "] is a negative price");
+        if (p.enemyLevelCost[i] < 0) return r.fail("enemyLevelCost[" + std::to_string(i) + "] is a negative price");
     const int highest = static_cast<int>(p.enemyLevelCost.size());
     r.readInRange("currentLevel", p.currentLevel, 0, highest);
     ReadDropRange(r, "Shards", p.currentMinShards, p.currentMidShards, p.currentMaxShards);

@@ -11,8 +11,8 @@ namespace game {
 
 enum class EnemyType : int32_t { Regular = 0, Mid = 1, Brute = 2, Pilot = 3 };
 
-inline constexpr std::array<EnemyType, 4> kEnemyTypes = {EnemyType::Regular, EnemyType::Mid,
-                                                         EnemyType::Brute, EnemyType::Pilot};
+inline constexpr std::array<EnemyType, 4> kEnemyTypes = {EnemyType::Regular, EnemyType::Mid, EnemyType::Brute,
+                                                         EnemyType::Pilot};
 
 /// "Regular", "Mid", "Brute" or "Pilot"; an out-of-range value reads as its number.
 std::string EnemyTypeName(EnemyType type);

@@ -35,8 +35,7 @@ public:
     static bool CanAfford(const std::vector<Cost>& costs, Affordability rule = Affordability::AtLeastPrice);
 
     /// Charges every cost, or nothing when any is not covered. Costs of 0 are free.
-    [[nodiscard]] static bool Spend(const std::vector<Cost>& costs,
-                                    Affordability rule = Affordability::AtLeastPrice);
+    [[nodiscard]] static bool Spend(const std::vector<Cost>& costs, Affordability rule = Affordability::AtLeastPrice);
 
     /// Charges `costs` and then runs `deliver` in the same call, or does neither when the
     /// balances do not cover the costs. `deliver` writes what was bought to the key store.

@@ -73,8 +73,8 @@ void CheckListPlace(const JsonReader& r, const WeaponProfile& p, WeaponList list
         return r.fail(std::string("isPrimary must be ") + (primary ? "true" : "false") + " in the " +
                       std::string(WeaponListName(list)) + " list");
     if (p.isSniper != (list == WeaponList::Sniper))
-        return r.fail(std::string("isSniper must be ") + (list == WeaponList::Sniper ? "true" : "false") +
-                      " in the " + std::string(WeaponListName(list)) + " list");
+        return r.fail(std::string("isSniper must be ") + (list == WeaponList::Sniper ? "true" : "false") + " in the " +
+                      std::string(WeaponListName(list)) + " list");
 }
 
 struct CatalogueChecks {
@@ -126,7 +126,8 @@ engine::Result<WeaponCatalogue> ReadWeaponCatalogue(const nlohmann::json& asset,
             if (r.failed()) return;
             // A fresh player has no equip keys, so the selector carries the first entries.
             if (i == 0 && list != WeaponList::Sniper && !(p.isUnlocked && p.isEquipped))
-                return r.fail("the first " + listName + " weapon is what a fresh player carries: it must be "
+                return r.fail("the first " + listName +
+                              " weapon is what a fresh player carries: it must be "
                               "unlocked and equipped");
             catalogue.list(list).push_back(std::move(p));
         });

@@ -9,8 +9,8 @@ using Keys = GameConfiguration;
 
 bool IsEquippedByKeys(const WeaponProfile& profile) {
     if (!profile.isPrimary) return profile.weaponIndex == Keys::GetIntegerGameKeyValue(Keys::secondaryWeapon);
-    const bool sniperClass =
-        WeaponCatalogue::PrimaryListFor(Keys::GetStringGameKeyValue(Keys::primaryClass)) == WeaponList::Sniper;
+    const bool sniperClass = WeaponCatalogue::PrimaryListFor(Keys::GetStringGameKeyValue(Keys::primaryClass)) ==
+                             WeaponList::Sniper;
     return profile.isSniper == sniperClass && profile.weaponIndex == Keys::GetIntegerGameKeyValue(Keys::primaryWeapon);
 }
 
@@ -27,7 +27,8 @@ void StoreEquip(const WeaponProfile& profile) {
 void LoadEquipFlags() {
     if (!Profiles::IsLoaded()) return;
     for (WeaponList list : kWeaponLists)
-        for (WeaponProfile& profile : Profiles::Get().weapons().list(list)) profile.isEquipped = IsEquippedByKeys(profile);
+        for (WeaponProfile& profile : Profiles::Get().weapons().list(list))
+            profile.isEquipped = IsEquippedByKeys(profile);
 }
 
 }  // namespace game

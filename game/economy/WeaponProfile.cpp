@@ -72,7 +72,8 @@ void WeaponProfile::LoadStatValues() {
 
 void WeaponProfile::SaveStatValue(int index) const {
     if (!ValidIndex(weaponStats, index)) return;
-    KeyStoreAccessors::SetFloatGameKeyValue(StatKey(index), weaponStats[static_cast<std::size_t>(index)].currentStatValue);
+    KeyStoreAccessors::SetFloatGameKeyValue(StatKey(index),
+                                            weaponStats[static_cast<std::size_t>(index)].currentStatValue);
 }
 
 }  // namespace game

@@ -58,7 +58,8 @@ void BlastPlayerSide(engine::World& world, const engine::Vector3& centre, const 
 int ApplyBlast(engine::World& world, const engine::Vector3& centre, const BlastSpec& blast) {
     int damaged = 0;
     // A snapshot: kills deactivate zombies and create ragdolls while it is walked.
-    const std::vector<engine::Collider*> reached = world.system<engine::PhysicsWorld>().OverlapSphere(centre, blast.radius);
+    const std::vector<engine::Collider*> reached = world.system<engine::PhysicsWorld>().OverlapSphere(centre,
+                                                                                                      blast.radius);
     for (engine::Collider* collider : reached) {
         engine::Rigidbody* body = collider->attachedRigidbody();
         if (!body) continue;
@@ -68,10 +69,8 @@ int ApplyBlast(engine::World& world, const engine::Vector3& centre, const BlastS
             ++damaged;
         }
     }
-    if (blast.playerSideDamage > 0)
-        BlastPlayerSide(world, centre, blast);
-    else
-        BlastSoldiers(world, centre, blast, reached);
+    if (blast.playerSideDamage > 0) BlastPlayerSide(world, centre, blast);
+    else BlastSoldiers(world, centre, blast, reached);
     return damaged;
 }
 

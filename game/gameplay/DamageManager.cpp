@@ -60,8 +60,9 @@ void DamageManager::ApplyDamage(int amount, engine::Vector3 velosity, float dist
 
 void DamageManager::RagdollDie(bool isHeadshot) {
     engine::Transform& body = transform();
-    engine::GameObject* ragdoll =
-        deadReplacement ? world().Instantiate(deadReplacement, body.position(), body.rotation()) : nullptr;
+    engine::GameObject* ragdoll = deadReplacement
+                                      ? world().Instantiate(deadReplacement, body.position(), body.rotation())
+                                      : nullptr;
     if (EnemyRewards* rewards = enemyRewards.get()) rewards->RewardSetup(isHeadshot);
     if (ragdoll) {
         if (auto* test = ragdoll->GetComponent<TestRagdoll>()) {

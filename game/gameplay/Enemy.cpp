@@ -170,8 +170,8 @@ void Enemy::Dead(bool isHeadshot, bool isRocket) {
         --waves->zombies_in_scene;
         --waves->zombiesLeft_currWave;
         if (ZombieUIManager* hud = ZombieUIManager::instance.get())
-            ShowText(hud->zombieCount, std::to_string(waves->zombiesLeft_currWave) + "/" +
-                                           std::to_string(waves->num_zombies_first_wave));
+            ShowText(hud->zombieCount,
+                     std::to_string(waves->zombiesLeft_currWave) + "/" + std::to_string(waves->num_zombies_first_wave));
         waves->CheckWaveCleared();
     }
     AddOne(Achievements::zombiesKilledKey);

@@ -44,24 +44,24 @@ int EnemyRewards::GetProbabilityValue(Rewards rewardType) {
             t = {minShards, midShards, maxShards, 79, 94, "Shards_true", "Shards_earned", "Shards_total"};
             break;
         case Rewards::TravelPoints:
-            t = {minTravelPoints, midTravelPoints, maxTravelPoints, 89, 94, "Travelpoints_true",
-                 "Travelpoints_earned", "Travel_total"};
+            t = {minTravelPoints,     midTravelPoints,       maxTravelPoints, 89, 94,
+                 "Travelpoints_true", "Travelpoints_earned", "Travel_total"};
             break;
         case Rewards::Fragments:
-            t = {minFragments, midFragments, maxFragments, 69, 89, "Fragments_true", "Fragments_earned",
-                 "Fragments_total"};
+            t = {minFragments, midFragments,     maxFragments,       69,
+                 89,           "Fragments_true", "Fragments_earned", "Fragments_total"};
             break;
         case Rewards::BluePrints:
-            t = {minBlueprints, midBlueprints, maxBlueprints, 89, 96, "Blueprints_true", "Blueprints_earned",
-                 "Blueprints_total"};
+            t = {minBlueprints,     midBlueprints,       maxBlueprints,     89, 96,
+                 "Blueprints_true", "Blueprints_earned", "Blueprints_total"};
             break;
-        default:
-            return 0;
+        default: return 0;
     }
     const int amount = r <= t.lastMin ? t.min : (r <= t.lastMid ? t.mid : t.max);
     GameConfiguration::SetIntegerGameKeyValue(t.flagKey, 1);
     GameConfiguration::SetIntegerGameKeyValue(t.earnedKey, amount);
-    GameConfiguration::SetIntegerGameKeyValue(t.totalKey, GameConfiguration::GetIntegerGameKeyValue(t.totalKey) + amount);
+    GameConfiguration::SetIntegerGameKeyValue(t.totalKey,
+                                              GameConfiguration::GetIntegerGameKeyValue(t.totalKey) + amount);
     return amount;
 }
 

@@ -64,8 +64,7 @@ void TestRagdoll::PushHead() {
     if (!headObject) return;
     const engine::Vector3 at = headObject->transform().position();
     if (WaveSystem* waves = WaveSystem::instance.get(); waves && waves->bloodHead) {
-        if (engine::GameObject* blood =
-                world().Instantiate(waves->bloodHead, at, engine::Quaternion::Euler(-90, 0, 0)))
+        if (engine::GameObject* blood = world().Instantiate(waves->bloodHead, at, engine::Quaternion::Euler(-90, 0, 0)))
             blood->transform().SetParent(&headObject->transform());
     }
     engine::Collider* collider = headObject->GetComponentInChildren<engine::Collider>();
@@ -77,7 +76,8 @@ void TestRagdoll::PushHead() {
 void TestRagdoll::PushRandomPart() {
     std::vector<engine::Collider*> colliders = GetComponentsInChildren<engine::Collider>();
     if (colliders.empty()) return;
-    engine::Collider* collider = colliders[static_cast<std::size_t>(random().range(0, static_cast<int>(colliders.size())))];
+    engine::Collider* collider =
+        colliders[static_cast<std::size_t>(random().range(0, static_cast<int>(colliders.size())))];
     if (engine::Rigidbody* body = collider->attachedRigidbody())
         body->AddForceAtPosition(transform().forward() * (force + 10), collider->transform().position(),
                                  engine::ForceMode::Impulse);

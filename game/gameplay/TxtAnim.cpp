@@ -1,8 +1,8 @@
 #include "game/gameplay/TxtAnim.h"
 
 #include "engine/anim/LegacyAnimation.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -33,7 +33,8 @@ void TxtAnim::Show(float clipTime) {
         posed_ = true;
     }
     const bool atRest = clipTime < 0;
-    if (rect && !rise.empty()) rect->anchoredPosition = restPosition_ + engine::Vector2{0, atRest ? 0 : rise.Evaluate(clipTime)};
+    if (rect && !rise.empty())
+        rect->anchoredPosition = restPosition_ + engine::Vector2{0, atRest ? 0 : rise.Evaluate(clipTime)};
     if (!scale.empty()) transform().setLocalScale(restScale_ * (atRest ? 1 : scale.Evaluate(clipTime)));
     if (graphic && !alpha.empty()) {
         engine::Color c = restColor_;

@@ -81,7 +81,8 @@ void WaveSystem::Awake() {
     if (levelType_ == kBonus) {
         mission_num = 0;
     } else if (levelType_ == kSurvival) {
-        mission_num = PickAvoiding(random(), static_cast<int>(survMission.player_spawn_point.size()), Key("PrevEnvSurv"));
+        mission_num = PickAvoiding(random(), static_cast<int>(survMission.player_spawn_point.size()),
+                                   Key("PrevEnvSurv"));
         GameConfiguration::SetIntegerGameKeyValue("PrevEnvSurv", mission_num);
         // The survival achievement counts the survival levels started, as "bonus" does for
         // the bonus level; without this its row could never be reached.
@@ -228,10 +229,8 @@ engine::Routine WaveSystem::WaveWarning() {
 void WaveSystem::CheckWaveCleared() {
     if (levelType_ == kBonus || levelType_ == kSurvival || levelWon_) return;
     if (zombies_spawned != num_zombies_first_wave || all_spawned || zombies_in_scene != 0) return;
-    if (curr_wave < num_Waves)
-        currentWaveZombiesSpawned();
-    else
-        CompleteLevel();
+    if (curr_wave < num_Waves) currentWaveZombiesSpawned();
+    else CompleteLevel();
 }
 
 bool WaveSystem::CheckSurvivalWon() {

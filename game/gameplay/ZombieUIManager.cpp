@@ -35,7 +35,8 @@ const std::string kSensitivityKey = LookSensitivity::kKey;
 
 void ZombieUIManager::Awake() {
     if (auto* ads = AdsManager::Instance.get()) ads->CanvasObj = &gameObject();
-    SetText(shieldNum_txt, "x" + std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::shieldKey)));
+    SetText(shieldNum_txt,
+            "x" + std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::shieldKey)));
     world().setTimeScale(1);
     if (!instance) instance = this;
     player = world().FindObjectOfType<playerrotate>(true);
@@ -158,7 +159,8 @@ void ZombieUIManager::onClickShield() {
 engine::Routine ZombieUIManager::ShieldRoutine() {
     shieldUp_ = true;
     GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::shieldKey, -1);
-    SetText(shieldNum_txt, "x" + std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::shieldKey)));
+    SetText(shieldNum_txt,
+            "x" + std::to_string(GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::shieldKey)));
     if (shield) shield->interactable = false;
 
     shielded_ = playercontroller::instance;

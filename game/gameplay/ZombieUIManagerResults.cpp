@@ -14,8 +14,8 @@
 #include "game/gameplay/GetLootBoxReward.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
-#include "game/rewards/ChestStock.h"
 #include "game/menu/UILoading.h"
+#include "game/rewards/ChestStock.h"
 #include "game/services/AdsManager.h"
 
 namespace game {
@@ -212,7 +212,8 @@ void ZombieUIManager::simpleGameCompleteHome() {
     // level left unfinished keeps its counter at 8).
     if (Get(Keys::surviavlcAvailKey) == 0) {
         Add(Keys::survivalLevelsKey, 1);
-        if (Get(Keys::survivalLevelsKey) >= kSurvivalUnlocksAt) Keys::SetIntegerGameKeyValue(Keys::surviavlcAvailKey, 1);
+        if (Get(Keys::survivalLevelsKey) >= kSurvivalUnlocksAt)
+            Keys::SetIntegerGameKeyValue(Keys::surviavlcAvailKey, 1);
     }
     if (Get(Keys::bonusAvailKey) == 0) {
         Add(Keys::bonusLevelsKey, 1);
@@ -246,10 +247,8 @@ void ZombieUIManager::Retry() {
 
 void ZombieUIManager::LoadThroughOverlay(int buildIndex) {
     Show(loadingPnl, true);
-    if (UILoading* overlay = loadingPnl ? loadingPnl->GetComponent<UILoading>() : nullptr)
-        overlay->Init(buildIndex);
-    else
-        world().LoadScene(buildIndex);
+    if (UILoading* overlay = loadingPnl ? loadingPnl->GetComponent<UILoading>() : nullptr) overlay->Init(buildIndex);
+    else world().LoadScene(buildIndex);
 }
 
 std::string ZombieUIManager::LevelEvent(const std::string& suffix) const {

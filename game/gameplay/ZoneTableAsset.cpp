@@ -38,11 +38,13 @@ void ReadLevel(const JsonReader& r, std::size_t index, int ordinaryTemplates, Le
     r.read("level", out.level, false);
     if (r.failed() || index < kFirstBossLevel) return;
     if (out.zombies_per_wave == kBossSpawn)
-        return r.fail("zombies_per_wave is 4 on a level with a boss; the fourth spawn brings the boss, so "
-                      "the wave would never reach its target");
+        return r.fail(
+            "zombies_per_wave is 4 on a level with a boss; the fourth spawn brings the boss, so "
+            "the wave would never reach its target");
     if (out.waves > 1 && out.zombies_per_wave + kLeastGrowth == kBossSpawn)
-        return r.fail("zombies_per_wave 1 lets the second wave's target be 4 on a level with a boss; the wave "
-                      "would never reach its target");
+        return r.fail(
+            "zombies_per_wave 1 lets the second wave's target be 4 on a level with a boss; the wave "
+            "would never reach its target");
 }
 
 }  // namespace

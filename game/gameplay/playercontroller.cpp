@@ -14,7 +14,6 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
@@ -84,10 +83,8 @@ void playercontroller::Update() {
     UpdateAxes();
     localvelocity = transform().InverseTransformDirection(controller->velocity());
 
-    if (climbladder && !grounded && canclimb)
-        Climb();
-    else
-        WalkOrFall(grounded);
+    if (climbladder && !grounded && canclimb) Climb();
+    else WalkOrFall(grounded);
 
     EaseCamera();
     FeedAnimators(grounded);
@@ -131,10 +128,8 @@ void playercontroller::Climb() {
     airTime = 0;
 
     if (myAudioSource) {
-        if (speed > 0 && localvelocity.magnitude() / speed >= kMovingShare)
-            PlayLooping(*myAudioSource, climbloop);
-        else
-            myAudioSource->Stop();
+        if (speed > 0 && localvelocity.magnitude() / speed >= kMovingShare) PlayLooping(*myAudioSource, climbloop);
+        else myAudioSource->Stop();
     }
 
     const engine::Vector3 toLadder = ladderposition - transform().position();
@@ -286,8 +281,8 @@ void playercontroller::ApplyDamage1(float damage, bool boss) {
         // Which picture shows is presentation: it draws on the presentation stream, so the
         // fight's own generator does not depend on it.
         if (!claws.empty())
-            painflashtexture->sprite =
-                engine::Sprite(claws[world().presentationRandom().range(0, static_cast<int>(claws.size()))]);
+            painflashtexture->sprite = engine::Sprite(
+                claws[world().presentationRandom().range(0, static_cast<int>(claws.size()))]);
         painflashtexture->gameObject().SetActive(true);
     }
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/FieldTraits.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/FieldTraits.h"
 #include "engine/core/World.h"
 
 namespace game {

@@ -44,7 +44,8 @@ inline constexpr std::array<ControlAction, 14> kControlActions{{
     {"Crouch", "Crouch", ControlActionKind::Button, engine::KeyCode::C},
     {"Jump", "Jump", ControlActionKind::Button, engine::KeyCode::Space},
     {"Fire2", "Run", ControlActionKind::Button, engine::KeyCode::LeftShift},
-    {"SwitchWeapon", "Switch weapon", ControlActionKind::GameKey, engine::KeyCode::LeftBracket, engine::KeyCode::LeftBracket},
+    {"SwitchWeapon", "Switch weapon", ControlActionKind::GameKey, engine::KeyCode::LeftBracket,
+     engine::KeyCode::LeftBracket},
     {"GrenadeBarrel", "Grenade barrel", ControlActionKind::GameKey, engine::KeyCode::K, engine::KeyCode::K},
 }};
 

@@ -95,9 +95,10 @@ ControlSettings ControlSettings::Load(const KeyStore& store, std::vector<std::st
             const KeyCode fallback = kControlActions[i].defaultKey;
             const bool free = std::find(s.keys.begin(), s.keys.end(), fallback) == s.keys.end();
             if (outProblems)
-                outProblems->push_back("settings \"" + BindKey(kControlActions[j]) + "\" and \"" +
-                                       BindKey(kControlActions[i]) + "\" name one key" +
-                                       (free ? "; \"" + std::string(kControlActions[i].id) + "\" gets its default" : ""));
+                outProblems->push_back(
+                    "settings \"" + BindKey(kControlActions[j]) + "\" and \"" + BindKey(kControlActions[i]) +
+                    "\" name one key" +
+                    (free ? "; \"" + std::string(kControlActions[i].id) + "\" gets its default" : ""));
             if (free) s.keys[i] = fallback;
             break;
         }

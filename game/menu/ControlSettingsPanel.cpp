@@ -117,9 +117,8 @@ void ControlSettingsPanel::Show() {
             static_cast<float>(settings_.renderScale ? StepOfRenderScale(*settings_.renderScale) : kAutomaticStep));
     SetText(fieldOfViewText, engine::Format::Fixed(settings_.fieldOfView, 0));
     SetText(mouseSensitivityText, engine::Format::Fixed(settings_.mouseSensitivity, 1) + "x");
-    SetText(renderScaleText, settings_.renderScale
-                                 ? engine::Format::Fixed(*settings_.renderScale * 100, 0) + "%"
-                                 : std::string("Auto"));
+    SetText(renderScaleText,
+            settings_.renderScale ? engine::Format::Fixed(*settings_.renderScale * 100, 0) + "%" : std::string("Auto"));
     for (std::size_t i = 0; i < keyTexts.size() && i < kControlActions.size(); ++i)
         SetText(keyTexts[i], static_cast<int>(i) == rebinding_ ? "..." : KeyLabel(settings_.keys[i]));
     SetText(hint, rebinding_ >= 0 ? "Press a key or mouse button for \"" +

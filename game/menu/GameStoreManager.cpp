@@ -12,8 +12,12 @@ bool GameStoreManager::PurchaseProduct(const SubCategoryAttributes& item) {
     return false;
 }
 
-bool GameStoreManager::PurchaseByCash(const SubCategoryAttributes& item) { return PurchaseIn(PurchaseType::Cash, item); }
-bool GameStoreManager::PurchaseByGold(const SubCategoryAttributes& item) { return PurchaseIn(PurchaseType::Gold, item); }
+bool GameStoreManager::PurchaseByCash(const SubCategoryAttributes& item) {
+    return PurchaseIn(PurchaseType::Cash, item);
+}
+bool GameStoreManager::PurchaseByGold(const SubCategoryAttributes& item) {
+    return PurchaseIn(PurchaseType::Gold, item);
+}
 
 bool GameStoreManager::PurchaseIn(PurchaseType currency, const SubCategoryAttributes& item) {
     const auto key = CurrencyKey(currency);

@@ -64,8 +64,8 @@ std::vector<Selectable*> MenuFocus::Candidates() const {
     std::vector<Selectable*> out;
     const UIManager* manager = UIManager::HasInstance() ? UIManager::Instance() : nullptr;
     if (manager && manager->GetActiveScreenType() == UIScreenType::Loading) return out;
-    const engine::GameObject* layer =
-        manager && manager->isPopupShown() ? &manager->popup->gameObject() : &gameObject();
+    const engine::GameObject* layer = manager && manager->isPopupShown() ? &manager->popup->gameObject()
+                                                                         : &gameObject();
     for (Selectable* s : layer->GetComponentsInChildren<Selectable>())
         if (Reachable(*s) && world().system<engine::UISystem>().screenRect(s->gameObject())) out.push_back(s);
     return out;

@@ -27,7 +27,8 @@ void PopUp::Play(const engine::ClipRef& clip) {
     // The box is destroyed at the end of this frame: the sound goes out from the scene's one
     // surviving click source when there is one, else from the box itself.
     engine::GameObject* button = world().Find("ButtonClick");
-    engine::AudioSource* source = button ? button->GetComponent<engine::AudioSource>() : GetComponent<engine::AudioSource>();
+    engine::AudioSource* source = button ? button->GetComponent<engine::AudioSource>()
+                                         : GetComponent<engine::AudioSource>();
     if (source && clip) source->PlayOneShot(clip);
 }
 

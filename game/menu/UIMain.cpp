@@ -171,7 +171,8 @@ void UIMain::OnExit() {
 
 void UIMain::OpenAddress(const std::string& address) { world().system<engine::PlatformService>().OpenURL(address); }
 
-void UIMain::ConfirmLink(PopupInEffects effect, const std::string& title, const std::string& text, const std::string& address) {
+void UIMain::ConfirmLink(PopupInEffects effect, const std::string& title, const std::string& text,
+                         const std::string& address) {
     UIManager* menu = Menu();
     if (!menu) return;
     engine::Handle<UIMain> self(this);
@@ -190,14 +191,13 @@ void UIMain::ConfirmLink(PopupInEffects effect, const std::string& title, const 
 void UIMain::OnPrivacyPolicy() {
     Report("privacy_clicked");
     GameConfiguration::PlayButtonSound();
-    ConfirmLink(PopupInEffects::Top, "Confirmation", "Do you want to review our privacy policy?",
-                link_PrivacyPolicy);
+    ConfirmLink(PopupInEffects::Top, "Confirmation", "Do you want to review our privacy policy?", link_PrivacyPolicy);
 }
 
 void UIMain::OnMoreGame() {
     GameConfiguration::PlayButtonSound();
-    ConfirmLink(PopupInEffects::Bottom, "Confirmation",
-                "Do you want to play more games from our store?", link_MoreGames);
+    ConfirmLink(PopupInEffects::Bottom, "Confirmation", "Do you want to play more games from our store?",
+                link_MoreGames);
     Report("more_games_clicked");
 }
 

@@ -28,8 +28,8 @@ public:
 
     engine::Handle<engine::GameObject> starter_pack;
     engine::Handle<engine::GameObject> loadingPnl;
-    engine::Handle<engine::Button> btn_PrivacyPolicy, btn_MoreGames, btn_RateUs, btn_Setting, btn_DailyBonus,
-        btn_Exit, btn_Arsenal, btn_Achievements, btn_ZombieUpgrade, btn_WeaponSelection;
+    engine::Handle<engine::Button> btn_PrivacyPolicy, btn_MoreGames, btn_RateUs, btn_Setting, btn_DailyBonus, btn_Exit,
+        btn_Arsenal, btn_Achievements, btn_ZombieUpgrade, btn_WeaponSelection;
     /// The addresses the privacy-policy and more-games confirmations open; nothing else is.
     std::string link_PrivacyPolicy = "https://zedline.example/privacy";
     std::string link_MoreGames = "https://zedline.example/games";
@@ -64,7 +64,8 @@ public:
 private:
     void Wire(engine::Handle<engine::Button>& button, void (UIMain::*handler)());
     /// A two-button confirmation: "Yes" opens `address` then OnNo; "No" is OnNo.
-    void ConfirmLink(PopupInEffects effect, const std::string& title, const std::string& text, const std::string& address);
+    void ConfirmLink(PopupInEffects effect, const std::string& title, const std::string& text,
+                     const std::string& address);
     /// The rate-us question. From the greeting, "Yes" and a first "Later" open the daily bonus.
     void AskForRating(bool fromGreeting);
     void OpenAddress(const std::string& address);

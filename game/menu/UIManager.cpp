@@ -399,7 +399,8 @@ void UIManager::UpdateTopBarValues() {
 void UIManager::ShowRankAndMission() {
     using Keys = GameConfiguration;
     SetText(rank_num_txt, std::to_string(Keys::GetIntegerGameKeyValue(Keys::gameRankNumKey) + 1));
-    if (rankSlider) rankSlider->SetValueWithoutNotify(static_cast<float>(Keys::GetIntegerGameKeyValue(Keys::gameRankValueKey)));
+    if (rankSlider)
+        rankSlider->SetValueWithoutNotify(static_cast<float>(Keys::GetIntegerGameKeyValue(Keys::gameRankValueKey)));
     SetText(missionNum, std::to_string(Keys::GetIntegerGameKeyValue(Keys::gamePlayerLevelKey)));
 }
 
@@ -412,9 +413,9 @@ void UIManager::ShowModeButtons() {
     const bool survivalOpen = Keys::GetIntegerGameKeyValue(Keys::surviavlcAvailKey) == 1;
     if (engine::GameObject* lock = lockOf(survivalText); lock && survivalOpen) lock->SetActive(false);
     if (survivalText && survivalOpen) survivalText->gameObject().SetActive(false);
-    if (!survivalOpen) SetText(survivalText, std::to_string(Keys::GetIntegerGameKeyValue(Keys::survivalLevelsKey)) + " / 5");
-    if (engine::GameObject* lock = lockOf(bonusText);
-        lock && Keys::GetIntegerGameKeyValue(Keys::bonusAvailKey) == 1)
+    if (!survivalOpen)
+        SetText(survivalText, std::to_string(Keys::GetIntegerGameKeyValue(Keys::survivalLevelsKey)) + " / 5");
+    if (engine::GameObject* lock = lockOf(bonusText); lock && Keys::GetIntegerGameKeyValue(Keys::bonusAvailKey) == 1)
         lock->SetActive(false);
     SetText(bonusText, std::to_string(Keys::GetIntegerGameKeyValue(Keys::bonusLevelsKey)) + " / 8");
 }

@@ -42,8 +42,7 @@ public:
 
     /// Grows in from the current scale. A list shorter than the type needs leaves the buttons
     /// it has no entry for hidden.
-    void Show(UIPopupType type, const std::string& inTitle, const std::string& inDescription,
-              const PopupButtons& list);
+    void Show(UIPopupType type, const std::string& inTitle, const std::string& inDescription, const PopupButtons& list);
     /// Slides in from `effect`'s edge at full scale.
     void Show(PopupInEffects effect, UIPopupType type, const std::string& inTitle, const std::string& inDescription,
               const PopupButtons& list);
@@ -55,8 +54,7 @@ public:
 
 private:
     void Reset();
-    void Fill(UIPopupType type, const std::string& inTitle, const std::string& inDescription,
-              const PopupButtons& list);
+    void Fill(UIPopupType type, const std::string& inTitle, const std::string& inDescription, const PopupButtons& list);
     void Appear();
     void SetScale(float s);
     void DismissFromTable() { Dismiss(); }

@@ -92,7 +92,8 @@ void UIProfile::ChangeIcon(engine::Sprite picture, int index) {
 
 engine::Sprite UIProfile::GetProfileIcon(int index) const {
     if (itemProfile.empty()) return {};
-    const auto& icon = itemProfile[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(itemProfile.size()) - 1))];
+    const auto& icon =
+        itemProfile[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(itemProfile.size()) - 1))];
     return icon ? icon->picture() : engine::Sprite{};
 }
 

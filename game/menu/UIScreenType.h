@@ -27,9 +27,9 @@ inline constexpr int kUIScreenTypeCount = 12;
 
 /// Every value in enumeration order.
 inline constexpr std::array<UIScreenType, kUIScreenTypeCount> kAllUIScreenTypes = {
-    UIScreenType::Main,         UIScreenType::Settings,       UIScreenType::Store,
-    UIScreenType::UserProfile,  UIScreenType::Loading,        UIScreenType::Arsenal,
-    UIScreenType::DailyBonus,   UIScreenType::Achievements,   UIScreenType::ZombieUpgrade,
+    UIScreenType::Main,           UIScreenType::Settings,        UIScreenType::Store,
+    UIScreenType::UserProfile,    UIScreenType::Loading,         UIScreenType::Arsenal,
+    UIScreenType::DailyBonus,     UIScreenType::Achievements,    UIScreenType::ZombieUpgrade,
     UIScreenType::LevelSelection, UIScreenType::WeaponSelection, UIScreenType::Perks,
 };
 

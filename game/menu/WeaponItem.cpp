@@ -61,10 +61,8 @@ void WeaponItem::OnWeapon() {
 void WeaponItem::OnSelectWeapon() {
     OnWeapon();
     if (!myManager) return;
-    if (ForSale())
-        myManager->BuyWeapon();
-    else
-        myManager->SelectWeapon();
+    if (ForSale()) myManager->BuyWeapon();
+    else myManager->SelectWeapon();
 }
 
 void WeaponItem::Fields(engine::FieldVisitor& v) {

@@ -76,7 +76,8 @@ void WeaponStoreManager::InitWeaponStore() {
         engine::ScrollRect& showcase = item_WeaponShowcase(*pnl_WeaponShowcase, c.weaponCategory);
         ref_WeaponShowcases.emplace_back(&showcase);
         engine::GameObject& content = showcase.content ? showcase.content->gameObject() : showcase.gameObject();
-        for (const WeaponAttributes& weapon : c.weapons) item_Weapon(content, weapon).Init(c.weaponCategory, weapon, *this);
+        for (const WeaponAttributes& weapon : c.weapons)
+            item_Weapon(content, weapon).Init(c.weaponCategory, weapon, *this);
     }
     if (!ref_WeaponCategories.empty()) SwitchBetweenWeaponCategories(*ref_WeaponCategories.front());
 }
@@ -151,9 +152,9 @@ void WeaponStoreManager::InitWeapon(const std::string&, WeaponItem& weapon) {
 }
 
 void WeaponStoreManager::ResetWeaponPanel() {
-    for (engine::Image* bar : {img_WeaponCurrentDamageBar.get(), img_WeaponCurrentClipBar.get(),
-                               img_WeaponCurrentRangeBar.get(), img_WeaponUpgradeDamageBar.get(),
-                               img_WeaponUpgradeClipBar.get(), img_WeaponUpgradeRangeBar.get()})
+    for (engine::Image* bar :
+         {img_WeaponCurrentDamageBar.get(), img_WeaponCurrentClipBar.get(), img_WeaponCurrentRangeBar.get(),
+          img_WeaponUpgradeDamageBar.get(), img_WeaponUpgradeClipBar.get(), img_WeaponUpgradeRangeBar.get()})
         Fill(bar, 0);
     currentWeapon = nullptr;
 }
@@ -275,11 +276,11 @@ void WeaponStoreManager::PurchaseWeaponByGold() { PurchaseWeaponIn(PurchaseType:
 void WeaponStoreManager::PurchaseWeaponIn(PurchaseType currency, int storeCategory) {
     if (!currentWeapon) return;
     const std::string id = currentWeapon->weaponAttributes.weaponName;
-    const bool bought = Wallet::Purchase({{*CurrencyKey(currency), currentWeapon->weaponAttributes.purchasingAttributes.weaponPrice}},
-                                         [&] {
-                                             Keys::SetVariableIntegerGameKeyValue(Achievements::weaponBoughtyKey, 1);
-                                             GrantWeapon(id);
-                                         });
+    const bool bought = Wallet::Purchase(
+        {{*CurrencyKey(currency), currentWeapon->weaponAttributes.purchasingAttributes.weaponPrice}}, [&] {
+            Keys::SetVariableIntegerGameKeyValue(Achievements::weaponBoughtyKey, 1);
+            GrantWeapon(id);
+        });
     if (!bought) {
         if (UITopBar::Instance) UITopBar::Instance->OnStore(storeCategory);
         return;

@@ -7,8 +7,8 @@
 namespace game {
 
 namespace {
-constexpr float kRequestDelay = 1.0f;          // scaled seconds before a load request
-constexpr float kLoaderLingers = 2.0f;         // real seconds the ad loader outlives a show
+constexpr float kRequestDelay = 1.0f;   // scaled seconds before a load request
+constexpr float kLoaderLingers = 2.0f;  // real seconds the ad loader outlives a show
 constexpr double kMinimumVisitSeconds = 10;
 constexpr double kVisitTimeoutSeconds = 30 * 60;
 }  // namespace

@@ -45,10 +45,12 @@ float SmoothMouseLook::ClampAngle(float angle, float min, float max) { return lo
 
 void SmoothMouseLook::Start() {
     if (engine::Camera* main = engine::Camera::main())
-        if (engine::GameObject* player = ObjectField(main->gameObject().GetComponentByTypeName("CameraControl"), "playerObj"))
+        if (engine::GameObject* player = ObjectField(main->gameObject().GetComponentByTypeName("CameraControl"),
+                                                     "playerObj"))
             playerObj = player;
     if (playerObj) InputComponent = playerObj->GetComponentByTypeName("InputControl");
-    if (auto* body = GetComponent<engine::Rigidbody>()) body->constraints |= engine::RigidbodyConstraints::FreezeRotation;
+    if (auto* body = GetComponent<engine::Rigidbody>())
+        body->constraints |= engine::RigidbodyConstraints::FreezeRotation;
     myTransform = &gameObject();
     sensitivityAmt = sensitivity;
     const engine::Transform* parent = transform().parent();
@@ -92,8 +94,7 @@ void SmoothMouseLook::Update() {
     const engine::Quaternion target = originalRotation * xQuaternion * yQuaternion;
     if (time().time - playerMovedTime > kSnapAfterMove)
         t.setRotation(engine::Quaternion::Slerp(t.rotation(), target, smoothSpeed * smoothDt * 60 / scale));
-    else
-        t.setRotation(target);
+    else t.setRotation(target);
     const engine::Vector3 e = t.eulerAngles();
     t.setEulerAngles(engine::Vector3(e.x, e.y, 0));
 }

@@ -14,8 +14,7 @@ void TriggerWeapon::OnTriggerEnter(engine::Collider& other) {
     pickup::Take(*this, other, inventory, taken_, [this](weaponselector& s) {
         if (weaponNumber >= 0 && weaponNumber < static_cast<int>(s.HaveWeapons.size()))
             s.HaveWeapons[weaponNumber] = true;
-        else
-            log().warning("TriggerWeapon: no weapon " + std::to_string(weaponNumber) + " in the selector");
+        else log().warning("TriggerWeapon: no weapon " + std::to_string(weaponNumber) + " in the selector");
     });
 }
 

@@ -51,8 +51,8 @@ void camerarotate::Update() {
     tRotation = originalRotation * engine::Quaternion::AngleAxis(rotationY, engine::Vector3(-1, 0, 0));
     engine::Transform& t = transform();
     const engine::Quaternion current = t.localRotation();
-    const engine::Quaternion eased =
-        engine::Quaternion::Slerp(current, tRotation, look::SmoothFactor(totalOffsetY, smoothFactor, dt));
+    const engine::Quaternion eased = engine::Quaternion::Slerp(current, tRotation,
+                                                               look::SmoothFactor(totalOffsetY, smoothFactor, dt));
     const engine::Vector3 kept = current.eulerAngles();
     t.setLocalEulerAngles(engine::Vector3(eased.eulerAngles().x, kept.y, kept.z));
 }

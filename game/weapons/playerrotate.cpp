@@ -43,10 +43,8 @@ void playerrotate::Update() {
     if (random().value() < 0.5f) offsetX = -offsetX;
     const bool budgetLeft = (totalOffsetX >= 0 && totalOffsetX < maxKickback) ||
                             (totalOffsetX > -maxKickback && totalOffsetX <= 0);
-    if (budgetLeft)
-        totalOffsetX += offsetX;
-    else
-        resetDelay *= 0.5f;
+    if (budgetLeft) totalOffsetX += offsetX;
+    else resetDelay *= 0.5f;
 
     rotationX = ClampAngle(rotationX, minimumX, maximumX) + offsetX - recovery;
     if (turn < 0) totalOffsetX += turn;

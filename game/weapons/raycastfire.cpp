@@ -90,12 +90,9 @@ void raycastfire::fireMelee() {
     const auto hit = Cast(aim, kMeleeRange);
     if (!hit) return;
     Strike(*hit, aim.forward, kMeleeForce, kMeleeDamage);
-    if (IsSoldierPart(hit->gameObject->tag()))
-        SoldierHit(*hit, aim, kMeleeDamage);
-    else if (hit->gameObject->CompareTag("flesh"))
-        PlaceImpact(impactblood, *hit);
-    else
-        SurfaceImpact(impactmelee, *hit);
+    if (IsSoldierPart(hit->gameObject->tag())) SoldierHit(*hit, aim, kMeleeDamage);
+    else if (hit->gameObject->CompareTag("flesh")) PlaceImpact(impactblood, *hit);
+    else SurfaceImpact(impactmelee, *hit);
 }
 
 void raycastfire::BloodImpact() {}
@@ -128,9 +125,8 @@ void raycastfire::BodyHit(const engine::RaycastHit& hit, int amount, bool headsh
     if (!damageManager) return;
     if (damageManager->hp > 0) {
         if (!impactblood) return;
-        const engine::Quaternion rotation = headshot
-                                                ? engine::Quaternion::Euler(0, part.transform().rotation().y, 0)
-                                                : engine::Quaternion::Euler(-90, 0, 90);
+        const engine::Quaternion rotation = headshot ? engine::Quaternion::Euler(0, part.transform().rotation().y, 0)
+                                                     : engine::Quaternion::Euler(-90, 0, 90);
         world().Instantiate(impactblood, hit.point, rotation);
     } else if (WaveSystem* waves = WaveSystem::instance.get(); waves && waves->bloodExplosion) {
         world().Instantiate(waves->bloodExplosion, hit.point, engine::Quaternion::Euler(0, 0, 1));

@@ -75,7 +75,8 @@ void weaponselector::ShowAmmo() {
     oldAmmo = currentammo;
     oldTotalAmmo = reserve;
     if (!ammotext) return;
-    ammotext->text = reserve == -1 ? std::string() : engine::Format::Int(currentammo) + " / " + engine::Format::Int(reserve);
+    ammotext->text = reserve == -1 ? std::string()
+                                   : engine::Format::Int(currentammo) + " / " + engine::Format::Int(reserve);
 }
 
 void weaponselector::SwitchKey() {
@@ -169,8 +170,7 @@ void weaponselector::PickAmmo(int weaponNumber, int amountAmmo) {
     engine::GameObject* active = At(currentWeapons, weaponIndex);
     if (active && active->activeInHierarchy())
         active->BroadcastMessage("pickAmmo", WeaponsAmmo[weaponNumber], engine::SendOptions::RequireReceiver);
-    else
-        ammoPickedWhileDrawing_ = true;
+    else ammoPickedWhileDrawing_ = true;
 }
 
 void weaponselector::playSwithSound() {

@@ -3,7 +3,6 @@
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/SoldierTemplates.h"
 #include "content/scenes/ZoneArenas.h"
-#include "game/weapons/bulletNormal.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
@@ -12,6 +11,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/playercontroller.h"
+#include "game/weapons/bulletNormal.h"
 #include "game/weapons/raycastfire.h"
 
 namespace content::test {
@@ -66,9 +66,9 @@ engine::GameObject* SoldierScene::FireBulletAt(int side, const engine::GameObjec
                                                float distance, float damage) {
     const engine::Vector3 target = Centre(part);
     const engine::Vector3 start = target + from * distance;
-    engine::GameObject* bullet =
-        world.Instantiate(content::SoldierBullet(side == 0 ? content::SoldierSide::Enemy : content::SoldierSide::Friend),
-                          start, engine::Quaternion::LookRotation(-from));
+    engine::GameObject* bullet = world.Instantiate(
+        content::SoldierBullet(side == 0 ? content::SoldierSide::Enemy : content::SoldierSide::Friend), start,
+        engine::Quaternion::LookRotation(-from));
     if (bullet) bullet->GetComponent<game::bulletNormal>()->Damage = damage;
     return bullet;
 }

@@ -8,6 +8,8 @@
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/WeaponRig.h"
 #include "content/scenes/ZoneArenas.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Camera.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
@@ -16,19 +18,17 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
 #include "game/effects/RotateCube.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/FollowPlayer.h"
+#include "game/gameplay/Ladder1.h"
 #include "game/gameplay/ParticleAttractor.h"
 #include "game/gameplay/TxtAnim.h"
-#include "engine/ui/RectTransform.h"
-#include "game/gameplay/Ladder1.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
@@ -121,7 +121,8 @@ TEST_F(GameplayScene, BuildsTheRigTheHudAndFiveArenasWithoutAProblem) {
         ASSERT_NE(ladder, nullptr) << "zone " << z;
         EXPECT_GT(ladder->ladderTop->transform().position().y, ladder->ladderBottom->transform().position().y);
         std::string names;
-        for (engine::Transform* t : root->transform().Find("Geometry")->children()) names += t->gameObject().name() + ",";
+        for (engine::Transform* t : root->transform().Find("Geometry")->children())
+            names += t->gameObject().name() + ",";
         dressings.insert(names);
     }
     EXPECT_EQ(dressings.size(), 5u) << "every arena is built differently";
@@ -148,7 +149,8 @@ TEST_F(GameplayScene, EachArenaIsLitByAZoneOfItsOwnThatHoldsAllOfItAndNoOtherAre
     EXPECT_EQ(fogColours.size(), 5u) << "every zone in a fog of its own";
     for (int z = 0; z < 5; ++z)
         for (int other = 0; other < 5; ++other)
-            if (other != z) EXPECT_FALSE(lightingZones[static_cast<std::size_t>(z)]->Contains(content::ArenaCentre(other)));
+            if (other != z)
+                EXPECT_FALSE(lightingZones[static_cast<std::size_t>(z)]->Contains(content::ArenaCentre(other)));
 }
 
 TEST_F(GameplayScene, TheStreetsLadderTakesAJumpingPlayerUpOntoItsPlatform) {
@@ -264,7 +266,8 @@ TEST_F(GameplayScene, ABonusZombieWalkingIntoAWallStopsThereAndLeavesByTheFarSid
     ASSERT_FALSE(Zombies().empty());
     // Two metres from the north wall, walking north into it.
     engine::Handle<GameObject> zombie = Zombies().front();
-    zombie->transform().setPositionAndRotation(engine::Vector3(0, 0.05f, content::kArenaHalf - 3), engine::Quaternion::identity());
+    zombie->transform().setPositionAndRotation(engine::Vector3(0, 0.05f, content::kArenaHalf - 3),
+                                               engine::Quaternion::identity());
     const std::size_t removedBefore = world.log().count("triggerin");
     float farthest = 0;
     for (int i = 0; i < 6 * 60 && zombie; ++i) {
@@ -402,7 +405,8 @@ TEST_F(GameplayScene, EveryHudAndResultButtonPlaysTheButtonSoundBeforeItActs) {
     });
     int handlers = 0;
     for (engine::Button* button : world.FindWithTag("MainCanvas")->GetComponentsInChildren<engine::Button>(true)) {
-        if (button->onClick.persistentListeners().empty()) continue;  // the touch controls write input, they handle nothing
+        if (button->onClick.persistentListeners().empty())
+            continue;  // the touch controls write input, they handle nothing
         click.Stop();
         button->onClick.Invoke();
         EXPECT_TRUE(click.isPlaying()) << button->gameObject().name();
@@ -454,7 +458,7 @@ TEST_F(GameplayScene, TheCursorIsFreeWhileAPanelIsUpAndLockedAgainWhenPlayResume
     EXPECT_TRUE(world.input().cursorLocked);
 
     world.StepSeconds(15);  // the whole wave is out
-    KillAll();  // the only wave: the loot box comes up
+    KillAll();              // the only wave: the loot box comes up
     for (int i = 0; i < 10 * 60 && !Hud().IsComplete; ++i) world.Step(kFrame);
     ASSERT_TRUE(Hud().IsComplete);
     world.Step(kFrame);
@@ -474,7 +478,8 @@ TEST_F(GameplayScene, AWeaponCameraDrawsTheWeaponsOverTheWorldAndEasesItsFieldOf
     EXPECT_EQ(weapons.cullingMask, 1 << content::WeaponLayer);
     EXPECT_EQ(main->cullingMask & (1 << content::WeaponLayer), 0);
     int drawn = 0;
-    for (const engine::MeshRenderer* r : world.Find("WeaponRoot")->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (const engine::MeshRenderer* r :
+         world.Find("WeaponRoot")->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         EXPECT_EQ(r->gameObject().layer(), content::WeaponLayer) << r->gameObject().name();
         ++drawn;
     }

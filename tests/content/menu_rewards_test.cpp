@@ -178,8 +178,14 @@ TEST_F(MenuRewards, WithConsentTheMenusEventsReachTheAnalyticsWithTheirNames) {
     Settle();
     Tap("/MainCanvas/WeaponSelection/Body/Play");
     const auto& lines = world.system<engine::ServicesSystem>().offlineAnalytics()->lines();
-    const std::string events[] = {"OnMainMenu", "Zone_1_Selected", "Zone_0_Selected", "Level_0", "more_games_clicked",
-                                  "ExitScreen", "ExitNo", "play_stage_level_num_" + std::to_string(Key("playerLevel"))};
+    const std::string events[] = {"OnMainMenu",
+                                  "Zone_1_Selected",
+                                  "Zone_0_Selected",
+                                  "Level_0",
+                                  "more_games_clicked",
+                                  "ExitScreen",
+                                  "ExitNo",
+                                  "play_stage_level_num_" + std::to_string(Key("playerLevel"))};
     for (const std::string& event : events)
         EXPECT_TRUE(std::find(lines.begin(), lines.end(), "event " + event) != lines.end()) << event;
 }

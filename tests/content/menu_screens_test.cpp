@@ -110,16 +110,15 @@ TEST_P(EveryTile, OpensItsScreenWhoseBackReturnsToMain) {
     EXPECT_EQ(manager().GetActiveScreenType(), UIScreenType::Main);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, EveryTile,
-                         ::testing::Values(Tile{"NavLevels", UIScreenType::LevelSelection},
-                                           Tile{"NavWeapons", UIScreenType::WeaponSelection},
-                                           Tile{"NavStore", UIScreenType::Store}, Tile{"NavArsenal", UIScreenType::Arsenal},
-                                           Tile{"NavPerks", UIScreenType::Perks},
-                                           Tile{"NavZombies", UIScreenType::ZombieUpgrade},
-                                           Tile{"NavAchievements", UIScreenType::Achievements},
-                                           Tile{"NavDaily", UIScreenType::DailyBonus},
-                                           Tile{"NavSettings", UIScreenType::Settings}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Menu, EveryTile,
+    ::testing::Values(Tile{"NavLevels", UIScreenType::LevelSelection},
+                      Tile{"NavWeapons", UIScreenType::WeaponSelection}, Tile{"NavStore", UIScreenType::Store},
+                      Tile{"NavArsenal", UIScreenType::Arsenal}, Tile{"NavPerks", UIScreenType::Perks},
+                      Tile{"NavZombies", UIScreenType::ZombieUpgrade},
+                      Tile{"NavAchievements", UIScreenType::Achievements}, Tile{"NavDaily", UIScreenType::DailyBonus},
+                      Tile{"NavSettings", UIScreenType::Settings}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Menu, EveryScreenTypeButLoadingHasAScreenOnTheMenu) {
     for (UIScreenType type : game::kAllUIScreenTypes)
@@ -214,14 +213,14 @@ TEST_P(StoredNames, AreShownCleanedAndBounded) {
     EXPECT_EQ(TextAt("/MainCanvas/TopBar/ProfileButton/Name"), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menu, StoredNames,
-    ::testing::Values(StoredName{"TenThousandCharacters", std::string(10000, 'A'), std::string(16, 'A')},
-                      StoredName{"ControlCharacters", "Ze\x01\x1b[2Jd\ny\tZ\x7f", "Ze[2Jd y Z"},
-                      StoredName{"InvalidUtf8", "Bad\xff\xfe\xc3(Name\xed\xa0\x80", "Bad(Name"},
-                      StoredName{"OnlySpaces", "   \t  ", "Survivor"},
-                      StoredName{"Accents", "  Zoë   Ågren ", "Zoë Ågren"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menu, StoredNames,
+                         ::testing::Values(StoredName{"TenThousandCharacters", std::string(10000, 'A'),
+                                                      std::string(16, 'A')},
+                                           StoredName{"ControlCharacters", "Ze\x01\x1b[2Jd\ny\tZ\x7f", "Ze[2Jd y Z"},
+                                           StoredName{"InvalidUtf8", "Bad\xff\xfe\xc3(Name\xed\xa0\x80", "Bad(Name"},
+                                           StoredName{"OnlySpaces", "   \t  ", "Survivor"},
+                                           StoredName{"Accents", "  Zoë   Ågren ", "Zoë Ågren"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Menu, AnOutOfRangeStoredIconShowsTheNearestIcon) {
     GameConfiguration::SetIntegerGameKeyValue("profileIcon", 99);

@@ -4,8 +4,8 @@
 
 #include "SoldierScene.h"
 #include "content/scenes/SoldierTemplates.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/ai/AIController.h"

@@ -25,8 +25,8 @@ TEST_F(StartupScene, ReachesTheMenuByItselfWithinAFewFramesAndTheDefaultsWritten
     EXPECT_LE(StepUntilScene(1), 5);
     EXPECT_EQ(world.activeSceneName(), "MainMenu");
     const std::pair<const char*, int> defaults[] = {{"default", 1}, {"defaultAch", 1},  {"dollars", 300},
-                                                    {"goldBar", 5},  {"playerLevel", 1}, {"shield", 2},
-                                                    {"grenade", 3},  {"rankReachKey", 1}};
+                                                    {"goldBar", 5}, {"playerLevel", 1}, {"shield", 2},
+                                                    {"grenade", 3}, {"rankReachKey", 1}};
     for (const auto& [key, value] : defaults) EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(key), value) << key;
 }
 

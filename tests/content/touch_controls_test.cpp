@@ -25,7 +25,8 @@ using engine::Rect;
 using engine::TouchPhase;
 using engine::Vector2;
 
-const std::vector<std::string> kButtons = {"Fire1", "Aim", "Reload", "ThrowGrenade", "Melee", "Crouch", "Jump", "Fire2"};
+const std::vector<std::string> kButtons = {"Fire1", "Aim",    "Reload", "ThrowGrenade",
+                                           "Melee", "Crouch", "Jump",   "Fire2"};
 
 class TouchOverlayContent : public ::testing::Test {
 protected:
@@ -113,7 +114,9 @@ TEST_F(TouchOverlayContent, EachButtonHoldsItsNamedButtonWhereItIsDrawn) {
         Touch(RectOf(name).center(), [&] {
             EXPECT_TRUE(world.input().GetButton(name));
             for (const std::string& other : kButtons)
-                if (other != name) { EXPECT_FALSE(world.input().GetButton(other)) << other; }
+                if (other != name) {
+                    EXPECT_FALSE(world.input().GetButton(other)) << other;
+                }
         });
         EXPECT_FALSE(world.input().GetButton(name));
     }

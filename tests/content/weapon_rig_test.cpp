@@ -134,7 +134,7 @@ TEST_F(WeaponRigScene, AHeadshotFromTheRigsHitScanKillsARealZombieAndCountsAsAHe
     game::raycastfire& hitScan = HitScan();
     hitScan.transform().LookAt(head);
     const auto seen = world.system<engine::PhysicsWorld>().Raycast(hitScan.transform().position(),
-                                                                  hitScan.transform().forward(), 10);
+                                                                   hitScan.transform().forward(), 10);
     ASSERT_TRUE(seen);
     ASSERT_EQ(seen->gameObject->tag(), "head") << "the ray reaches the head part: " << seen->gameObject->path();
 

@@ -19,12 +19,11 @@
 #include "game/economy/WeaponStoreKeys.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/explosive.h"
+#include "game/weapons/akimboShooter.h"
 #include "game/weapons/blaster.h"
 #include "game/weapons/genericShooter.h"
-#include "game/weapons/shotgun.h"
-#include "game/weapons/akimboShooter.h"
-#include "game/weapons/genericShooter.h"
 #include "game/weapons/machinegun.h"
+#include "game/weapons/shotgun.h"
 #include "game/weapons/sniper.h"
 #include "game/weapons/weaponselector.h"
 #include "tests/FrameTime.h"
@@ -55,7 +54,8 @@ TEST_F(WeaponModels, EveryProfileGetsAModelWithItsControllerClipsSoundsAndArms) 
             ASSERT_NE(model.GetComponentByTypeName(profile.controllerClass), nullptr) << profile.id;
             classes.insert(profile.controllerClass);
             auto& clips = *model.GetComponent<engine::LegacyAnimation>();
-            for (const char* clip : {"ready", "hide"}) EXPECT_NE(clips.state(clip), nullptr) << profile.id << " " << clip;
+            for (const char* clip : {"ready", "hide"})
+                EXPECT_NE(clips.state(clip), nullptr) << profile.id << " " << clip;
             const bool akimbo = profile.controllerClass == "akimboShooter";
             EXPECT_NE(clips.state(akimbo ? "fire1" : "fire"), nullptr) << profile.id;
             for (const char* arm : {"GrenadeArm", "MeleeArm"}) {
@@ -106,7 +106,8 @@ TEST_F(WeaponModels, TheBlasterModelReadsAndSeedsOnlyTheStoreKeysOfItsIdentifier
     world.store().setInt(game::WeaponStoreKeys::Damage(slugger.id), 300);  // an upgrade bought in the store
     const game::blaster& gun = *Build(slugger).GetComponent<game::blaster>();
     EXPECT_FLOAT_EQ(gun.tuning.damage, 300) << "the damage the store wrote";
-    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(game::WeaponStoreKeys::Damage(slugger.id)), 300) << "kept";
+    EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(game::WeaponStoreKeys::Damage(slugger.id)), 300)
+        << "kept";
     EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(game::WeaponStoreKeys::Clip(slugger.id)), slugger.ammo);
     EXPECT_EQ(game::GameConfiguration::GetIntegerGameKeyValue(game::WeaponStoreKeys::Range(slugger.id)), slugger.range);
     EXPECT_FLOAT_EQ(gun.tuning.range, static_cast<float>(slugger.range));

@@ -39,7 +39,7 @@ using engine::Transform;
 using engine::Vector3;
 using engine::World;
 
-const char* const kParts[] = {"hips", "hips/torso", "hips/torso/head", "hips/torso/armL", "hips/torso/armR",
+const char* const kParts[] = {"hips",      "hips/torso", "hips/torso/head", "hips/torso/armL", "hips/torso/armR",
                               "hips/legL", "hips/legR"};
 
 std::vector<Prefab> AllZombies() {
@@ -56,8 +56,9 @@ TEST(ZombieAnimatorAssets, LoadWithTheBlowAndHitEventsAtTheirStates) {
         const char* blow;
         bool hit;
     };
-    for (const Case& c : {Case{(*loaded)->zombie.get(), "PlayerDamage", true}, Case{(*loaded)->brute.get(), "MobileShake", false},
-                          Case{(*loaded)->pilot.get(), "MobileShake", false}}) {
+    for (const Case& c :
+         {Case{(*loaded)->zombie.get(), "PlayerDamage", true}, Case{(*loaded)->brute.get(), "MobileShake", false},
+          Case{(*loaded)->pilot.get(), "MobileShake", false}}) {
         ASSERT_NE(c.controller, nullptr);
         const auto& states = c.controller->def().layers.at(0).states;
         auto state = [&](const char* name) -> const engine::AnimatorStateDef* {
@@ -99,7 +100,8 @@ protected:
         ground.AddComponent<engine::BoxCollider>([](auto& b) { b.size = Vector3(60, 1, 60); });
 
         auto& soundObject = world.CreateObject("SoundManager");
-        for (int i = 0; i < 2; ++i) soundObject.AddComponent<engine::AudioSource>([](auto& s) { s.playOnAwake = false; });
+        for (int i = 0; i < 2; ++i)
+            soundObject.AddComponent<engine::AudioSource>([](auto& s) { s.playOnAwake = false; });
         soundObject.AddComponent<game::SoundManager>();
 
         auto& body = world.CreateObject("playerController");
@@ -178,7 +180,8 @@ TEST_F(ZombieContent, EveryRagdollRepeatsThePartsWithFreeBodiesTiedByJoints) {
                 continue;
             }
             ASSERT_NE(joint, nullptr) << path;
-            EXPECT_EQ(joint->connectedBody.get(), part->parent()->gameObject().GetComponent<engine::Rigidbody>()) << path;
+            EXPECT_EQ(joint->connectedBody.get(), part->parent()->gameObject().GetComponent<engine::Rigidbody>())
+                << path;
         }
     }
 }

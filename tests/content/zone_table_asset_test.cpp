@@ -53,7 +53,8 @@ TEST(ZoneTableAsset, TheFirstZoneIsFreeAndEachLaterOneAsksMoreOfThePlayer) {
 
 TEST(ZoneTableAsset, AZoneWithoutEntryTermsIsOpenToEveryone) {
     auto table = ReadZoneTable(
-        nlohmann::json::parse(R"({"zones": [{"zone": "A", "levels": [{"maxZombies": 1, "waves": 1, "zombies_per_wave": 5}]}]})"),
+        nlohmann::json::parse(
+            R"({"zones": [{"zone": "A", "levels": [{"maxZombies": 1, "waves": 1, "zombies_per_wave": 5}]}]})"),
         "zones.json", 2);
     ASSERT_TRUE(table) << table.error();
     EXPECT_TRUE((*table)[0].entry.permaUnlocked);
@@ -116,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "zones[0].zone"}));
 
 TEST(ZoneTableAsset, TargetsOfFourAreFineBeforeTheBossLevels) {
-    auto table = ReadZoneTable(nlohmann::json::parse(std::string(R"({"zones": [{"zone": "A", "levels": [)") + kLevels3 +
-                                                     R"(]}]})"),
-                               "zones.json", 2);
+    auto table = ReadZoneTable(
+        nlohmann::json::parse(std::string(R"({"zones": [{"zone": "A", "levels": [)") + kLevels3 + R"(]}]})"),
+        "zones.json", 2);
     ASSERT_TRUE(table) << table.error();
     auto early = ReadZoneTable(
         nlohmann::json::parse(

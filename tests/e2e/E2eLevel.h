@@ -13,9 +13,7 @@
 namespace app::e2e {
 
 /// A game world on a fresh in-memory save.
-inline std::unique_ptr<engine::World> FreshWorld(uint64_t seed) {
-    return MakeReplayWorld(seed);
-}
+inline std::unique_ptr<engine::World> FreshWorld(uint64_t seed) { return MakeReplayWorld(seed); }
 
 struct Played {
     std::unique_ptr<engine::World> world;
@@ -55,8 +53,8 @@ inline Played Play(const LevelPlay& play) {
     AutoplayBot bot(world);
     IdlePilot idle;
     Watching pilot(play.player == Player::Bot ? static_cast<FramePilot&>(bot) : idle, play.watch);
-    engine::Result<LevelOutcome> outcome =
-        RunLevel(world, {.level = play.level, .zone = play.zone, .timeLimit = play.timeLimit}, pilot);
+    engine::Result<LevelOutcome> outcome = RunLevel(
+        world, {.level = play.level, .zone = play.zone, .timeLimit = play.timeLimit}, pilot);
     EXPECT_TRUE(outcome) << outcome.error();
     if (outcome) played.outcome = *outcome;
     return played;

@@ -70,8 +70,7 @@ TEST(WatchedAutoplay, TheLevelIsSteppedByTheGivenFramesAndEndsWhenTheyStop) {
         world->Step(1.0f / 60.0f);
         return true;
     };
-    engine::Result<LevelOutcome> outcome =
-        RunLevel(*world, {.level = AutoplayLevel::Stage, .stepFrame = step}, bot);
+    engine::Result<LevelOutcome> outcome = RunLevel(*world, {.level = AutoplayLevel::Stage, .stepFrame = step}, bot);
     ASSERT_TRUE(outcome) << outcome.error();
     EXPECT_EQ(frames, 661);
     EXPECT_EQ(outcome->frames, 660);

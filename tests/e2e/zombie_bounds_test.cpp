@@ -51,7 +51,8 @@ class StageZone : public testing::TestWithParam<int> {};
 // cars on their way instead of walking through them or pressing into them for good.
 TEST_P(StageZone, ZombiesReachThePlayerAroundThePropsAndTheLevelIsWon) {
     Escapes escapes;
-    Played run = Play({.level = AutoplayLevel::Stage, .zone = GetParam(), .seed = 2, .watch = WatchInside(GetParam(), escapes)});
+    Played run = Play(
+        {.level = AutoplayLevel::Stage, .zone = GetParam(), .seed = 2, .watch = WatchInside(GetParam(), escapes)});
     SCOPED_TRACE(DescribeOutcome(run.outcome));
     EXPECT_EQ(run.outcome.result, LevelResult::Won);
     EXPECT_EQ(escapes.frames, 0) << escapes.first;
@@ -63,7 +64,8 @@ class SurvivalSeed : public testing::TestWithParam<uint64_t> {};
 
 TEST_P(SurvivalSeed, EveryZombieStaysInTheGraveyardAndTheLevelIsWon) {
     Escapes escapes;
-    Played run = Play({.level = AutoplayLevel::Survival, .seed = GetParam(), .watch = WatchInside(kSurvivalZone, escapes)});
+    Played run = Play(
+        {.level = AutoplayLevel::Survival, .seed = GetParam(), .watch = WatchInside(kSurvivalZone, escapes)});
     SCOPED_TRACE(DescribeOutcome(run.outcome));
     EXPECT_EQ(run.outcome.result, LevelResult::Won);
     EXPECT_EQ(run.outcome.kills, 30);

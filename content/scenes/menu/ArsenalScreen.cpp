@@ -2,8 +2,8 @@
 
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/menu/ArsenalCatalogue.h"
-#include "content/scenes/menu/MenuScreen.h"
 #include "content/scenes/menu/FillLayer.h"
+#include "content/scenes/menu/MenuScreen.h"
 #include "content/scenes/menu/ScrollingList.h"
 #include "content/scenes/menu/ShopSprites.h"
 #include "content/scenes/menu/WeaponSilhouette.h"
@@ -25,10 +25,13 @@ using engine::World;
 constexpr engine::Color kNextUpgrade{0.45f, 0.85f, 0.5f, 0.55f};
 constexpr int kMaxSteps = 4;
 
-engine::Text* LabelOf(engine::Button& b) { return b.transform().Find("Label")->gameObject().GetComponent<engine::Text>(); }
+engine::Text* LabelOf(engine::Button& b) {
+    return b.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+}
 
 /// A price: a coin and an amount, on `parent` at `place`.
-GameObject& PricePanel(World& world, GameObject& parent, const Place& place, engine::Image*& coin, engine::Text*& amount) {
+GameObject& PricePanel(World& world, GameObject& parent, const Place& place, engine::Image*& coin,
+                       engine::Text*& amount) {
     GameObject& panel = MakeElement(world, "Price", parent, place);
     coin = &MakeImage(world, "Coin", panel, {{0, 0.5f}, {0, 0}, {30, 30}}, engine::Color::white());
     coin->raycastTarget = false;
@@ -38,7 +41,8 @@ GameObject& PricePanel(World& world, GameObject& parent, const Place& place, eng
 }
 
 game::CategoryItem& CategoryButton(World& world, GameObject& parent) {
-    engine::Button& b = MakeButton(world, "Category", parent, {{0, 0.5f}, {}, {190, 52}}, "", engine::Color::white(), 22);
+    engine::Button& b = MakeButton(world, "Category", parent, {{0, 0.5f}, {}, {190, 52}}, "", engine::Color::white(),
+                                   22);
     return b.gameObject().AddComponent<game::CategoryItem>([&](game::CategoryItem& c) {
         c.btn_Category = &b;
         c.txt_CategoryName = LabelOf(b);
@@ -77,7 +81,8 @@ struct StatRow {
 // The next-upgrade bar sits under the current one, so its lighter end shows what a step adds.
 StatRow MakeStatRow(World& world, GameObject& panel, const char* label, float y, engine::Color color) {
     GameObject& row = MakeElement(world, label, panel, {{0, 1}, {24, y}, {720, 40}});
-    MakeText(world, "Label", row, {{0, 0.5f}, {0, 0}, {130, 36}}, label, 22, TextAnchor::MiddleLeft, palette::MutedText);
+    MakeText(world, "Label", row, {{0, 0.5f}, {0, 0}, {130, 36}}, label, 22, TextAnchor::MiddleLeft,
+             palette::MutedText);
     engine::Image& track = MakeImage(world, "Bar", row, {{0, 0.5f}, {140, 0}, {460, 22}}, palette::Track, sprites::Bar);
     StatRow r;
     r.next = &MakeFillLayer(world, "Next", track.gameObject(), kNextUpgrade);
@@ -113,15 +118,16 @@ engine::GameObject& BuildArsenalScreen(engine::World& world, engine::GameObject&
         pips.emplace_back(&MakeFillLayer(world, "Lit", pip.gameObject(), palette::Go));
     }
 
-    engine::Button& select = MakeButton(world, "SelectWeapon", panel, {{0, 0}, {24, 20}, {300, 60}}, "", palette::Go, 26);
+    engine::Button& select = MakeButton(world, "SelectWeapon", panel, {{0, 0}, {24, 20}, {300, 60}}, "", palette::Go,
+                                        26);
     engine::Button& upgrade = MakeButton(world, "UpgradeWeapon", panel, {{1, 0}, {-24, 20}, {360, 60}}, "Upgrade",
                                          palette::Bonus, 26);
     LabelOf(upgrade)->alignment = TextAnchor::MiddleLeft;
     LabelOf(upgrade)->GetComponent<engine::RectTransform>()->anchoredPosition = {24, 0};
     engine::Image* upgradeCoin = nullptr;
     engine::Text* upgradePrice = nullptr;
-    GameObject& upgradePanel =
-        PricePanel(world, upgrade.gameObject(), {{1, 0.5f}, {-12, 0}, {130, 34}}, upgradeCoin, upgradePrice);
+    GameObject& upgradePanel = PricePanel(world, upgrade.gameObject(), {{1, 0.5f}, {-12, 0}, {130, 34}}, upgradeCoin,
+                                          upgradePrice);
 
     auto catalogue = ArsenalCatalogue();
     for (const auto& category : catalogue)
@@ -133,7 +139,9 @@ engine::GameObject& BuildArsenalScreen(engine::World& world, engine::GameObject&
         m.spr_Cash = engine::Sprite(cash);
         m.spr_Gold = engine::Sprite(gold);
         m.weaponCategories = std::move(catalogue);
-        m.item_WeaponCategory = [&world](GameObject& parent) -> game::CategoryItem& { return CategoryButton(world, parent); };
+        m.item_WeaponCategory = [&world](GameObject& parent) -> game::CategoryItem& {
+            return CategoryButton(world, parent);
+        };
         m.item_WeaponShowcase = [&world](GameObject& parent, const std::string& showcase) -> engine::ScrollRect& {
             return MakeScrollingList(world, showcase, parent, {{0.5f, 0.5f}, {}, {450, 476}}, ListAxis::Column, 8);
         };

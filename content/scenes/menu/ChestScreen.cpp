@@ -54,19 +54,18 @@ std::string BurstSprite(World& world) {
 //   TapToOpen, Collect  the two buttons
 game::UIChestBoxScreen& BuildChestScreen(World& world, GameObject& root) {
     GameObject& screen = MakeFullScreen(world, "ChestScreen", root);
-    engine::Image& veil = screen.AddComponent<engine::Image>([](engine::Image& i) {
-        i.color = Color(0.02f, 0.02f, 0.04f, 0.9f);
-    });
-    engine::Image& ribbon =
-        MakeImage(world, "Ribbon", screen, {{0.5f, 1}, {0, -104}, {620, 84}}, palette::Accent, sprites::Button);
+    engine::Image& veil = screen.AddComponent<engine::Image>(
+        [](engine::Image& i) { i.color = Color(0.02f, 0.02f, 0.04f, 0.9f); });
+    engine::Image& ribbon = MakeImage(world, "Ribbon", screen, {{0.5f, 1}, {0, -104}, {620, 84}}, palette::Accent,
+                                      sprites::Button);
     ribbon.raycastTarget = false;
     const std::string star = IconSprite(world, engine::SpriteIcon::Star);
     engine::Image& titleMark = MakeImage(world, "TitleMark", ribbon.gameObject(), {{0, 0.5f}, {40, 0}, {52, 52}},
                                          Color::white(), star.c_str());
     titleMark.raycastTarget = false;
     engine::Text& title = MakeText(world, "Title", ribbon.gameObject(), {kCentre, {}, {560, 70}}, "", 38);
-    engine::Image& burst =
-        MakeImage(world, "StarBurst", screen, {kCentre, {0, -10}, {360, 360}}, Color::white(), BurstSprite(world).c_str());
+    engine::Image& burst = MakeImage(world, "StarBurst", screen, {kCentre, {0, -10}, {360, 360}}, Color::white(),
+                                     BurstSprite(world).c_str());
     burst.raycastTarget = false;
     engine::Image& chest = MakeImage(world, "Chest", screen, {kCentre, {0, -10}, {260, 204}}, Color::white(),
                                      ChestSprite(world, "chest/silver", kSilver).c_str());

@@ -32,34 +32,34 @@ constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 //   Claimed          check icon (obj_ClaimedReward)
 //   Collect          Button with its "Label" (btn_CollectReward)
 engine::Prefab DayTileTemplate() {
-    return {"DayTile", [](World& world) -> GameObject& {
-                GameObject& tile = world.CreateObject("DayTile");
-                tile.AddComponent<engine::RectTransform>([](engine::RectTransform& t) { t.sizeDelta = kTileSize; });
-                engine::Image& background = MakeImage(world, "Background", tile, {kCentre, {}, kTileSize},
-                                                      palette::Choice, sprites::Panel);
-                background.raycastTarget = false;
-                engine::Text& day = MakeText(world, "Day", tile, {{0.5f, 1}, {0, -12}, {140, 34}}, "", 24);
-                engine::Text& description = MakeText(world, "Description", tile, {kCentre, {0, 6}, {136, 90}}, "", 17,
-                                                      TextAnchor::MiddleCenter, palette::Text);
-                engine::Image& claimed =
-                    MakeImage(world, "Claimed", tile, {{1, 1}, {-8, -8}, {30, 30}}, palette::Go,
-                              IconSprite(world, engine::SpriteIcon::Check).c_str());
-                claimed.raycastTarget = false;
-                engine::Button& collect = MakeButton(world, "Collect", tile, {{0.5f, 0}, {0, 12}, {126, 44}}, "",
-                                                     palette::Track, 17);
-                tile.AddComponent<game::DailyRewardUI>([&](game::DailyRewardUI& ui) {
-                    ui.imgBackground = &background;
-                    ui.txtDay = &day;
-                    ui.txtRewardDescription = &description;
-                    ui.obj_ClaimedReward = &claimed.gameObject();
-                    ui.btn_CollectReward = &collect;
-                    ui.txtButton = collect.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
-                    ui.availableColor = palette::Go;
-                    ui.claimedColor = palette::Track;
-                    ui.waitingColor = palette::Choice;
-                });
-                return tile;
-            }};
+    return {
+        "DayTile", [](World& world) -> GameObject& {
+            GameObject& tile = world.CreateObject("DayTile");
+            tile.AddComponent<engine::RectTransform>([](engine::RectTransform& t) { t.sizeDelta = kTileSize; });
+            engine::Image& background = MakeImage(world, "Background", tile, {kCentre, {}, kTileSize}, palette::Choice,
+                                                  sprites::Panel);
+            background.raycastTarget = false;
+            engine::Text& day = MakeText(world, "Day", tile, {{0.5f, 1}, {0, -12}, {140, 34}}, "", 24);
+            engine::Text& description = MakeText(world, "Description", tile, {kCentre, {0, 6}, {136, 90}}, "", 17,
+                                                 TextAnchor::MiddleCenter, palette::Text);
+            engine::Image& claimed = MakeImage(world, "Claimed", tile, {{1, 1}, {-8, -8}, {30, 30}}, palette::Go,
+                                               IconSprite(world, engine::SpriteIcon::Check).c_str());
+            claimed.raycastTarget = false;
+            engine::Button& collect = MakeButton(world, "Collect", tile, {{0.5f, 0}, {0, 12}, {126, 44}}, "",
+                                                 palette::Track, 17);
+            tile.AddComponent<game::DailyRewardUI>([&](game::DailyRewardUI& ui) {
+                ui.imgBackground = &background;
+                ui.txtDay = &day;
+                ui.txtRewardDescription = &description;
+                ui.obj_ClaimedReward = &claimed.gameObject();
+                ui.btn_CollectReward = &collect;
+                ui.txtButton = collect.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+                ui.availableColor = palette::Go;
+                ui.claimedColor = palette::Track;
+                ui.waitingColor = palette::Choice;
+            });
+            return tile;
+        }};
 }
 
 }  // namespace
@@ -91,7 +91,8 @@ GameObject& BuildDailyBonusScreen(World& world, GameObject& root) {
                                        palette::Choice, 26);
 
     GameObject& dev = MakeElement(world, "DevControls", body, {{1, 0}, {-30, 20}, {420, 44}});
-    engine::Button& reset = MakeButton(world, "Reset", dev, {{0, 0.5f}, {0, 0}, {130, 44}}, "Reset", palette::Track, 17);
+    engine::Button& reset = MakeButton(world, "Reset", dev, {{0, 0.5f}, {0, 0}, {130, 44}}, "Reset", palette::Track,
+                                       17);
     engine::Button& nextDay = MakeButton(world, "NextDay", dev, {{0, 0.5f}, {140, 0}, {130, 44}}, "+1 day",
                                          palette::Track, 17);
     engine::Button& nextHour = MakeButton(world, "NextHour", dev, {{0, 0.5f}, {280, 0}, {130, 44}}, "+1 hour",

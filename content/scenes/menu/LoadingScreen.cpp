@@ -22,9 +22,10 @@ GameObject& BuildLoadingScreen(World& world, GameObject& root, game::UIManager& 
     overlay.AddComponent<engine::Image>([](engine::Image& i) { i.color = engine::Color(0.02f, 0.02f, 0.03f, 0.94f); });
     overlay.AddComponent<engine::CanvasGroup>();
     MakeText(world, "Label", overlay, {{0.5f, 0.5f}, {0, 40}, {600, 50}}, "Loading...", 34);
-    engine::Slider& progress =
-        MakeProgressSlider(world, "Progress", overlay, {{0.5f, 0.5f}, {0, -20}, {560, 20}}, palette::Accent);
-    manager.loadingScrn = &overlay.AddComponent<game::UILoading>([&](game::UILoading& l) { l.slider_Loading = &progress; });
+    engine::Slider& progress = MakeProgressSlider(world, "Progress", overlay, {{0.5f, 0.5f}, {0, -20}, {560, 20}},
+                                                  palette::Accent);
+    manager.loadingScrn = &overlay.AddComponent<game::UILoading>(
+        [&](game::UILoading& l) { l.slider_Loading = &progress; });
     overlay.AddComponent<game::UIScreen>([](game::UIScreen& s) {
         s.screenID = game::UIScreenType::Loading;
         s.visibility = false;

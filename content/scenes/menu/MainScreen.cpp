@@ -32,9 +32,8 @@ void Wire(engine::Button& button, GameObject& target, const char* component, con
 
 /// The stage card: the way to the zone map, where a zone is chosen and its entry paid.
 void StageCard(World& world, GameObject& body, game::UIScreen& screen) {
-    GameObject& card = MakeImage(world, "Panel", body, {{0, 1}, {40, -112}, {620, 360}}, palette::Panel,
-                                 sprites::Panel)
-                           .gameObject();
+    GameObject& card =
+        MakeImage(world, "Panel", body, {{0, 1}, {40, -112}, {620, 360}}, palette::Panel, sprites::Panel).gameObject();
     MakeText(world, "StageHeader", card, {kTop, {0, -14}, {580, 34}}, "STAGE LEVELS", 24, TextAnchor::MiddleCenter,
              palette::Accent);
     MakeText(world, "StageCaption", card, {kTop, {0, -70}, {560, 90}},
@@ -65,8 +64,8 @@ engine::Text& ModeCard(World& world, GameObject& body, GameObject& manager, cons
     MakeImage(world, "Padlock", lock.gameObject(), {{0, 0.5f}, {8, 0}, {28, 28}}, palette::Bonus,
               IconSprite(world, engine::SpriteIcon::Lock).c_str())
         .raycastTarget = false;
-    engine::Text& progress =
-        MakeText(world, "Progress", lock.gameObject(), {{1, 0.5f}, {-8, 0}, {70, 34}}, "", 20, TextAnchor::MiddleRight);
+    engine::Text& progress = MakeText(world, "Progress", lock.gameObject(), {{1, 0.5f}, {-8, 0}, {70, 34}}, "", 20,
+                                      TextAnchor::MiddleRight);
     progress.raycastTarget = false;
     return progress;
 }
@@ -91,10 +90,14 @@ void NavigationBar(World& world, GameObject& body, game::UIScreen& screen) {
         {"NavSettings", "Settings", UIScreenType::Settings},
     };
     const std::string icons[] = {
-        IconSprite(world, engine::SpriteIcon::Play),    GlyphSprite(world, "+"),
-        GlyphSprite(world, "$"),                        GlyphSprite(world, "#"),
-        IconSprite(world, engine::SpriteIcon::Star),    IconSprite(world, engine::SpriteIcon::ArrowUp),
-        IconSprite(world, engine::SpriteIcon::Check),   GlyphSprite(world, "7"),
+        IconSprite(world, engine::SpriteIcon::Play),
+        GlyphSprite(world, "+"),
+        GlyphSprite(world, "$"),
+        GlyphSprite(world, "#"),
+        IconSprite(world, engine::SpriteIcon::Star),
+        IconSprite(world, engine::SpriteIcon::ArrowUp),
+        IconSprite(world, engine::SpriteIcon::Check),
+        GlyphSprite(world, "7"),
         IconSprite(world, engine::SpriteIcon::Gear),
     };
     GameObject& bar = MakeElement(world, "Navigation", body, {{0.5f, 0}, {0, 18}, {1220, 100}});
@@ -118,14 +121,15 @@ GameObject& BuildMainScreen(World& world, GameObject& root) {
 
     MakeText(world, "Title", body, {{0, 1}, {44, -14}, {600, 70}}, "ZEDLINE", 62, TextAnchor::MiddleLeft,
              palette::Accent);
-    MakeText(world, "Subtitle", body, {{0, 1}, {48, -76}, {600, 28}}, "Hold the line. Take back the city, zone by zone.",
-             19, TextAnchor::MiddleLeft, palette::MutedText);
+    MakeText(world, "Subtitle", body, {{0, 1}, {48, -76}, {600, 28}},
+             "Hold the line. Take back the city, zone by zone.", 19, TextAnchor::MiddleLeft, palette::MutedText);
     StageCard(world, body, screen);
-    engine::Text& bonus = ModeCard(world, body, root, "PlayBonus", -118, "Bonus level", "30 seconds, cash for every kill",
-                                   palette::Bonus, IconSprite(world, engine::SpriteIcon::Star), "PlayBonusLevel");
-    engine::Text& survival =
-        ModeCard(world, body, root, "PlaySurvival", -262, "Survival", "30 zombies, no second chances",
-                 palette::Survival, GlyphSprite(world, "30"), "PlaySurvivalLevel");
+    engine::Text& bonus = ModeCard(world, body, root, "PlayBonus", -118, "Bonus level",
+                                   "30 seconds, cash for every kill", palette::Bonus,
+                                   IconSprite(world, engine::SpriteIcon::Star), "PlayBonusLevel");
+    engine::Text& survival = ModeCard(world, body, root, "PlaySurvival", -262, "Survival",
+                                      "30 zombies, no second chances", palette::Survival, GlyphSprite(world, "30"),
+                                      "PlaySurvivalLevel");
     if (auto* manager = root.GetComponent<game::UIManager>()) {
         manager->bonusText = &bonus;
         manager->survivalText = &survival;

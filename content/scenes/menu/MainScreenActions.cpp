@@ -27,14 +27,14 @@ engine::Text& LabelOf(engine::Button& button) {
 GameObject& StarterPack(World& world, GameObject& root, GameObject& mainScreen) {
     GameObject& pack = MakeFullScreen(world, "StarterPack", root);
     pack.AddComponent<engine::Image>([](engine::Image& i) { i.color = Color(0.0f, 0.0f, 0.02f, 0.75f); });
-    GameObject& card = MakeImage(world, "Card", pack, {kCentre, {}, {660, 380}}, palette::Panel, sprites::Panel)
-                           .gameObject();
+    GameObject& card =
+        MakeImage(world, "Card", pack, {kCentre, {}, {660, 380}}, palette::Panel, sprites::Panel).gameObject();
     GameObject& header = MakeImage(world, "Header", card, {{0.5f, 1}, {0, -14}, {620, 70}}, palette::Bonus,
                                    sprites::Button)
                              .gameObject();
     MakeText(world, "Title", header, {kCentre, {}, {580, 60}}, "STARTER PACK", 34);
-    MakeText(world, "Offer", card, {{0.5f, 1}, {0, -110}, {600, 50}}, "5000 cash + 25 gold", 36, TextAnchor::MiddleCenter,
-             palette::Bonus);
+    MakeText(world, "Offer", card, {{0.5f, 1}, {0, -110}, {600, 50}}, "5000 cash + 25 gold", 36,
+             TextAnchor::MiddleCenter, palette::Bonus);
     MakeText(world, "Terms", card, {{0.5f, 1}, {0, -164}, {600, 60}}, "Yours for watching one short video.", 22,
              TextAnchor::MiddleCenter, palette::MutedText);
     engine::Button& watch = MakeWideIconButton(world, "Watch", card, {{0.5f, 0}, {-130, 34}, {300, 72}}, "Watch video",
@@ -68,7 +68,8 @@ void BuildMainScreenActions(World& world, GameObject& root, GameObject& mainBody
     engine::Button& golden = action("GoldenChest", "x0", GlyphSprite(world, "G"), palette::Bonus);
     engine::Button& rate = action("RateUs", "Rate", IconSprite(world, engine::SpriteIcon::Star), palette::Choice);
     engine::Button& more = action("MoreGames", "Games", IconSprite(world, engine::SpriteIcon::Plus), palette::Choice);
-    engine::Button& privacy = action("Privacy", "Privacy", IconSprite(world, engine::SpriteIcon::Lock), palette::Choice);
+    engine::Button& privacy = action("Privacy", "Privacy", IconSprite(world, engine::SpriteIcon::Lock),
+                                     palette::Choice);
     engine::Button& exit = action("Exit", "Exit", IconSprite(world, engine::SpriteIcon::Cross), palette::Accent);
     chests.btn_SilverChest = &silver;
     chests.btn_GoldenChest = &golden;

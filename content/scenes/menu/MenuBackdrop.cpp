@@ -74,8 +74,8 @@ void Skyline(World& world, GameObject& backdrop) {
         while (x < 1.0f) {
             const float width = random.range(0.04f, 0.09f);
             const float height = row == 0 ? random.range(0.22f, 0.42f) : random.range(0.12f, 0.3f);
-            engine::Image& b = Layer(world, (row == 0 ? "Far" : "Near") + std::to_string(block++), backdrop,
-                                     {x, 0.2f}, {x + width, 0.2f + height}, row == 0 ? far : near);
+            engine::Image& b = Layer(world, (row == 0 ? "Far" : "Near") + std::to_string(block++), backdrop, {x, 0.2f},
+                                     {x + width, 0.2f + height}, row == 0 ? far : near);
             if (row == 1 && random.value() < 0.6f) {
                 const float wx = random.range(0.25f, 0.65f), wy = random.range(0.35f, 0.8f);
                 Layer(world, "Window", b.gameObject(), {wx, wy}, {wx + 0.12f, wy + 0.06f}, window);

@@ -37,9 +37,8 @@ void BuildMenuPopup(World& world, GameObject& root) {
     dim.AddComponent<game::FadeInOut>();
 
     GameObject& popup = MakeElement(world, "Popup", root, {{0.5f, 0.5f}, {}, {700, 380}});
-    GameObject& window = MakeImage(world, "Window", popup, {{0.5f, 0.5f}, {}, {700, 380}}, palette::Panel,
-                                   sprites::Panel)
-                             .gameObject();
+    GameObject& window =
+        MakeImage(world, "Window", popup, {{0.5f, 0.5f}, {}, {700, 380}}, palette::Panel, sprites::Panel).gameObject();
     GameObject& header = MakeImage(world, "Header", window, {{0.5f, 1}, {0, -14}, {660, 70}}, palette::Accent,
                                    sprites::Button)
                              .gameObject();

@@ -76,13 +76,15 @@ void MakePlacard(World& world, GameObject& body, const std::string& icon, const 
                                  sprites::Panel)
                            .gameObject();
     engine::Image& badge = MakeImage(world, "Badge", card, {{0.5f, 1}, {0, -30}, {110, 110}}, accent,
-                                     EnsureSprite(world, [] {
-                                         engine::SpriteDef d;
-                                         d.name = "menu/badge";
-                                         d.shape = engine::SpriteShape::Circle;
-                                         d.size = {128, 128};
-                                         return d;
-                                     }()).c_str());
+                                     EnsureSprite(world,
+                                                  [] {
+                                                      engine::SpriteDef d;
+                                                      d.name = "menu/badge";
+                                                      d.shape = engine::SpriteShape::Circle;
+                                                      d.size = {128, 128};
+                                                      return d;
+                                                  }())
+                                         .c_str());
     badge.raycastTarget = false;
     engine::Image& glyph = MakeImage(world, "Icon", badge.gameObject(), {{0.5f, 0.5f}, {}, {76, 76}}, palette::Text,
                                      icon.c_str());

@@ -29,10 +29,8 @@ engine::ScrollRect& MakeScrollingList(engine::World& world, const std::string& n
         g.spacing = spacing;
         g.padding = {8, 8, 8, 8};
     };
-    if (row)
-        content.AddComponent<engine::HorizontalLayoutGroup>(configure);
-    else
-        content.AddComponent<engine::VerticalLayoutGroup>(configure);
+    if (row) content.AddComponent<engine::HorizontalLayoutGroup>(configure);
+    else content.AddComponent<engine::VerticalLayoutGroup>(configure);
     content.AddComponent<engine::ContentSizeFitter>([](engine::ContentSizeFitter& f) {
         f.horizontalFit = engine::FitMode::PreferredSize;
         f.verticalFit = engine::FitMode::PreferredSize;

@@ -32,8 +32,8 @@ GameObject& BuildSettingsScreen(World& world, GameObject& root, game::UIManager&
     MakeText(world, "GameHeader", body, {{0.5f, 1}, {-250, kGameRowsTop}, {460, 34}}, "GAME", 22,
              TextAnchor::MiddleLeft, palette::MutedText);
     engine::Button& sound = MakeWideIconButton(world, "Sound", body, {{0.5f, 1}, {-130, kGameRowsTop + 8}, {220, 50}},
-                                               "Sound", IconSprite(world, engine::SpriteIcon::Speaker),
-                                               palette::Choice, 22);
+                                               "Sound", IconSprite(world, engine::SpriteIcon::Speaker), palette::Choice,
+                                               22);
     sound.onClick.AddPersistentListener({&root, "soundsBtnOnClick", "UIManager", {}});
     manager.soundsImg = sound.transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
     manager.soundOn = engine::Sprite(IconSprite(world, engine::SpriteIcon::Speaker));

@@ -51,19 +51,35 @@ std::vector<StoreCategory> Catalogue(World& world) {
 
     std::vector<StoreCategory> c;
     c.push_back({game::kGunsCategory, tabChosen, tab, {}, false, {}});
-    c.push_back({"Cash", tabChosen, tab, gold, true,
+    c.push_back({"Cash",
+                 tabChosen,
+                 tab,
+                 gold,
+                 true,
                  {item("Cash pile", PurchaseType::Gold, 500, cashPile, 5, Keys::gameCashKey),
                   item("Cash bag", PurchaseType::Gold, 1500, cashPile, 12, Keys::gameCashKey),
                   item("Cash crate", PurchaseType::Gold, 4000, cashCrate, 25, Keys::gameCashKey)}});
-    c.push_back({"Gold", tabChosen, tab, cash, true,
+    c.push_back({"Gold",
+                 tabChosen,
+                 tab,
+                 cash,
+                 true,
                  {item("Gold bar", PurchaseType::Cash, 5, goldPile, 600, Keys::gameGoldKey),
                   item("Gold stack", PurchaseType::Cash, 12, goldPile, 1300, Keys::gameGoldKey),
                   item("Gold chest", PurchaseType::Cash, 25, goldChest, 2500, Keys::gameGoldKey)}});
-    c.push_back({"Grenades", tabChosen, tab, cash, true,
+    c.push_back({"Grenades",
+                 tabChosen,
+                 tab,
+                 cash,
+                 true,
                  {item("Grenades", PurchaseType::Cash, 3, grenade, 250, Keys::gameGrenadeKey),
                   item("Grenade crate", PurchaseType::Cash, 10, grenade, 700, Keys::gameGrenadeKey),
                   item("Grenade pallet", PurchaseType::Gold, 25, grenade, 20, Keys::gameGrenadeKey)}});
-    c.push_back({"Shields", tabChosen, tab, cash, true,
+    c.push_back({"Shields",
+                 tabChosen,
+                 tab,
+                 cash,
+                 true,
                  {item("Shield", PurchaseType::Cash, 1, shield, 300, Keys::shieldKey),
                   item("Shield pack", PurchaseType::Cash, 3, shield, 800, Keys::shieldKey),
                   item("Shield crate", PurchaseType::Gold, 10, shield, 25, Keys::shieldKey)}});
@@ -71,7 +87,8 @@ std::vector<StoreCategory> Catalogue(World& world) {
 }
 
 game::CategoryItem& CategoryButton(World& world, GameObject& parent) {
-    engine::Button& b = MakeButton(world, "Category", parent, {{0, 0.5f}, {}, {170, 52}}, "", engine::Color::white(), 22);
+    engine::Button& b = MakeButton(world, "Category", parent, {{0, 0.5f}, {}, {170, 52}}, "", engine::Color::white(),
+                                   22);
     auto* label = b.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
     return b.gameObject().AddComponent<game::CategoryItem>([&](game::CategoryItem& c) {
         c.btn_Category = &b;
@@ -89,8 +106,8 @@ game::UIStoreSubCategory& ItemTile(World& world, GameObject& content) {
     picture.preserveAspect = true;
     auto& value = MakeText(world, "Quantity", tile, {{0.5f, 0}, {0, 82}, {210, 34}}, "", 26, TextAnchor::MiddleCenter,
                            palette::Bonus);
-    GameObject& price = MakeImage(world, "Price", tile, {{0.5f, 0}, {0, 34}, {170, 46}}, palette::Go, sprites::Button)
-                            .gameObject();
+    GameObject& price =
+        MakeImage(world, "Price", tile, {{0.5f, 0}, {0, 34}, {170, 46}}, palette::Go, sprites::Button).gameObject();
     price.GetComponent<engine::Image>()->raycastTarget = false;
     auto& coin = MakeImage(world, "Coin", price, {{0, 0.5f}, {8, 0}, {34, 34}}, engine::Color::white());
     coin.raycastTarget = false;
@@ -122,7 +139,9 @@ engine::GameObject& BuildStoreScreen(engine::World& world, engine::GameObject& r
         s.mainCategories = std::move(catalogue);
         s.parent_MainCategory = &tabs;
         s.parent_SubCategory = &lists;
-        s.item_MainCategory = [&world](GameObject& parent) -> game::CategoryItem& { return CategoryButton(world, parent); };
+        s.item_MainCategory = [&world](GameObject& parent) -> game::CategoryItem& {
+            return CategoryButton(world, parent);
+        };
         s.item_SubCategory = [&world](GameObject& content) -> game::UIStoreSubCategory& {
             return ItemTile(world, content);
         };

@@ -29,8 +29,9 @@ void BuildTimedRewardButton(World& world, GameObject& mainBody) {
     label.alignment = TextAnchor::UpperCenter;
     engine::Text& timer = MakeText(world, "Timer", go, {{0.5f, 0}, {36, 6}, {190, 28}}, "", 18,
                                    TextAnchor::MiddleCenter, palette::Text);
-    GameObject& ready = MakeImage(world, "Ready", go, {{1, 1}, {8, 8}, {30, 30}}, engine::Color::white(),
-                                  BadgeSprite(world, "ready", engine::SpriteShape::Circle, palette::Accent, "!").c_str())
+    GameObject& ready = MakeImage(
+                            world, "Ready", go, {{1, 1}, {8, 8}, {30, 30}}, engine::Color::white(),
+                            BadgeSprite(world, "ready", engine::SpriteShape::Circle, palette::Accent, "!").c_str())
                             .gameObject();
     ready.GetComponent<engine::Image>()->raycastTarget = false;
     go.AddComponent<engine::CanvasGroup>();

@@ -44,8 +44,8 @@ const char* ProfileIconSprite(World& world, int index) {
 namespace {
 
 /// A balance pill: coin badge, amount, and a "+" that opens the store.
-engine::Button& BalancePill(World& world, GameObject& bar, const char* name, float right, Color coin,
-                            const char* glyph, engine::Text*& outAmount) {
+engine::Button& BalancePill(World& world, GameObject& bar, const char* name, float right, Color coin, const char* glyph,
+                            engine::Text*& outAmount) {
     engine::Button& pill = MakeButton(world, name, bar, {{1, 0.5f}, {right, 0}, {190, 52}}, "", palette::Choice, 20);
     // The pill's own label is not used; the amount sits beside the coin.
     if (auto* label = pill.transform().Find("Label")) label->gameObject().SetActive(false);

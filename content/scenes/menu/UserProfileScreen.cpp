@@ -47,14 +47,16 @@ std::vector<engine::Handle<game::ItemProfileIcon>> IconRow(World& world, GameObj
                                      Color::white(), ProfileIconSprite(world, i))
                                .gameObject();
         engine::Image& mark = MakeImage(world, "Tick", icon, {{1, 0}, {6, -6}, {38, 38}}, palette::Go,
-                                        EnsureSprite(world, [] {
-                                            engine::SpriteDef d;
-                                            d.name = "menu/tick";
-                                            d.shape = engine::SpriteShape::Circle;
-                                            d.color = palette::Go;
-                                            d.icon = engine::SpriteIcon::Check;
-                                            return d;
-                                        }()).c_str());
+                                        EnsureSprite(world,
+                                                     [] {
+                                                         engine::SpriteDef d;
+                                                         d.name = "menu/tick";
+                                                         d.shape = engine::SpriteShape::Circle;
+                                                         d.color = palette::Go;
+                                                         d.icon = engine::SpriteIcon::Check;
+                                                         return d;
+                                                     }())
+                                            .c_str());
         mark.color = Color::white();
         mark.raycastTarget = false;
         mark.gameObject().SetActive(false);
@@ -95,8 +97,8 @@ GameObject& BuildUserProfileScreen(World& world, GameObject& root) {
     MakeText(world, "NameHint", body, {{0.5f, 1}, {150, -158}, {520, 26}},
              "Up to " + std::to_string(game::PlayerName::kMaxLength) + " characters. Enter saves it.", 17,
              TextAnchor::MiddleLeft, palette::MutedText);
-    MakeText(world, "IconsLabel", body, {{0.5f, 1}, {150, -208}, {520, 34}}, "YOUR PICTURE", 22,
-             TextAnchor::MiddleLeft, palette::MutedText);
+    MakeText(world, "IconsLabel", body, {{0.5f, 1}, {150, -208}, {520, 34}}, "YOUR PICTURE", 22, TextAnchor::MiddleLeft,
+             palette::MutedText);
     std::vector<engine::Handle<game::ItemProfileIcon>> icons = IconRow(world, body);
 
     parts.screen->AddComponent<game::UIProfile>([&](game::UIProfile& p) {

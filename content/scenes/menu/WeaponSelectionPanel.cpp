@@ -39,10 +39,12 @@ constexpr Color kFragment{0.62f, 0.42f, 0.9f, 1};
 const Color kStatColors[] = {palette::Accent, palette::Bonus, Color(0.35f, 0.6f, 0.95f, 1), palette::Go};
 constexpr float kStatRowHeight = 54;
 
-engine::Text* LabelOf(engine::Button& b) { return b.transform().Find("Label")->gameObject().GetComponent<engine::Text>(); }
+engine::Text* LabelOf(engine::Button& b) {
+    return b.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+}
 
-engine::Image& Picture(World& world, std::string name, GameObject& parent, const Place& place, const std::string& sprite,
-                       Color color = Color::white()) {
+engine::Image& Picture(World& world, std::string name, GameObject& parent, const Place& place,
+                       const std::string& sprite, Color color = Color::white()) {
     engine::Image& image = MakeImage(world, std::move(name), parent, place, color, sprite.c_str());
     image.raycastTarget = false;
     return image;
@@ -79,8 +81,8 @@ game::WeaponCardScript& MakeCard(World& world, GameObject& content, game::Weapon
     GameObject& equipped = MakeText(world, "Equipped", card, {{0, 0.5f}, {192, -20}, {160, 24}}, "EQUIPPED", 16,
                                     TextAnchor::MiddleLeft, palette::Go)
                                .gameObject();
-    GameObject& locked = Picture(world, "Locked", card, {{1, 0.5f}, {-16, 0}, {34, 34}}, lock, palette::MutedText)
-                             .gameObject();
+    GameObject& locked =
+        Picture(world, "Locked", card, {{1, 0.5f}, {-16, 0}, {34, 34}}, lock, palette::MutedText).gameObject();
     return card.AddComponent<game::WeaponCardScript>([&](game::WeaponCardScript& c) {
         c.profile = &profile;
         c.weaponName = &name;
@@ -98,14 +100,13 @@ struct Category {
 
 Category MakeCategory(World& world, GameObject& column, GameObject& stage, game::WeaponList which, const char* name,
                       const std::string& lock) {
-    engine::ScrollRect& list =
-        MakeScrollingList(world, name, column, {{0, 0}, {0, 0}, {440, 488}}, ListAxis::Column, 8);
+    engine::ScrollRect& list = MakeScrollingList(world, name, column, {{0, 0}, {0, 0}, {440, 488}}, ListAxis::Column,
+                                                 8);
     GameObject& content = list.content ? list.content->gameObject() : list.gameObject();
     GameObject& holder = MakeFullScreen(world, std::string(name) + "Models", stage);
     for (game::WeaponProfile& profile : game::Profiles::Get().weapons().list(which)) {
         MakeCard(world, content, profile, lock);
-        MakeWeaponSilhouette(world, profile.id, holder, {{0.5f, 0.45f}, {}, {340, 136}}, profile.id)
-            .SetActive(false);
+        MakeWeaponSilhouette(world, profile.id, holder, {{0.5f, 0.45f}, {}, {340, 136}}, profile.id).SetActive(false);
     }
     return {&list.gameObject(), &holder};
 }
@@ -142,7 +143,8 @@ StatRow MakeStatRow(World& world, GameObject& panel, const std::string& label, f
         i.raycastTarget = false;
     });
     r.value = &MakeText(world, "Value", row, {{0, 0.5f}, {466, 0}, {70, 36}}, "0.00", 22, TextAnchor::MiddleLeft);
-    engine::Button& upgrade = MakeButton(world, "Upgrade", row, {{1, 0.5f}, {0, 0}, {160, 44}}, "", palette::Choice, 20);
+    engine::Button& upgrade = MakeButton(world, "Upgrade", row, {{1, 0.5f}, {0, 0}, {160, 44}}, "", palette::Choice,
+                                         20);
     LabelOf(upgrade)->gameObject().SetActive(false);
     // The plus and the fragment sit on the price, so they go with it once the stat is full.
     r.price = &MakeText(world, "Price", upgrade.gameObject(), {{0, 0.5f}, {78, 0}, {76, 32}}, "", 21,
@@ -159,7 +161,8 @@ StatRow MakeStatRow(World& world, GameObject& panel, const std::string& label, f
 }
 
 /// A coin and an amount, `name` at `place`.
-engine::Text& PriceChip(World& world, const char* name, GameObject& parent, const Place& place, const std::string& coin) {
+engine::Text& PriceChip(World& world, const char* name, GameObject& parent, const Place& place,
+                        const std::string& coin) {
     GameObject& chip = MakeElement(world, name, parent, place);
     Picture(world, "Coin", chip, {{0, 0.5f}, {0, 0}, {34, 34}}, coin);
     return MakeText(world, "Amount", chip, {{0, 0.5f}, {42, 0}, {place.size.x - 42, 34}}, "", 24,
@@ -205,8 +208,8 @@ void BuildWeaponSelectionPanel(World& world, GameObject& body) {
     }
 
     // Over the drawing while the weapon is locked: a veil, the padlock and the unlock prices.
-    GameObject& locked = MakeImage(world, "Locked", stage, {{0.5f, 0.5f}, {}, {390, 176}}, kVeil, sprites::Panel)
-                             .gameObject();
+    GameObject& locked =
+        MakeImage(world, "Locked", stage, {{0.5f, 0.5f}, {}, {390, 176}}, kVeil, sprites::Panel).gameObject();
     locked.GetComponent<engine::Image>()->raycastTarget = false;
     GameObject& padlock = Picture(world, "Padlock", locked, {{0.5f, 1}, {0, -14}, {56, 56}}, lock).gameObject();
     GameObject& prices = MakeElement(world, "Prices", locked, {{0.5f, 0}, {0, 16}, {300, 40}});
@@ -221,7 +224,8 @@ void BuildWeaponSelectionPanel(World& world, GameObject& body) {
     const game::WeaponProfile* first = game::Profiles::Get().weapons().at(game::WeaponList::Assault, 0);
     const std::size_t statCount = first ? first->weaponStats.size() : 0;
     for (std::size_t i = 0; i < statCount; ++i) {
-        StatRow row = MakeStatRow(world, panel, first->weaponStats[i].name, -206 - kStatRowHeight * static_cast<float>(i),
+        StatRow row = MakeStatRow(world, panel, first->weaponStats[i].name,
+                                  -206 - kStatRowHeight * static_cast<float>(i),
                                   kStatColors[i % std::size(kStatColors)], fragment);
         bars.push_back(row.bars);
         upgrades.emplace_back(row.upgrade);
@@ -265,8 +269,9 @@ void BuildWeaponSelectionPanel(World& world, GameObject& body) {
         s.equipButton = &equip;
         s.unlockButton = &unlock;
     });
-    world.CreateObject("Start", &body).AddComponent<game::WeaponSelectionStart>(
-        [](game::WeaponSelectionStart& s) { s.startProfile = EquippedPrimary(); });
+    world.CreateObject("Start", &body).AddComponent<game::WeaponSelectionStart>([](game::WeaponSelectionStart& s) {
+        s.startProfile = EquippedPrimary();
+    });
 }
 
 }  // namespace content::menu

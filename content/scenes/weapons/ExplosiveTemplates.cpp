@@ -183,8 +183,8 @@ engine::Prefab Rocket() {
                               GameObject& nose = Part(world, root, "Nose", PrimitiveShape::Cone, Vector3(0, 0, 0.3f),
                                                       Vector3(0.12f, 0.15f, 0.12f), kBarrelRed);
                               nose.transform().setLocalEulerAngles(Vector3(90, 0, 0));
-                              GameObject& flame = Part(world, root, "Flame", PrimitiveShape::Cone, Vector3(0, 0, -0.38f),
-                                                       Vector3(0.08f, 0.16f, 0.08f), kFire);
+                              GameObject& flame = Part(world, root, "Flame", PrimitiveShape::Cone,
+                                                       Vector3(0, 0, -0.38f), Vector3(0.08f, 0.16f, 0.08f), kFire);
                               flame.transform().setLocalEulerAngles(Vector3(-90, 0, 0));
                               flame.GetComponent<engine::MeshRenderer>()->emission = kFire;
                               root.AddComponent<engine::CapsuleCollider>([](engine::CapsuleCollider& c) {
@@ -232,8 +232,7 @@ void PlaceZoneExplosives(World& world, GameObject& zoneRoot, GameObject& barrel,
     const ZoneSpots& spots = kZoneSpots[zone];
     engine::Transform& parent = zoneRoot.transform();
     const auto place = [&](const engine::Prefab& prefab, Vector3 local) {
-        if (GameObject* placed = world.Instantiate(prefab, &parent, false))
-            placed->transform().setLocalPosition(local);
+        if (GameObject* placed = world.Instantiate(prefab, &parent, false)) placed->transform().setLocalPosition(local);
     };
     for (const Vector3& at : spots.barrels) place(Barrel(), at);
     for (const Vector3& at : spots.ammo) place(AmmoPickup(0, kZoneAmmoPickup), at);

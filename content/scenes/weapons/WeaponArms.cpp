@@ -96,39 +96,41 @@ engine::Prefab MeleeArm(const WeaponRigLinks& rig) {
 }
 
 engine::Prefab Grenade() {
-    return engine::Prefab{"Grenade", [](World& world) -> GameObject& {
-                              GameObject& root = world.CreateObject("Grenade");
-                              Part(world, root, "Body", PrimitiveShape::Sphere, Vector3::zero(),
-                                   Vector3(0.08f, 0.1f, 0.08f), kGrenadeGreen);
-                              Part(world, root, "Fuse", PrimitiveShape::Box, Vector3(0, 0.06f, 0),
-                                   Vector3(0.02f, 0.03f, 0.03f), Color(0.5f, 0.5f, 0.52f, 1));
-                              root.AddComponent<engine::SphereCollider>([](engine::SphereCollider& c) { c.radius = 0.05f; });
-                              root.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) {
-                                  b.mass = 0.5f;
-                                  b.drag = 0.1f;
-                                  b.angularDrag = 1;
-                              });
-                              root.AddComponent<game::grenade>([](game::grenade& g) { g.explosion = GrenadeExplosion(); });
-                              return root;
-                          }};
+    return engine::Prefab{
+        "Grenade", [](World& world) -> GameObject& {
+            GameObject& root = world.CreateObject("Grenade");
+            Part(world, root, "Body", PrimitiveShape::Sphere, Vector3::zero(), Vector3(0.08f, 0.1f, 0.08f),
+                 kGrenadeGreen);
+            Part(world, root, "Fuse", PrimitiveShape::Box, Vector3(0, 0.06f, 0), Vector3(0.02f, 0.03f, 0.03f),
+                 Color(0.5f, 0.5f, 0.52f, 1));
+            root.AddComponent<engine::SphereCollider>([](engine::SphereCollider& c) { c.radius = 0.05f; });
+            root.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) {
+                b.mass = 0.5f;
+                b.drag = 0.1f;
+                b.angularDrag = 1;
+            });
+            root.AddComponent<game::grenade>([](game::grenade& g) { g.explosion = GrenadeExplosion(); });
+            return root;
+        }};
 }
 
 engine::Prefab SpentCase(bool shotgunShell) {
-    return engine::Prefab{"SpentCase", [shotgunShell](World& world) -> GameObject& {
-                              GameObject& root = world.CreateObject("SpentCase");
-                              const Vector3 size = shotgunShell ? Vector3(0.02f, 0.03f, 0.02f) : Vector3(0.01f, 0.012f, 0.01f);
-                              const Color colour = shotgunShell ? Color(0.7f, 0.1f, 0.08f, 1) : Color(0.8f, 0.62f, 0.24f, 1);
-                              Part(world, root, "Case", PrimitiveShape::Cylinder, Vector3::zero(), size, colour);
-                              root.AddComponent<engine::BoxCollider>([&](engine::BoxCollider& c) {
-                                  c.size = Vector3(size.x, size.y * 2, size.z);
-                                  c.navigationStatic = false;
-                              });
-                              root.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) { b.angularDrag = 0.5f; });
-                              // Shots pass through cases.
-                              root.setLayerRecursive(engine::LayerMask::IgnoreRaycastLayer);
-                              world.Destroy(&root, 2);
-                              return root;
-                          }};
+    return engine::Prefab{
+        "SpentCase", [shotgunShell](World& world) -> GameObject& {
+            GameObject& root = world.CreateObject("SpentCase");
+            const Vector3 size = shotgunShell ? Vector3(0.02f, 0.03f, 0.02f) : Vector3(0.01f, 0.012f, 0.01f);
+            const Color colour = shotgunShell ? Color(0.7f, 0.1f, 0.08f, 1) : Color(0.8f, 0.62f, 0.24f, 1);
+            Part(world, root, "Case", PrimitiveShape::Cylinder, Vector3::zero(), size, colour);
+            root.AddComponent<engine::BoxCollider>([&](engine::BoxCollider& c) {
+                c.size = Vector3(size.x, size.y * 2, size.z);
+                c.navigationStatic = false;
+            });
+            root.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) { b.angularDrag = 0.5f; });
+            // Shots pass through cases.
+            root.setLayerRecursive(engine::LayerMask::IgnoreRaycastLayer);
+            world.Destroy(&root, 2);
+            return root;
+        }};
 }
 
 }  // namespace content

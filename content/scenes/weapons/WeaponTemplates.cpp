@@ -13,8 +13,8 @@
 #include "game/core/GameConfiguration.h"
 #include "game/economy/WeaponCatalogue.h"
 #include "game/economy/WeaponProfile.h"
-#include "game/weapons/akimboShooter.h"
 #include "game/economy/WeaponStoreKeys.h"
+#include "game/weapons/akimboShooter.h"
 #include "game/weapons/blaster.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/machinegun.h"
@@ -120,7 +120,8 @@ GunBuild BuildGun(World& world, GameObject& body, const ModelStyle& s, const std
         Part(world, body, "Stock", PrimitiveShape::Box, Vector3(0, -s.height * 0.15f, -halfLength - 0.09f),
              Vector3(s.width * 0.8f, s.height * 1.1f, 0.18f), s.body);
     if (s.pump)
-        Part(world, body, "pump", PrimitiveShape::Box, Vector3(0, -s.height * 0.05f, halfLength + s.barrelLength * 0.45f),
+        Part(world, body, "pump", PrimitiveShape::Box,
+             Vector3(0, -s.height * 0.05f, halfLength + s.barrelLength * 0.45f),
              Vector3(s.width * 0.9f, s.height * 0.55f, s.barrelLength * 0.45f), Color(0.3f, 0.2f, 0.12f, 1));
     const Vector3 tip(0, s.height * 0.2f, halfLength + s.barrelLength);
     gun.muzzle = &MuzzleFlashObject(world, body, tip, 0.08f + s.barrelRadius * 2);
@@ -184,14 +185,13 @@ void WireCommon(Weapon& w, const Built& arms, const ModelStyle& s, const game::W
 // The machine gun's belt: eight cartridges from the feed tray, over the receiver's side.
 std::vector<GameObject*> Belt(World& world, GameObject& body, const ModelStyle& s) {
     std::vector<GameObject*> rounds;
-    Part(world, body, "lid", PrimitiveShape::Box, Vector3(0, s.height * 0.6f, 0.02f), Vector3(s.width * 1.05f, 0.01f, 0.1f),
-         s.metal);
+    Part(world, body, "lid", PrimitiveShape::Box, Vector3(0, s.height * 0.6f, 0.02f),
+         Vector3(s.width * 1.05f, 0.01f, 0.1f), s.metal);
     const Color brass(0.78f, 0.6f, 0.22f, 1);
     for (int i = 0; i < game::machinegun::kBeltLength; ++i) {
-        GameObject& round =
-            Part(world, body, "Cartridge" + std::to_string(i + 1), PrimitiveShape::Cylinder,
-                 Vector3(-s.width * 0.5f - 0.012f * (i + 1), s.height * 0.3f - 0.014f * i, 0.03f),
-                 Vector3(0.009f, 0.022f, 0.009f), brass);
+        GameObject& round = Part(world, body, "Cartridge" + std::to_string(i + 1), PrimitiveShape::Cylinder,
+                                 Vector3(-s.width * 0.5f - 0.012f * (i + 1), s.height * 0.3f - 0.014f * i, 0.03f),
+                                 Vector3(0.009f, 0.022f, 0.009f), brass);
         round.transform().setLocalEulerAngles(Vector3(0, 0, 90));
         rounds.push_back(&round);
     }
@@ -202,7 +202,8 @@ Built ModelFrame(World& world, const std::string& name, const WeaponRigLinks& ri
     Built b;
     b.root = &world.CreateObject(name);
     b.root->transform().setLocalPosition(kNormalPosition);
-    b.clips = &b.root->AddComponent<engine::LegacyAnimation>([](engine::LegacyAnimation& a) { a.playAutomatically = false; });
+    b.clips = &b.root->AddComponent<engine::LegacyAnimation>(
+        [](engine::LegacyAnimation& a) { a.playAutomatically = false; });
     b.root->AddComponent<engine::PoseRig>([](engine::PoseRig& r) { r.library = FirearmPoses(); });
     b.handling = &Source(*b.root);
     b.fire = &Source(*b.root);
@@ -335,9 +336,9 @@ std::string_view ShotClipName(std::string_view fireSoundAsset) {
         std::string_view asset, clip;
     };
     static constexpr Entry kShots[] = {
-        {"pistol_fire", "shot_pistol"},     {"akimbo_fire", "shot_pistol"},    {"magnum_fire", "shot_rifle"},
-        {"smg_fire", "shot_smg"},           {"rifle_fire", "shot_rifle"},      {"shotgun_fire", "shot_shotgun"},
-        {"m64c_fire", "shot_machinegun"},   {"slugger_fire", "shot_blaster"},  {"sniper_fire", "shot_sniper"},
+        {"pistol_fire", "shot_pistol"},   {"akimbo_fire", "shot_pistol"},   {"magnum_fire", "shot_rifle"},
+        {"smg_fire", "shot_smg"},         {"rifle_fire", "shot_rifle"},     {"shotgun_fire", "shot_shotgun"},
+        {"m64c_fire", "shot_machinegun"}, {"slugger_fire", "shot_blaster"}, {"sniper_fire", "shot_sniper"},
         {"marksman_fire", "shot_sniper"},
     };
     for (const Entry& e : kShots)
@@ -353,7 +354,8 @@ engine::Prefab WeaponModel(const game::WeaponProfile& profile, const WeaponRigLi
                               if (!KnownClass(profile.controllerClass))
                                   world.log().error("weapon \"" + profile.id + "\": unknown controllerClass \"" +
                                                     profile.controllerClass + "\"; built as genericShooter");
-                              if (profile.controllerClass == "akimboShooter") BuildAkimbo(world, built, style, profile, rig);
+                              if (profile.controllerClass == "akimboShooter")
+                                  BuildAkimbo(world, built, style, profile, rig);
                               else BuildSingle(world, built, style, profile, rig);
                               return *built.root;
                           }};

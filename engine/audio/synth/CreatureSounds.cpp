@@ -41,8 +41,8 @@ std::vector<float> Speak(const Voice& v) {
 }
 
 std::vector<float> Groan1() {
-    return Speak({1.3f, 0.15f, 0.4f, [](float t) { return Glide(95, 70, t, 1.3f); }, 5, 0.03f, 0.5f, 0.05f, 450,
-                  900, 0.3f, 41});
+    return Speak(
+        {1.3f, 0.15f, 0.4f, [](float t) { return Glide(95, 70, t, 1.3f); }, 5, 0.03f, 0.5f, 0.05f, 450, 900, 0.3f, 41});
 }
 
 std::vector<float> Groan2() {
@@ -76,22 +76,22 @@ std::vector<float> ZombieDeath() {
 
 std::vector<float> PlayerHurt() {
     // A human "ugh": clean, higher, an open vowel and a quick fall.
-    return Speak({0.4f, 0.01f, 0.25f, [](float t) { return Glide(260, 180, t, 0.4f); }, 6, 0.02f, 0, 0, 700, 1200,
-                  0.15f, 46});
+    return Speak(
+        {0.4f, 0.01f, 0.25f, [](float t) { return Glide(260, 180, t, 0.4f); }, 6, 0.02f, 0, 0, 700, 1200, 0.15f, 46});
 }
 
 std::vector<float> PlayerHurt2() {
     // A shorter, lower "oof" through the teeth.
-    return Speak({0.28f, 0.01f, 0.18f, [](float t) { return Glide(210, 150, t, 0.3f); }, 5, 0.04f, 0, 0, 550, 1000,
-                  0.2f, 47});
+    return Speak(
+        {0.28f, 0.01f, 0.18f, [](float t) { return Glide(210, 150, t, 0.3f); }, 5, 0.04f, 0, 0, 550, 1000, 0.2f, 47});
 }
 
 }  // namespace
 
 RecipeList CreatureRecipes() {
     return {
-        {"zombie_groan_1", Groan1},      {"zombie_groan_2", Groan2},       {"zombie_groan_3", Groan3},
-        {"zombie_attack", ZombieAttack}, {"zombie_death", ZombieDeath},    {"player_hurt", PlayerHurt},
+        {"zombie_groan_1", Groan1},      {"zombie_groan_2", Groan2},    {"zombie_groan_3", Groan3},
+        {"zombie_attack", ZombieAttack}, {"zombie_death", ZombieDeath}, {"player_hurt", PlayerHurt},
         {"player_hurt_2", PlayerHurt2},
     };
 }

@@ -88,8 +88,8 @@ std::vector<float> LevelLost() {
 
 RecipeList InterfaceRecipes() {
     return {
-        {"button_click", ButtonClick}, {"popup", Popup},     {"pickup", Pickup},        {"coin", Coin},
-        {"wave_warning", WaveWarning}, {"rank_up", RankUp},  {"level_won", LevelWon},   {"level_lost", LevelLost},
+        {"button_click", ButtonClick}, {"popup", Popup},    {"pickup", Pickup},      {"coin", Coin},
+        {"wave_warning", WaveWarning}, {"rank_up", RankUp}, {"level_won", LevelWon}, {"level_lost", LevelLost},
     };
 }
 

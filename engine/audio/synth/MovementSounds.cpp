@@ -13,7 +13,7 @@ struct Gait {
     float period;  // seconds per step
     float cutoff;
     float tau;
-    float tick;    // level of the bright heel or sole contact
+    float tick;  // level of the bright heel or sole contact
     float attack;
     std::uint32_t seed;
 };
@@ -61,7 +61,8 @@ std::vector<float> Whoosh(float seconds, float lowHz, float highHz, float level,
     Bandpass band(lowHz, 0.8f);
     float peakAt = seconds * 0.4f;
     b.addSpan(0, seconds, [&](float t) {
-        band.setCentre(t < peakAt ? Glide(lowHz, highHz, t, peakAt) : Glide(highHz, lowHz, t - peakAt, seconds - peakAt));
+        band.setCentre(t < peakAt ? Glide(lowHz, highHz, t, peakAt)
+                                  : Glide(highHz, lowHz, t - peakAt, seconds - peakAt));
         float shape = std::sin(3.14159265f * t / seconds);
         return band(noise.next()) * shape * shape * level;
     });
@@ -101,8 +102,8 @@ std::vector<float> MeleeSwing() { return Whoosh(0.28f, 800, 3000, 1, 64); }
 
 RecipeList MovementRecipes() {
     return {
-        {"step_walk", Walk}, {"step_run", Run},   {"step_crouch", Crouch},         {"step_climb", Climb},
-        {"jump", Jump},      {"land", Land},      {"grenade_throw", GrenadeThrow}, {"melee_swing", MeleeSwing},
+        {"step_walk", Walk}, {"step_run", Run}, {"step_crouch", Crouch},         {"step_climb", Climb},
+        {"jump", Jump},      {"land", Land},    {"grenade_throw", GrenadeThrow}, {"melee_swing", MeleeSwing},
     };
 }
 

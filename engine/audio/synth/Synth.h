@@ -98,9 +98,7 @@ private:
 /// exp(-t / tau): 1 at t = 0, 37 % after tau seconds.
 inline float Decay(float t, float tau) { return std::exp(-t / tau); }
 /// A linear rise over `attack` seconds followed by an exponential decay.
-inline float AttackDecay(float t, float attack, float tau) {
-    return t < attack ? t / attack : Decay(t - attack, tau);
-}
+inline float AttackDecay(float t, float attack, float tau) { return t < attack ? t / attack : Decay(t - attack, tau); }
 /// Frequency of a note `semitones` above A4 (440 Hz).
 inline float NoteHz(float semitones) { return 440.0f * std::pow(2.0f, semitones / 12.0f); }
 /// Exponential glide from `from` to `to` Hz over `seconds`, holding `to` afterwards.

@@ -58,9 +58,13 @@ void Slide(Buffer& b, float at, float seconds, float fromHz, float toHz, float l
 
 std::vector<float> Pistol() { return Gunshot({0.35f, 0.9f, 0.004f, 3200, 0.04f, 170, 75, 0.035f, 0.7f, 0, 0, 11}); }
 std::vector<float> Smg() { return Gunshot({0.2f, 1.0f, 0.003f, 4200, 0.025f, 220, 110, 0.02f, 0.4f, 0, 0, 12}); }
-std::vector<float> Rifle() { return Gunshot({0.55f, 1.2f, 0.006f, 2200, 0.07f, 120, 55, 0.06f, 0.9f, 0.09f, 0.25f, 13}); }
+std::vector<float> Rifle() {
+    return Gunshot({0.55f, 1.2f, 0.006f, 2200, 0.07f, 120, 55, 0.06f, 0.9f, 0.09f, 0.25f, 13});
+}
 std::vector<float> Shotgun() { return Gunshot({0.8f, 0.8f, 0.008f, 1200, 0.12f, 90, 40, 0.1f, 1.3f, 0, 0, 14}); }
-std::vector<float> Sniper() { return Gunshot({1.2f, 1.6f, 0.01f, 1800, 0.09f, 100, 45, 0.08f, 1.0f, 0.22f, 0.35f, 15}); }
+std::vector<float> Sniper() {
+    return Gunshot({1.2f, 1.6f, 0.01f, 1800, 0.09f, 100, 45, 0.08f, 1.0f, 0.22f, 0.35f, 15});
+}
 
 std::vector<float> MachineGun() {
     // A full-bodied report with the clack of the bolt cycling right after it.
@@ -161,10 +165,10 @@ std::vector<float> Switch() {
 
 RecipeList WeaponRecipes() {
     return {
-        {"shot_pistol", Pistol},   {"shot_smg", Smg},           {"shot_rifle", Rifle},
-        {"shot_shotgun", Shotgun}, {"shot_sniper", Sniper},     {"shot_machinegun", MachineGun},
-        {"shot_blaster", Blaster}, {"explosion", Explosion},    {"dry_click", DryClick},
-        {"reload", Reload},        {"pump", Pump},              {"bolt", Bolt},
+        {"shot_pistol", Pistol},   {"shot_smg", Smg},        {"shot_rifle", Rifle},
+        {"shot_shotgun", Shotgun}, {"shot_sniper", Sniper},  {"shot_machinegun", MachineGun},
+        {"shot_blaster", Blaster}, {"explosion", Explosion}, {"dry_click", DryClick},
+        {"reload", Reload},        {"pump", Pump},           {"bolt", Bolt},
         {"ready", Ready},          {"switch", Switch},
     };
 }

@@ -35,9 +35,14 @@ constexpr std::array<std::uint8_t, 256> kPermutation = MakePermutation();
 constexpr float kDiagonal = 0.70710678f;
 // Eight unit gradients; with unit gradients 2D noise stays within [-sqrt(1/2), sqrt(1/2)],
 // the bound reached at a cell centre when all four gradients point at it.
-constexpr float kGradients[8][2] = {{1, 0},          {-1, 0},         {0, 1},          {0, -1},
-                                    {kDiagonal, kDiagonal},   {-kDiagonal, kDiagonal},
-                                    {kDiagonal, -kDiagonal},  {-kDiagonal, -kDiagonal}};
+constexpr float kGradients[8][2] = {{1, 0},
+                                    {-1, 0},
+                                    {0, 1},
+                                    {0, -1},
+                                    {kDiagonal, kDiagonal},
+                                    {-kDiagonal, kDiagonal},
+                                    {kDiagonal, -kDiagonal},
+                                    {-kDiagonal, -kDiagonal}};
 
 int Hash(int ix, int iy) { return kPermutation[(kPermutation[ix & 255] + iy) & 255]; }
 

@@ -45,7 +45,8 @@ struct CharacterFilter {
 
 class CharacterSweep : public SweepCallback {
 public:
-    CharacterSweep(const CharacterFilter& filter, const btVector3& direction) : filter_(filter), direction_(direction) {}
+    CharacterSweep(const CharacterFilter& filter, const btVector3& direction)
+        : filter_(filter), direction_(direction) {}
 
 protected:
     bool acceptsObject(const ProxyInfo& info) const override { return filter_.object(info); }
@@ -73,8 +74,8 @@ struct PenetrationProbe : btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > -kPenetrationSlop) return 0;
         const bool selfFirst = w0->getCollisionObject() == self;
-        const ColliderSlot* c = PhysicsScene::colliderAt(selfFirst ? w1->getCollisionObject() : w0->getCollisionObject(),
-                                                         selfFirst ? index1 : index0);
+        const ColliderSlot* c = PhysicsScene::colliderAt(
+            selfFirst ? w1->getCollisionObject() : w0->getCollisionObject(), selfFirst ? index1 : index0);
         if (!c || !filter.collider(*c)) return 0;
         // The normal points from the second object to the first: out of the obstacle when the
         // probe is first.
@@ -258,8 +259,8 @@ int PhysicsScene::moveCharacter(CharacterController& cc, const Vector3& motion, 
     const Vector3 startFeet = t.position();
     const CharacterFilter filter{*this, *slot};
     CharacterMotor motor(*dynamics_, filter, cc, motion);
-    const Outcome outcome =
-        motor.move(motor.recoverFromPenetration(startFeet + offset), cc.isGrounded(), cc.stepOffset);
+    const Outcome outcome = motor.move(motor.recoverFromPenetration(startFeet + offset), cc.isGrounded(),
+                                       cc.stepOffset);
 
     t.setPosition(outcome.centre - offset);
     outDisplacement = t.position() - startFeet;

@@ -109,8 +109,16 @@ std::map<PhysicsScene::PairKey, PhysicsScene::Touch> PhysicsScene::collectTouche
 void PhysicsScene::raiseEvents(std::map<PairKey, Touch> now) {
     std::vector<Event> exits, enters, stays;
     auto makeEvent = [](EventKind kind, const Touch& t) {
-        Event e{kind, Handle<Collider>(t.a->collider), Handle<Collider>(t.b->collider), t.a->serial, t.b->serial,
-                {}, {}, {}, bodyVelocity(*t.a), bodyVelocity(*t.b)};
+        Event e{kind,
+                Handle<Collider>(t.a->collider),
+                Handle<Collider>(t.b->collider),
+                t.a->serial,
+                t.b->serial,
+                {},
+                {},
+                {},
+                bodyVelocity(*t.a),
+                bodyVelocity(*t.b)};
         for (const ContactSample& s : t.contacts) {
             e.points.push_back(s.point);
             e.normalsTowardA.push_back(s.normalTowardA);
@@ -122,7 +130,8 @@ void PhysicsScene::raiseEvents(std::map<PairKey, Touch> now) {
         if (old.trigger && !now.contains(key)) exits.push_back(makeEvent(EventKind::TriggerExit, old));
     for (const auto& [key, t] : now) {
         const bool wasTouching = touching_.contains(key);
-        if (!wasTouching) enters.push_back(makeEvent(t.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, t));
+        if (!wasTouching)
+            enters.push_back(makeEvent(t.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, t));
         else if (t.trigger) stays.push_back(makeEvent(EventKind::TriggerStay, t));
     }
     touching_ = std::move(now);

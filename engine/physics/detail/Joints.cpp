@@ -65,7 +65,9 @@ void PhysicsScene::tryBuildJoint(JointSlot& j) {
     if (joint.kind() == JointKind::Character) {
         const auto& cj = static_cast<const CharacterJoint&>(joint);
         std::unique_ptr<btConeTwistConstraint> c;
-        if (b) c = std::make_unique<btConeTwistConstraint>(bodyA, *b->body, frameA, b->body->getWorldTransform().inverse() * world);
+        if (b)
+            c = std::make_unique<btConeTwistConstraint>(bodyA, *b->body, frameA,
+                                                        b->body->getWorldTransform().inverse() * world);
         else c = std::make_unique<btConeTwistConstraint>(bodyA, frameA);
         // Bullet's first swing span turns about the frame's third axis, the second about its second.
         const float twist = std::max(std::abs(cj.lowTwistLimit), std::abs(cj.highTwistLimit));
@@ -74,7 +76,9 @@ void PhysicsScene::tryBuildJoint(JointSlot& j) {
     } else {
         const auto& hj = static_cast<const HingeJoint&>(joint);
         std::unique_ptr<btHingeConstraint> c;
-        if (b) c = std::make_unique<btHingeConstraint>(bodyA, *b->body, frameA, b->body->getWorldTransform().inverse() * world);
+        if (b)
+            c = std::make_unique<btHingeConstraint>(bodyA, *b->body, frameA,
+                                                    b->body->getWorldTransform().inverse() * world);
         else c = std::make_unique<btHingeConstraint>(bodyA, frameA);
         if (hj.useLimits) c->setLimit(radians(hj.minLimit), radians(hj.maxLimit));
         j.constraint = std::move(c);

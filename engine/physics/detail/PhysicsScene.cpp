@@ -435,8 +435,7 @@ void PhysicsScene::poseStandalone(ColliderSlot& c) {
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
     const Vector3 center = c.collider->center;
-    if (c.placedOnce && position == c.placedPosition && rotation == c.placedRotation &&
-        center == c.placedCenter)
+    if (c.placedOnce && position == c.placedPosition && rotation == c.placedRotation && center == c.placedCenter)
         return;
     c.placedPosition = position;
     c.placedRotation = rotation;
@@ -522,7 +521,8 @@ void PhysicsScene::applyBodySettings(BodySlot& b, float dt) {
             body.forceActivationState(DISABLE_DEACTIVATION);
         } else {
             btVector3 inertia(0.1f * mass, 0.1f * mass, 0.1f * mass);
-            if (body.getCollisionShape() != b.empty.get()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+            if (body.getCollisionShape() != b.empty.get())
+                body.getCollisionShape()->calculateLocalInertia(mass, inertia);
             body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
             body.setMassProps(mass, inertia);
             body.forceActivationState(ACTIVE_TAG);
@@ -540,8 +540,10 @@ void PhysicsScene::applyBodySettings(BodySlot& b, float dt) {
         b.constraints = rb.constraints;
         using namespace RigidbodyConstraints;
         auto freeAxis = [&](int flag) { return (b.constraints & flag) ? 0.0f : 1.0f; };
-        body.setLinearFactor(btVector3(freeAxis(FreezePositionX), freeAxis(FreezePositionY), freeAxis(FreezePositionZ)));
-        body.setAngularFactor(btVector3(freeAxis(FreezeRotationX), freeAxis(FreezeRotationY), freeAxis(FreezeRotationZ)));
+        body.setLinearFactor(
+            btVector3(freeAxis(FreezePositionX), freeAxis(FreezePositionY), freeAxis(FreezePositionZ)));
+        body.setAngularFactor(
+            btVector3(freeAxis(FreezeRotationX), freeAxis(FreezeRotationY), freeAxis(FreezeRotationZ)));
     }
     if (rb.collisionDetectionMode != b.detection) {
         b.detection = rb.collisionDetectionMode;
@@ -632,9 +634,9 @@ void PhysicsScene::removeFromWorld(btCollisionObject& object, BodySlot* asBody) 
     // Bodies resting on what goes must not stay asleep in mid-air.
     for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        const btCollisionObject* other = m->getBody0() == &object ? m->getBody1()
-                                       : m->getBody1() == &object ? m->getBody0()
-                                                                  : nullptr;
+        const btCollisionObject* other = m->getBody0() == &object   ? m->getBody1()
+                                         : m->getBody1() == &object ? m->getBody0()
+                                                                    : nullptr;
         if (other && m->getNumContacts() > 0) const_cast<btCollisionObject*>(other)->activate(true);
     }
     if (asBody) {
@@ -708,7 +710,8 @@ void PhysicsScene::applyForces(BodySlot& b, float dt) {
             body.applyTorqueImpulse(toBt(rb.angularImpulse_));
             // Acceleration modes ignore mass (and inertia): the angular one goes straight to velocity.
             const btVector3 dv = toBt(rb.velocityChange_) * body.getLinearFactor();
-            const btVector3 dw = toBt(rb.angularVelocityChange_ + rb.angularAcceleration_ * dt) * body.getAngularFactor();
+            const btVector3 dw = toBt(rb.angularVelocityChange_ + rb.angularAcceleration_ * dt) *
+                                 body.getAngularFactor();
             body.setLinearVelocity(body.getLinearVelocity() + dv);
             body.setAngularVelocity(body.getAngularVelocity() + dw);
         }
@@ -736,7 +739,8 @@ void PhysicsScene::writeBack() {
             order.push_back(b.get());
         }
     // Parents first, so a child body's world pose is written under its parent's final one.
-    std::stable_sort(order.begin(), order.end(), [](const BodySlot* x, const BodySlot* y) { return x->depth < y->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const BodySlot* x, const BodySlot* y) { return x->depth < y->depth; });
     std::vector<BodySlot*> written;
     for (BodySlot* b : order) {
         Rigidbody& rb = *b->rb;

@@ -128,8 +128,8 @@ std::optional<RaycastHit> PhysicsScene::raycast(const Vector3& origin, const Vec
     return makeHit(*hits.best.collider, origin + dir * distance, hits.best.normal, distance);
 }
 
-std::vector<RaycastHit> PhysicsScene::raycastAll(const Vector3& origin, const Vector3& direction,
-                                                 float maxDistance, QueryFilter filter) {
+std::vector<RaycastHit> PhysicsScene::raycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 QueryFilter filter) {
     Vector3 dir;
     float length;
     if (!rayOf(direction, maxDistance, dir, length)) return {};

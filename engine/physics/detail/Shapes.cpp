@@ -137,8 +137,8 @@ Vector3 PhysicsScene::scaledCenter(const ColliderSlot& c) const {
 btTransform PhysicsScene::shapePose(const ColliderSlot& c) const {
     const Vector3 origin = c.placedPosition + c.placedRotation * scaledCenter(c);
     // A character stays upright whatever its object's rotation.
-    const Quaternion rotation =
-        c.collider->kind() == ColliderKind::Character ? Quaternion::identity() : c.placedRotation.normalized();
+    const Quaternion rotation = c.collider->kind() == ColliderKind::Character ? Quaternion::identity()
+                                                                              : c.placedRotation.normalized();
     return toBt(origin, rotation);
 }
 

@@ -15,7 +15,7 @@
 namespace engine {
 class Joint;
 class Transform;
-}
+}  // namespace engine
 
 namespace engine::detail {
 

@@ -28,8 +28,8 @@ engine::Routine SpentCases::Eject(engine::World& world, engine::Handle<engine::G
     co_await engine::Wait::Seconds(waitTime);
     engine::GameObject* port = at.get();
     if (!port || !caseTemplate) co_return;
-    engine::GameObject* spent =
-        world.Instantiate(caseTemplate, port->transform().position(), port->transform().rotation());
+    engine::GameObject* spent = world.Instantiate(caseTemplate, port->transform().position(),
+                                                  port->transform().rotation());
     if (!spent) co_return;
     if (auto* body = spent->GetComponent<engine::Rigidbody>()) {
         body->AddRelativeForce(engine::Vector3(30, 80, 0));

@@ -25,8 +25,8 @@ void WeaponPose::StepFieldsOfView(float dt) const {
         weapon->fieldOfView = engine::Mathf::Lerp(weapon->fieldOfView, weaponnextfield, t);
 }
 
-PoseBranch WeaponPose::Step(engine::Transform& model, WeaponFlags& ioFlags, ShotTuning& ioTuning,
-                            const PoseStep& step, float dt) {
+PoseBranch WeaponPose::Step(engine::Transform& model, WeaponFlags& ioFlags, ShotTuning& ioTuning, const PoseStep& step,
+                            float dt) {
     const float d = speed * dt;
     if (ioFlags.retract) {
         ioFlags.canaim = false;
@@ -62,7 +62,8 @@ PoseBranch WeaponPose::Step(engine::Transform& model, WeaponFlags& ioFlags, Shot
 
 void WeaponPose::StepTilt(engine::Transform& model, float dt) const {
     const float t = engine::Mathf::Clamp01(3 * speed * dt);
-    model.setLocalRotation(engine::Quaternion::Lerp(model.localRotation(), engine::Quaternion::Euler(wantedrotation), t));
+    model.setLocalRotation(
+        engine::Quaternion::Lerp(model.localRotation(), engine::Quaternion::Euler(wantedrotation), t));
 }
 
 void KickModel(engine::Transform& model, engine::Random& random, float minZ, float maxZ) {

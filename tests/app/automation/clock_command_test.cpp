@@ -32,12 +32,9 @@ TEST_F(ClockCommand, AdvanceMovesTheClockForwardOrBack) {
 TEST_F(ClockCommand, BadReadingsAreRefusedAndChangeNothing) {
     ok({{"cmd", "clock"}, {"set", "2026-12-25T09:00:00Z"}});
     const Json cases[] = {
-        {{"cmd", "clock"}, {"set", "yesterday"}},
-        {{"cmd", "clock"}, {"set", "2026-12-25T09:00:00"}},
-        {{"cmd", "clock"}, {"set", 5}},
-        {{"cmd", "clock"}, {"advance", "1h"}},
-        {{"cmd", "clock"}, {"advance", 1e30}},
-        {{"cmd", "clock"}, {"set", "2026-12-25T09:00:00Z"}, {"advance", 5}},
+        {{"cmd", "clock"}, {"set", "yesterday"}}, {{"cmd", "clock"}, {"set", "2026-12-25T09:00:00"}},
+        {{"cmd", "clock"}, {"set", 5}},           {{"cmd", "clock"}, {"advance", "1h"}},
+        {{"cmd", "clock"}, {"advance", 1e30}},    {{"cmd", "clock"}, {"set", "2026-12-25T09:00:00Z"}, {"advance", 5}},
     };
     for (const Json& c : cases) EXPECT_EQ(fails(c), "bad_params") << c.dump();
     EXPECT_EQ(world.system<engine::WallClock>().Now(), engine::DateTime(2026, 12, 25, 9, 0, 0));

@@ -9,7 +9,8 @@ using Fields = AutomationTest;
 Json getRequest(const std::string& component, const std::string& field, const Json& object = "Player") {
     return {{"cmd", "get"}, {"object", object}, {"component", component}, {"field", field}};
 }
-Json setRequest(const std::string& component, const std::string& field, const Json& value, const Json& object = "Player") {
+Json setRequest(const std::string& component, const std::string& field, const Json& value,
+                const Json& object = "Player") {
     return {{"cmd", "set"}, {"object", object}, {"component", component}, {"field", field}, {"value", value}};
 }
 
@@ -42,7 +43,8 @@ TEST_F(Fields, GetReadsEveryKindOfValue) {
 
 TEST_F(Fields, FloatsReadWithTheirShortestDigits) {
     world.Find("Player")->GetComponent<Counter>()->speed = 0.1f;
-    std::string reply = server.handleLine(R"({"id": 1, "cmd": "get", "object": "Player", "component": "Counter", "field": "speed"})");
+    std::string reply = server.handleLine(
+        R"({"id": 1, "cmd": "get", "object": "Player", "component": "Counter", "field": "speed"})");
     EXPECT_NE(reply.find(R"("value":0.1})"), std::string::npos) << reply;
 }
 
@@ -127,10 +129,17 @@ TEST_F(Fields, SetMovesAndDeactivatesObjectsThroughTheirBuiltInFields) {
 
 TEST_F(Fields, SetOfAValueTheFieldCannotHoldIsWrongTypeAndLeavesItAlone) {
     const std::pair<const char*, Json> cases[] = {
-        {"count", "twelve"}, {"count", 2.5}, {"running", 1}, {"title", 5}, {"offset", Json::parse("[1, 2]")},
-        {"target", 4.5},     {"history", Json::parse("[\"a\"]")}, {"count", nullptr},
+        {"count", "twelve"},
+        {"count", 2.5},
+        {"running", 1},
+        {"title", 5},
+        {"offset", Json::parse("[1, 2]")},
+        {"target", 4.5},
+        {"history", Json::parse("[\"a\"]")},
+        {"count", nullptr},
     };
-    for (const auto& [field, value] : cases) EXPECT_EQ(fails(setRequest("Counter", field, value)), "wrong_type") << field;
+    for (const auto& [field, value] : cases)
+        EXPECT_EQ(fails(setRequest("Counter", field, value)), "wrong_type") << field;
     EXPECT_EQ(world.Find("Player")->GetComponent<Counter>()->count, 0);
     EXPECT_EQ(world.Find("Player")->GetComponent<Counter>()->title, "counter");
 }
@@ -154,7 +163,8 @@ TEST_F(Fields, SetRefusesValuesOfNoValueShape) {
     EXPECT_EQ(fails(setRequest("Counter", "count", Json{{"x", 1}})), "bad_params");
     EXPECT_EQ(fails(setRequest("Counter", "target", Json{{"object", 987654321}})), "not_found");
     EXPECT_EQ(fails(setRequest("Counter", "speed", 1e300)), "bad_params");
-    EXPECT_EQ(fails({{"cmd", "set"}, {"object", "Player"}, {"component", "Counter"}, {"field", "count"}}), "bad_params");
+    EXPECT_EQ(fails({{"cmd", "set"}, {"object", "Player"}, {"component", "Counter"}, {"field", "count"}}),
+              "bad_params");
 }
 
 TEST_F(Fields, AReferenceToAnObjectThatIsGoneSetsNone) {

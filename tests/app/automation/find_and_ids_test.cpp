@@ -82,7 +82,11 @@ TEST_F(FindAndIds, AnIdOfADestroyedObjectIsStaleAndAnIdNeverSeenIsNotFound) {
     EXPECT_EQ(fails({{"cmd", "get"}, {"object", crate}, {"component", "Fuse"}, {"field", "frames"}}), "stale_object");
     ok({{"cmd", "step"}});
     for (const char* cmd : {"get", "set", "call", "tap"})
-        EXPECT_EQ(fails({{"cmd", cmd}, {"object", crate}, {"component", "Fuse"}, {"field", "frames"}, {"value", 1},
+        EXPECT_EQ(fails({{"cmd", cmd},
+                         {"object", crate},
+                         {"component", "Fuse"},
+                         {"field", "frames"},
+                         {"value", 1},
                          {"operation", "Go"}}),
                   "stale_object")
             << cmd;
@@ -98,8 +102,8 @@ TEST_F(FindAndIds, AnIdOfALiveObjectWorksBeforeFindHasReportedIt) {
 }
 
 TEST_F(FindAndIds, IllTypedSelectorsAreBadParams) {
-    for (const Json& selector : {Json(true), Json(""), Json(-3), Json(1.5), Json::array(), Json::object(),
-                                 Json{{"object", "x"}}})
+    for (const Json& selector :
+         {Json(true), Json(""), Json(-3), Json(1.5), Json::array(), Json::object(), Json{{"object", "x"}}})
         EXPECT_EQ(fails({{"cmd", "get"}, {"object", selector}, {"component", "Label"}, {"field", "text"}}),
                   "bad_params")
             << selector.dump();

@@ -25,9 +25,9 @@ protected:
         return reply;
     }
 
-    const std::set<std::string> kTypes{"parse",       "unknown_command", "bad_params", "not_found",
-                                       "stale_object", "no_component",   "no_field",   "no_operation",
-                                       "wrong_type",  "not_tappable",    "timeout",    "failed"};
+    const std::set<std::string> kTypes{"parse",        "unknown_command", "bad_params", "not_found",
+                                       "stale_object", "no_component",    "no_field",   "no_operation",
+                                       "wrong_type",   "not_tappable",    "timeout",    "failed"};
 };
 
 Json nested(int depth, bool objects) {
@@ -63,8 +63,12 @@ TEST_F(AutomationFuzz, MutatedRequestsGetOneReplyEach) {
             char c = alphabet[static_cast<std::size_t>(random.range(0, static_cast<int>(alphabet.size())))];
             switch (random.range(0, 3)) {
                 case 0: line.insert(line.begin() + static_cast<std::ptrdiff_t>(at), c); break;
-                case 1: if (at < line.size()) line.erase(at, 1); break;
-                default: if (at < line.size()) line[at] = c; break;
+                case 1:
+                    if (at < line.size()) line.erase(at, 1);
+                    break;
+                default:
+                    if (at < line.size()) line[at] = c;
+                    break;
             }
         }
         sendRaw(line);
@@ -76,7 +80,11 @@ TEST_F(AutomationFuzz, DeeplyNestedInputIsRefusedCleanly) {
     EXPECT_EQ(sendRaw(std::string(200000, '['))["error"]["type"], "parse");
     EXPECT_EQ(sendRaw(std::string(100000, '[') + std::string(100000, ']'))["error"]["type"], "parse");
     for (bool objects : {false, true}) {
-        Json request{{"id", 1}, {"cmd", "set"}, {"object", "Player"}, {"component", "Counter"}, {"field", "history"},
+        Json request{{"id", 1},
+                     {"cmd", "set"},
+                     {"object", "Player"},
+                     {"component", "Counter"},
+                     {"field", "history"},
                      {"value", nested(5000, objects)}};
         EXPECT_EQ(sendRaw(request.dump())["error"]["type"], "bad_params");
         request["cmd"] = "call";
@@ -87,18 +95,21 @@ TEST_F(AutomationFuzz, DeeplyNestedInputIsRefusedCleanly) {
 }
 
 TEST_F(AutomationFuzz, HugeAndOddNumbersNeverCrash) {
-    for (const char* number : {"1e308", "-1e308", "18446744073709551615", "18446744073709551616", "-9223372036854775809",
-                               "1e-320", "-0", "0.0000000000000000001", "123456789012345678901234567890"}) {
+    for (const char* number :
+         {"1e308", "-1e308", "18446744073709551615", "18446744073709551616", "-9223372036854775809", "1e-320", "-0",
+          "0.0000000000000000001", "123456789012345678901234567890"}) {
         for (const char* key : {"id", "frames", "seconds", "dt", "object", "max_frames", "since", "value", "touch",
                                 "key", "scene", "load_delay"}) {
             std::string line = std::string(R"({"id": 1, "cmd": "step", ")") + key + "\": " + number + "}";
             sendRaw(line);
-            line = std::string(R"({"id": 1, "cmd": "wait", "until": "exists", "max_frames": 1, ")") + key + "\": " + number + "}";
+            line = std::string(R"({"id": 1, "cmd": "wait", "until": "exists", "max_frames": 1, ")") + key +
+                   "\": " + number + "}";
             sendRaw(line);
         }
     }
     for (const char* word : {"NaN", "Infinity", "-Infinity", "nan", "inf"})
-        EXPECT_EQ(sendRaw(std::string(R"({"id": 1, "cmd": "step", "frames": )") + word + "}")["error"]["type"], "parse");
+        EXPECT_EQ(sendRaw(std::string(R"({"id": 1, "cmd": "step", "frames": )") + word + "}")["error"]["type"],
+                  "parse");
 }
 
 // Each parameter of each command, given a value of the wrong type, is refused as bad_params.
@@ -119,35 +130,58 @@ TEST_F(AutomationFuzz, EveryParameterGivenTheWrongTypeIsBadParams) {
     const Json keyBase{{"key", "space"}, {"state", "down"}};
     const Json touchBase{{"touch", 0}, {"x", 1}, {"y", 2}, {"phase", "began"}};
     const Json waitBase{{"until", "exists"}, {"object", "Player"}, {"max_frames", 2}};
-    const Json fieldWaitBase{{"until", "field"}, {"object", "Player"}, {"component", "Counter"}, {"field", "count"},
-                             {"equals", 0}, {"max_frames", 2}};
+    const Json fieldWaitBase{{"until", "field"}, {"object", "Player"}, {"component", "Counter"},
+                             {"field", "count"}, {"equals", 0},        {"max_frames", 2}};
     const Param params[] = {
-        {"step", {}, "frames", Int}, {"step", {}, "seconds", Number}, {"step", {}, "dt", Number},
-        {"find", {}, "name", String}, {"find", {}, "path", String}, {"find", {}, "tag", String},
-        {"find", {}, "component", String}, {"find", {}, "inactive", Bool},
-        {"get", getBase, "object", Selector}, {"get", getBase, "component", String}, {"get", getBase, "field", String},
-        {"set", setBase, "object", Selector}, {"set", setBase, "component", String}, {"set", setBase, "field", String},
-        {"call", callBase, "object", Selector}, {"call", callBase, "component", String},
-        {"call", callBase, "operation", String}, {"call", callBase, "args", Array},
+        {"step", {}, "frames", Int},
+        {"step", {}, "seconds", Number},
+        {"step", {}, "dt", Number},
+        {"find", {}, "name", String},
+        {"find", {}, "path", String},
+        {"find", {}, "tag", String},
+        {"find", {}, "component", String},
+        {"find", {}, "inactive", Bool},
+        {"get", getBase, "object", Selector},
+        {"get", getBase, "component", String},
+        {"get", getBase, "field", String},
+        {"set", setBase, "object", Selector},
+        {"set", setBase, "component", String},
+        {"set", setBase, "field", String},
+        {"call", callBase, "object", Selector},
+        {"call", callBase, "component", String},
+        {"call", callBase, "operation", String},
+        {"call", callBase, "args", Array},
         {"tap", {{"object", "Player"}}, "object", Selector},
-        {"input", buttonBase, "button", String}, {"input", buttonBase, "state", String},
-        {"input", axisBase, "axis", String}, {"input", axisBase, "value", Number},
-        {"input", keyBase, "key", Key}, {"input", keyBase, "state", String},
-        {"input", touchBase, "touch", Int}, {"input", touchBase, "x", Number}, {"input", touchBase, "y", Number},
+        {"input", buttonBase, "button", String},
+        {"input", buttonBase, "state", String},
+        {"input", axisBase, "axis", String},
+        {"input", axisBase, "value", Number},
+        {"input", keyBase, "key", Key},
+        {"input", keyBase, "state", String},
+        {"input", touchBase, "touch", Int},
+        {"input", touchBase, "x", Number},
+        {"input", touchBase, "y", Number},
         {"input", touchBase, "phase", String},
         {"store.get", {{"key", "k"}}, "key", String},
         {"store.set", {{"key", "k"}, {"type", "int"}, {"value", 1}}, "key", String},
         {"store.set", {{"key", "k"}, {"type", "int"}, {"value", 1}}, "type", String},
-        {"store.delete", {{"key", "k"}}, "key", String}, {"store.delete", {{"all", true}}, "all", Bool},
+        {"store.delete", {{"key", "k"}}, "key", String},
+        {"store.delete", {{"all", true}}, "all", Bool},
         {"load", {{"scene", 1}}, "scene", Scene},
         {"timescale", {}, "value", Number},
         {"log", {}, "since", Int},
-        {"wait", waitBase, "until", String}, {"wait", waitBase, "object", Selector},
-        {"wait", waitBase, "max_frames", Int}, {"wait", waitBase, "dt", Number},
-        {"wait", fieldWaitBase, "component", String}, {"wait", fieldWaitBase, "field", String},
+        {"wait", waitBase, "until", String},
+        {"wait", waitBase, "object", Selector},
+        {"wait", waitBase, "max_frames", Int},
+        {"wait", waitBase, "dt", Number},
+        {"wait", fieldWaitBase, "component", String},
+        {"wait", fieldWaitBase, "field", String},
         {"wait", {{"until", "scene"}, {"scene", 1}}, "scene", Scene},
-        {"ads", {}, "fill", Bool}, {"ads", {}, "rewarded_fill", Bool}, {"ads", {}, "load_delay", Number},
-        {"ads", {}, "show_fails", Bool}, {"ads", {}, "skip", Bool},
+        {"ads", {}, "fill", Bool},
+        {"ads", {}, "rewarded_fill", Bool},
+        {"ads", {}, "load_delay", Number},
+        {"ads", {}, "show_fails", Bool},
+        {"ads", {}, "skip", Bool},
         {"screenshot", {{"path", "/tmp/a.png"}}, "path", String},
     };
     auto wrongValues = [](Kind kind) -> std::vector<Json> {
@@ -177,21 +211,50 @@ TEST_F(AutomationFuzz, EveryParameterGivenTheWrongTypeIsBadParams) {
 
 // Every parameter name on every command, with values of every shape: one sane reply each.
 TEST_F(AutomationFuzz, AnyValueForAnyParameterOfAnyCommandGetsOneReply) {
-    const char* commands[] = {"hello", "step", "find", "get", "set", "call", "tap", "input", "release_all",
-                              "store.get", "store.set", "store.delete", "scene", "load", "timescale", "log",
-                              "wait", "ads", "screenshot"};
-    const char* names[] = {"frames", "seconds", "dt", "name", "path", "tag", "component", "inactive", "object",
-                           "field", "value", "operation", "args", "button", "state", "axis", "key", "touch", "x",
-                           "y", "phase", "until", "equals", "max_frames", "scene", "since", "type", "all", "fill",
-                           "rewarded_fill", "load_delay", "show_fails", "skip"};
-    const Json values[] = {nullptr, true, false, 0, 1, -1, 3, 1.5, -0.0, 1e300, -1e300, UINT64_MAX, INT64_MIN, "",
-                           "x", "Player", "/Canvas/HUD/ZombieCount", "down", "int", "began", "exists", "field",
-                           "Counter", "count", "display.text", Json::array(), Json::parse("[1, 2, 3]"),
-                           Json::parse("[1, 2, 3, 4]"), Json::object(), Json{{"object", 1}}, Json{{"object", nullptr}},
-                           nested(40, false), nested(40, true)};
+    const char* commands[] = {"hello",     "step",        "find",      "get",       "set",          "call",  "tap",
+                              "input",     "release_all", "store.get", "store.set", "store.delete", "scene", "load",
+                              "timescale", "log",         "wait",      "ads",       "screenshot"};
+    const char* names[] = {"frames",   "seconds",       "dt",         "name",       "path",      "tag",  "component",
+                           "inactive", "object",        "field",      "value",      "operation", "args", "button",
+                           "state",    "axis",          "key",        "touch",      "x",         "y",    "phase",
+                           "until",    "equals",        "max_frames", "scene",      "since",     "type", "all",
+                           "fill",     "rewarded_fill", "load_delay", "show_fails", "skip"};
+    const Json values[] = {nullptr,
+                           true,
+                           false,
+                           0,
+                           1,
+                           -1,
+                           3,
+                           1.5,
+                           -0.0,
+                           1e300,
+                           -1e300,
+                           UINT64_MAX,
+                           INT64_MIN,
+                           "",
+                           "x",
+                           "Player",
+                           "/Canvas/HUD/ZombieCount",
+                           "down",
+                           "int",
+                           "began",
+                           "exists",
+                           "field",
+                           "Counter",
+                           "count",
+                           "display.text",
+                           Json::array(),
+                           Json::parse("[1, 2, 3]"),
+                           Json::parse("[1, 2, 3, 4]"),
+                           Json::object(),
+                           Json{{"object", 1}},
+                           Json{{"object", nullptr}},
+                           nested(40, false),
+                           nested(40, true)};
     // A plausible request per command, so the swept parameter is read alongside valid ones.
-    const Json base{{"object", "Player"}, {"component", "Counter"}, {"field", "count"}, {"operation", "Add"},
-                    {"until", "exists"}, {"max_frames", 2}};
+    const Json base{{"object", "Player"}, {"component", "Counter"}, {"field", "count"},
+                    {"operation", "Add"}, {"until", "exists"},      {"max_frames", 2}};
     int replies = 0;
     for (const char* cmd : commands)
         for (const char* name : names)

@@ -26,7 +26,8 @@ std::vector<Json> replyLines(const std::string& text) {
 using StreamServing = AutomationTest;
 
 TEST_F(StreamServing, EachLineGetsOneReplyLineAndQuitEndsTheSession) {
-    std::istringstream in("{\"id\": 1, \"cmd\": \"hello\"}\nnot json\n{\"id\": 2, \"cmd\": \"quit\"}\n{\"id\": 3, \"cmd\": \"hello\"}\n");
+    std::istringstream in(
+        "{\"id\": 1, \"cmd\": \"hello\"}\nnot json\n{\"id\": 2, \"cmd\": \"quit\"}\n{\"id\": 3, \"cmd\": \"hello\"}\n");
     std::ostringstream out;
     ServeStream(server, in, out);
     std::vector<Json> replies = replyLines(out.str());
@@ -76,7 +77,9 @@ public:
     }
     int read() const { return fd_[0]; }
     int write() const { return fd_[1]; }
-    void send(const std::string& text) const { EXPECT_EQ(::write(fd_[1], text.data(), text.size()), static_cast<ssize_t>(text.size())); }
+    void send(const std::string& text) const {
+        EXPECT_EQ(::write(fd_[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
     void closeWrite() {
         if (fd_[1] >= 0) ::close(fd_[1]);
         fd_[1] = -1;
@@ -154,7 +157,9 @@ public:
     ~Client() { ::close(fd_); }
     bool connected() const { return connected_; }
     int fd() const { return fd_; }
-    void send(const std::string& text) { EXPECT_EQ(::send(fd_, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size())); }
+    void send(const std::string& text) {
+        EXPECT_EQ(::send(fd_, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
+    }
     /// Polls the server and the socket in turns until a reply line arrives (or many turns pass).
     std::optional<Json> reply(AutomationTcpServer& server) {
         for (int turn = 0; turn < 2000; ++turn) {

@@ -23,15 +23,27 @@ TEST_F(Wait, ExistsWaitsUntilTheObjectIsActive) {
 }
 
 TEST_F(Wait, FieldWaitsUntilTheValueEqualsComparingNumbersByValue) {
-    EXPECT_EQ(ok({{"cmd", "wait"}, {"until", "field"}, {"object", "Player"}, {"component", "Counter"},
-                  {"field", "updates"}, {"equals", 10}})["frames"],
+    EXPECT_EQ(ok({{"cmd", "wait"},
+                  {"until", "field"},
+                  {"object", "Player"},
+                  {"component", "Counter"},
+                  {"field", "updates"},
+                  {"equals", 10}})["frames"],
               10);
     ok({{"cmd", "set"}, {"object", "Player"}, {"component", "Counter"}, {"field", "speed"}, {"value", 4}});
-    EXPECT_EQ(ok({{"cmd", "wait"}, {"until", "field"}, {"object", "Player"}, {"component", "Counter"},
-                  {"field", "speed"}, {"equals", 4.0}})["frames"],
+    EXPECT_EQ(ok({{"cmd", "wait"},
+                  {"until", "field"},
+                  {"object", "Player"},
+                  {"component", "Counter"},
+                  {"field", "speed"},
+                  {"equals", 4.0}})["frames"],
               0);
-    EXPECT_EQ(ok({{"cmd", "wait"}, {"until", "field"}, {"object", "Player"}, {"component", "Counter"},
-                  {"field", "display.text"}, {"equals", "17"}})["frames"],
+    EXPECT_EQ(ok({{"cmd", "wait"},
+                  {"until", "field"},
+                  {"object", "Player"},
+                  {"component", "Counter"},
+                  {"field", "display.text"},
+                  {"equals", "17"}})["frames"],
               0);
 }
 
@@ -45,8 +57,13 @@ TEST_F(Wait, SceneWaitsUntilTheSceneIsActiveAndNoLongerLoading) {
 }
 
 TEST_F(Wait, AConditionNotMetWithinMaxFramesTimesOutAfterExactlyThoseFrames) {
-    Json reply = send({{"cmd", "wait"}, {"until", "field"}, {"object", "Player"}, {"component", "Counter"},
-                       {"field", "updates"}, {"equals", -1}, {"max_frames", 5}});
+    Json reply = send({{"cmd", "wait"},
+                       {"until", "field"},
+                       {"object", "Player"},
+                       {"component", "Counter"},
+                       {"field", "updates"},
+                       {"equals", -1},
+                       {"max_frames", 5}});
     EXPECT_EQ(reply["error"]["type"], "timeout");
     EXPECT_NE(reply["error"]["message"].get<std::string>().find("updates is 5"), std::string::npos)
         << reply["error"]["message"];
@@ -72,7 +89,11 @@ TEST_F(Wait, MalformedWaitsFailBeforeAnyFramePasses) {
         {{{"cmd", "wait"}, {"until", "gone"}, {"object", "Crate"}, {"max_frames", -1}}, "bad_params"},
         {{{"cmd", "wait"}, {"until", "field"}, {"object", "Player"}, {"component", "Counter"}, {"field", "count"}},
          "bad_params"},
-        {{{"cmd", "wait"}, {"until", "field"}, {"object", "Player"}, {"component", "Counter"}, {"field", "nope"},
+        {{{"cmd", "wait"},
+          {"until", "field"},
+          {"object", "Player"},
+          {"component", "Counter"},
+          {"field", "nope"},
           {"equals", 1}},
          "no_field"},
         {{{"cmd", "wait"}, {"until", "scene"}, {"scene", "Moon"}}, "not_found"},

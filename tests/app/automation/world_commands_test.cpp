@@ -30,10 +30,14 @@ TEST_F(WorldCommands, StepBySecondsRunsWholeFramesUntilTheTimeHasPassedAndDefaul
 
 TEST_F(WorldCommands, StepRefusesIllTypedOrOutOfRangeParameters) {
     const Json cases[] = {
-        {{"cmd", "step"}, {"frames", -1}},     {{"cmd", "step"}, {"frames", 2.5}},
-        {{"cmd", "step"}, {"frames", "3"}},    {{"cmd", "step"}, {"frames", 1e12}},
-        {{"cmd", "step"}, {"seconds", -0.5}},  {{"cmd", "step"}, {"seconds", 1e30}},
-        {{"cmd", "step"}, {"dt", 0}},          {{"cmd", "step"}, {"dt", 5}},
+        {{"cmd", "step"}, {"frames", -1}},
+        {{"cmd", "step"}, {"frames", 2.5}},
+        {{"cmd", "step"}, {"frames", "3"}},
+        {{"cmd", "step"}, {"frames", 1e12}},
+        {{"cmd", "step"}, {"seconds", -0.5}},
+        {{"cmd", "step"}, {"seconds", 1e30}},
+        {{"cmd", "step"}, {"dt", 0}},
+        {{"cmd", "step"}, {"dt", 5}},
         {{"cmd", "step"}, {"frames", 1}, {"seconds", 1.0}},
     };
     for (const Json& c : cases) EXPECT_EQ(fails(c), "bad_params") << c.dump();

@@ -42,8 +42,8 @@ struct LookRig {
 };
 
 TEST(LookSteering, TheViewEndsOnTheTargetWhereverItIs) {
-    const engine::Vector3 targets[] = {{0, 1.75f, 10}, {10, 1.75f, 0},  {-3, 0.5f, -8},
-                                       {0, 6, 4},      {-7, 3, 0.5f}, {2, -1, 3}};
+    const engine::Vector3 targets[] = {{0, 1.75f, 10}, {10, 1.75f, 0}, {-3, 0.5f, -8},
+                                       {0, 6, 4},      {-7, 3, 0.5f},  {2, -1, 3}};
     for (const engine::Vector3& target : targets) {
         LookRig rig;
         rig.steer(target, 2.0f);

@@ -89,9 +89,8 @@ TEST(LaunchOptions, HelpListsTheOptions) {
     auto p = Parse({"--help"});
     ASSERT_TRUE(p.message);
     EXPECT_EQ(p.exitCode, 0);
-    for (const char* option :
-         {"--headless", "--autoplay", "--horde", "--save", "--screenshot", "--automation-port", "--record", "--replay",
-          "--time-limit"})
+    for (const char* option : {"--headless", "--autoplay", "--horde", "--save", "--screenshot", "--automation-port",
+                               "--record", "--replay", "--time-limit"})
         EXPECT_NE(p.message->find(option), std::string::npos) << option;
 }
 

@@ -93,8 +93,7 @@ Shot DrawAndRead(World& world, Window& window, Renderer& renderer, const std::st
 
 Shot RenderTest::shoot(const std::string& suffix) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return DrawAndRead(world, *window, *renderer,
-                       std::string(info->test_suite_name()) + "." + info->name() + suffix);
+    return DrawAndRead(world, *window, *renderer, std::string(info->test_suite_name()) + "." + info->name() + suffix);
 }
 
 }  // namespace zedtest

@@ -40,9 +40,9 @@ TEST_F(DrawListTest, KeepsWhatIsInsideTheFrustumAndDropsTheRest) {
         Vector3 position;
         bool seen;
     };
-    const Case cases[] = {{{0, 0, 5}, true},      {{0, 0, -5}, false},  {{0, 0, 150}, false},
-                          {{30, 0, 5}, false},    {{0, 0, 0.5f}, true}, {{2.6f, 0, 5}, true},
-                          {{0, 0, 100.3f}, true}};  // straddles the far plane
+    const Case cases[] = {
+        {{0, 0, 5}, true},    {{0, 0, -5}, false},  {{0, 0, 150}, false},  {{30, 0, 5}, false},
+        {{0, 0, 0.5f}, true}, {{2.6f, 0, 5}, true}, {{0, 0, 100.3f}, true}};  // straddles the far plane
     for (const Case& c : cases) {
         World::BuildScope scope(world);
         for (GameObject* go : world.FindGameObjectsWithTag("Untagged"))
@@ -75,7 +75,9 @@ TEST_F(DrawListTest, OpaqueGroupByMeshFrontToBackAndTransparentBackToFront) {
     ASSERT_EQ(list.transparent.size(), 2u);
     for (std::size_t i = 1; i < list.opaque.size(); ++i) {
         const auto &a = list.opaque[i - 1], &b = list.opaque[i];
-        if (a.mesh == b.mesh) { EXPECT_LT(a.viewDepth, b.viewDepth); }
+        if (a.mesh == b.mesh) {
+            EXPECT_LT(a.viewDepth, b.viewDepth);
+        }
     }
     EXPECT_TRUE(list.opaque[0].mesh == list.opaque[1].mesh || list.opaque[1].mesh == list.opaque[2].mesh)
         << "the two boxes sit next to each other";

@@ -57,8 +57,8 @@ protected:
             MeshRenderer* mesh = torso ? torso->GetComponent<MeshRenderer>() : nullptr;
             if (!mesh) continue;
             Vector3 p = camera->WorldToScreenPoint(torso->transform().TransformPoint(mesh->offset));
-            const bool inside = p.z > 1 && p.z < kNear && p.x > kWidth * 0.1f && p.x < kWidth * 0.9f && p.y > kHeight * 0.15f &&
-                                p.y < kHeight * 0.85f;
+            const bool inside = p.z > 1 && p.z < kNear && p.x > kWidth * 0.1f && p.x < kWidth * 0.9f &&
+                                p.y > kHeight * 0.15f && p.y < kHeight * 0.85f;
             if (inside && (!best || p.z < best->screen.z)) best = ZombieInView{zombie, mesh, p};
         }
         return best;

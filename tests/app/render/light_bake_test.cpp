@@ -109,7 +109,8 @@ TEST_F(LightBakeTest, TrianglesFaceOutwardsClockwise) {
     for (const BakedChunk& chunk : scene->chunks)
         for (std::size_t i = 0; i + 2 < chunk.indices.size(); i += 3) {
             const BakedVertex& a = chunk.vertices[chunk.indices[i]];
-            const Vector3 b = chunk.vertices[chunk.indices[i + 1]].position, c = chunk.vertices[chunk.indices[i + 2]].position;
+            const Vector3 b = chunk.vertices[chunk.indices[i + 1]].position,
+                          c = chunk.vertices[chunk.indices[i + 2]].position;
             EXPECT_GT(Vector3::Dot(Vector3::Cross(b - a.position, c - a.position), a.normal), 0);
             ++checked;
         }

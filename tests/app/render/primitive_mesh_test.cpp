@@ -97,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest, ::testing::ValuesIn(kShapes)
 TEST(SmoothPrimitiveTest, CurvedSurfacesShareNormalsAcrossTriangles) {
     // A smooth sphere's normals point from the centre through each vertex; flat ones do not.
     MeshGeometry smooth = BuildPrimitiveMesh(PrimitiveShape::Sphere, true);
-    for (const MeshVertex& v : smooth.vertices)
-        EXPECT_NEAR(Vector3::Dot(v.normal, v.position.normalized()), 1, 1e-4f);
+    for (const MeshVertex& v : smooth.vertices) EXPECT_NEAR(Vector3::Dot(v.normal, v.position.normalized()), 1, 1e-4f);
     MeshGeometry flat = BuildPrimitiveMesh(PrimitiveShape::Sphere, false);
     int offCentre = 0;
     for (const MeshVertex& v : flat.vertices)

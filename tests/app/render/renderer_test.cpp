@@ -89,11 +89,14 @@ TEST_F(SceneRenderTest, DepthClearingCameraDrawsOverTheMainViewWithItsOwnMask) {
         c.fieldOfView = 40;
         c.nearClipPlane = 0.05f;
     });
-    addShape("Gun", PrimitiveShape::Box, {100.25f, -0.15f, 1}, {0.2f, 0.2f, 0.2f}, Color(0.1f, 0.9f, 0.1f)).setLayer(kWeaponLayer);
+    addShape("Gun", PrimitiveShape::Box, {100.25f, -0.15f, 1}, {0.2f, 0.2f, 0.2f}, Color(0.1f, 0.9f, 0.1f))
+        .setLayer(kWeaponLayer);
     Shot shot = shoot();
 
-    EXPECT_EQ(dominantChannel(shot.at(weapon.WorldToScreenPoint({100.25f, -0.15f, 1}))), 1) << "the weapon draws on top";
-    EXPECT_EQ(dominantChannel(shot.at(main.WorldToScreenPoint({-1.2f, 1.6f, 6}))), 0) << "the main view shows around it";
+    EXPECT_EQ(dominantChannel(shot.at(weapon.WorldToScreenPoint({100.25f, -0.15f, 1}))), 1)
+        << "the weapon draws on top";
+    EXPECT_EQ(dominantChannel(shot.at(main.WorldToScreenPoint({-1.2f, 1.6f, 6}))), 0)
+        << "the main view shows around it";
     EXPECT_NE(dominantChannel(shot.at(main.WorldToScreenPoint({-2, 1, 4}))), 2)
         << "the main camera leaves out layers outside its mask";
 }

@@ -70,7 +70,8 @@ TEST_F(UiRenderTest, PanelFillsExactlyItsLayoutRect) {
     ASSERT_TRUE(rect.has_value());
     for (float fx : {0.02f, 0.5f, 0.98f})
         for (float fy : {0.02f, 0.5f, 0.98f}) {
-            Color c = shot.at(static_cast<int>(rect->x + rect->width * fx), static_cast<int>(rect->y + rect->height * fy));
+            Color c = shot.at(static_cast<int>(rect->x + rect->width * fx),
+                              static_cast<int>(rect->y + rect->height * fy));
             EXPECT_LT(ColorDistance(c, magenta), 0.02f) << fx << ", " << fy;
         }
     const int outside[][2] = {{static_cast<int>(rect->x) - 2, static_cast<int>(rect->center().y)},
@@ -97,7 +98,8 @@ TEST_F(UiRenderTest, ScaledCanvasDrawsWhereLayoutPutsTheElement) {
     ASSERT_TRUE(rect.has_value());
     EXPECT_NEAR(rect->width, 150, 0.5f) << "half the reference resolution, half the size";
     EXPECT_TRUE(lit(shot.at(static_cast<int>(rect->x) + 1, static_cast<int>(rect->y) + 1)));
-    EXPECT_TRUE(lit(shot.at(static_cast<int>(rect->x + rect->width) - 2, static_cast<int>(rect->y + rect->height) - 2)));
+    EXPECT_TRUE(
+        lit(shot.at(static_cast<int>(rect->x + rect->width) - 2, static_cast<int>(rect->y + rect->height) - 2)));
     EXPECT_FALSE(lit(shot.at(static_cast<int>(rect->x) - 2, static_cast<int>(rect->y) - 2)));
 }
 
@@ -118,8 +120,10 @@ TEST_F(UiRenderTest, FilledImageShowsWhatItsFillCovers) {
         int origin;
         float amount;
     };
-    const Case cases[] = {{FillMethod::Horizontal, 0, 0.3f}, {FillMethod::Horizontal, 1, 0.6f},
-                          {FillMethod::Vertical, 0, 0.45f},  {FillMethod::Radial360, 0, 0.35f},
+    const Case cases[] = {{FillMethod::Horizontal, 0, 0.3f},
+                          {FillMethod::Horizontal, 1, 0.6f},
+                          {FillMethod::Vertical, 0, 0.45f},
+                          {FillMethod::Radial360, 0, 0.35f},
                           {FillMethod::Radial360, 2, 0.8f}};
     Image& image = panel("Bar", {120, 40, 280, 280}, Color::white());
     image.type = ImageType::Filled;
@@ -134,7 +138,8 @@ TEST_F(UiRenderTest, FilledImageShowsWhatItsFillCovers) {
         for (int x = static_cast<int>(r.x) + 7; x < r.x + r.width; x += 23)
             for (int y = static_cast<int>(r.y) + 5; y < r.y + r.height; y += 19) {
                 // The pixel's centre, as the rasteriser samples it.
-                Vector2 uv((static_cast<float>(x) + 0.5f - r.x) / r.width, (static_cast<float>(y) + 0.5f - r.y) / r.height);
+                Vector2 uv((static_cast<float>(x) + 0.5f - r.x) / r.width,
+                           (static_cast<float>(y) + 0.5f - r.y) / r.height);
                 if (lit(shot.at(x, y)) != image.Covers(uv)) ++mismatches;
             }
         EXPECT_EQ(mismatches, 0) << "fill method " << static_cast<int>(c.method) << " origin " << c.origin;
@@ -179,7 +184,9 @@ TEST_F(UiRenderTest, TextDrawsInsideItsRectOnTheAlignedSide) {
             }
         EXPECT_GT(inside, 200) << "glyphs were drawn";
         EXPECT_EQ(outside, 0);
-        if (inside > 0) { EXPECT_EQ(sumX / inside < r.center().x, c.leftHalf); }
+        if (inside > 0) {
+            EXPECT_EQ(sumX / inside < r.center().x, c.leftHalf);
+        }
     }
 }
 

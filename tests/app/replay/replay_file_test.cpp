@@ -36,12 +36,12 @@ TEST_F(ReplayFile, EveryWriteKindFloatAndStoreValueReadsBackBitForBit) {
     replay.store = {{"dollars", int32_t{-7}}, {"Sensitivity", 1.0f / 3.0f}, {"name", std::string("a \"b\"\n")}};
     replay.frames.push_back({1.0f / 60.0f, {AxisWrite{"Mouse X", 0.1f + 1e-7f}, ButtonWrite{"Fire1", true}}, 1});
     replay.frames.push_back({1.0f / 60.0f, {}, 0xffffffffffffffffull});
-    replay.frames.push_back({1.0f / 30.0f,
-                             {KeyWrite{engine::KeyCode::LeftBracket, true}, KeyWrite{engine::KeyCode::K, false},
-                              TapAt{{640.25f, 359.75f}},
-                              TouchesWrite{{engine::Touch{0, {1.5f, 2.5f}, {0.125f, -3}, engine::TouchPhase::Began},
-                                            engine::Touch{4, {9, 8}, {0, 0}, engine::TouchPhase::Canceled}}}},
-                             0x0123456789abcdefull});
+    replay.frames.push_back(
+        {1.0f / 30.0f,
+         {KeyWrite{engine::KeyCode::LeftBracket, true}, KeyWrite{engine::KeyCode::K, false}, TapAt{{640.25f, 359.75f}},
+          TouchesWrite{{engine::Touch{0, {1.5f, 2.5f}, {0.125f, -3}, engine::TouchPhase::Began},
+                        engine::Touch{4, {9, 8}, {0, 0}, engine::TouchPhase::Canceled}}}},
+         0x0123456789abcdefull});
 
     ASSERT_EQ(SaveReplay(replay, path), std::nullopt);
     engine::Result<Replay> read = LoadReplay(path);
@@ -81,7 +81,8 @@ TEST_F(ReplayFile, BadFilesAreErrorsNamingTheLine) {
         {{"not json"}, ":1:"},
         {{R"({"zedline_replay":2,"seed":1})"}, ":1:"},
         {{R"({"zedline_replay":1,"seed":1,"level":"chess","zone":0,"timeLimit":1,"levelStartFrame":0})"}, ":1:"},
-        {{R"({"zedline_replay":1,"seed":1,"level":"survival","zone":0,"timeLimit":1,"levelStartFrame":0,"horde":"many"})"}, ":1:"},
+        {{R"({"zedline_replay":1,"seed":1,"level":"survival","zone":0,"timeLimit":1,"levelStartFrame":0,"horde":"many"})"},
+         ":1:"},
         {{kHeader, R"({"h":"00"})"}, ":2:"},
         {{kHeader, R"({"h":"0000000000000001"})"}, ":2:"},  // no dt on the first frame
         {{kHeader, R"({"dt":0.1,"h":"0000000000000001"})", R"({"in":[["jump"]],"h":"0000000000000001"})"}, ":3:"},

@@ -39,8 +39,14 @@ TEST(WorldHash, EqualWorldsHashEqualAndEachTrackedChangeShows) {
     EXPECT_EQ(FreshHash(), reference);
 
     const std::vector<std::pair<const char*, std::function<void(SmallWorld&)>>> changes = {
-        {"a position", [](SmallWorld& w) { w.zombie->transform().setPosition({1, 0, 2.0001f}); }},
-        {"a rotation", [](SmallWorld& w) { w.zombie->transform().setEulerAngles({0, 1, 0}); }},
+        {"a position",
+         [](SmallWorld& w) {
+             w.zombie->transform().setPosition({1, 0, 2.0001f});
+         }},
+        {"a rotation",
+         [](SmallWorld& w) {
+             w.zombie->transform().setEulerAngles({0, 1, 0});
+         }},
         {"a health", [](SmallWorld& w) { w.zombie->GetComponent<game::DamageManager>()->hp -= 1; }},
         {"a text", [](SmallWorld& w) { w.label->text = "4/5"; }},
         {"a key", [](SmallWorld& w) { w.world.store().setInt("dollars", 101); }},

@@ -57,8 +57,8 @@ public:
     }
     /// Zone 0's next level: the main screen's way to the map, the zone, its Play, weapon selection's Play.
     ::testing::AssertionResult PlayFirstStage() {
-        return Play({"PlayStage", "/MainCanvas/LevelSelection/Body/Map/Zone0", "/MainCanvas/LevelSelection/Body/SidePanel/Play",
-                     "/MainCanvas/WeaponSelection/Body/Play"});
+        return Play({"PlayStage", "/MainCanvas/LevelSelection/Body/Map/Zone0",
+                     "/MainCanvas/LevelSelection/Body/SidePanel/Play", "/MainCanvas/WeaponSelection/Body/Play"});
     }
     ::testing::AssertionResult PlayBonus() { return Play({"PlayBonus"}, true); }
     ::testing::AssertionResult PlaySurvival() { return Play({"PlaySurvival"}, true); }

@@ -31,9 +31,14 @@ TEST_F(SdlInputMapperTest, MovementKeysDriveHorizontalAndVertical) {
         std::vector<SDL_Keycode> held;
         float horizontal, vertical;
     };
-    const Case cases[] = {{{SDLK_w}, 0, 1},          {{SDLK_s}, 0, -1},          {{SDLK_a}, -1, 0},
-                          {{SDLK_d}, 1, 0},          {{SDLK_w, SDLK_d}, 1, 1},   {{SDLK_a, SDLK_d}, 0, 0},
-                          {{SDLK_UP, SDLK_LEFT}, -1, 1}, {{SDLK_DOWN, SDLK_RIGHT}, 1, -1}};
+    const Case cases[] = {{{SDLK_w}, 0, 1},
+                          {{SDLK_s}, 0, -1},
+                          {{SDLK_a}, -1, 0},
+                          {{SDLK_d}, 1, 0},
+                          {{SDLK_w, SDLK_d}, 1, 1},
+                          {{SDLK_a, SDLK_d}, 0, 0},
+                          {{SDLK_UP, SDLK_LEFT}, -1, 1},
+                          {{SDLK_DOWN, SDLK_RIGHT}, 1, -1}};
     for (const Case& c : cases) {
         for (SDL_Keycode k : c.held) send(keyEvent(k, true));
         nextFrame();
@@ -51,8 +56,8 @@ TEST_F(SdlInputMapperTest, ActionKeysPressTheirNamedButtons) {
         SDL_Keycode key;
         const char* button;
     };
-    const Case cases[] = {{SDLK_r, "Reload"}, {SDLK_g, "ThrowGrenade"}, {SDLK_v, "Melee"}, {SDLK_c, "Crouch"},
-                          {SDLK_SPACE, "Jump"}, {SDLK_LSHIFT, "Fire2"}, {SDLK_RSHIFT, "Fire2"}};
+    const Case cases[] = {{SDLK_r, "Reload"},   {SDLK_g, "ThrowGrenade"}, {SDLK_v, "Melee"},     {SDLK_c, "Crouch"},
+                          {SDLK_SPACE, "Jump"}, {SDLK_LSHIFT, "Fire2"},   {SDLK_RSHIFT, "Fire2"}};
     for (const Case& c : cases) {
         send(keyEvent(c.key, true));
         nextFrame();
@@ -70,10 +75,14 @@ TEST_F(SdlInputMapperTest, KeysAlsoSetTheirKeyCodes) {
         SDL_Keycode key;
         KeyCode code;
     };
-    const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape},   {SDLK_LEFTBRACKET, KeyCode::LeftBracket},
-                          {SDLK_k, KeyCode::K},             {SDLK_3, KeyCode::Alpha3},
-                          {SDLK_F5, KeyCode::F5},           {SDLK_UP, KeyCode::UpArrow},
-                          {SDLK_LSHIFT, KeyCode::LeftShift}, {SDLK_RETURN, KeyCode::Return}};
+    const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape},
+                          {SDLK_LEFTBRACKET, KeyCode::LeftBracket},
+                          {SDLK_k, KeyCode::K},
+                          {SDLK_3, KeyCode::Alpha3},
+                          {SDLK_F5, KeyCode::F5},
+                          {SDLK_UP, KeyCode::UpArrow},
+                          {SDLK_LSHIFT, KeyCode::LeftShift},
+                          {SDLK_RETURN, KeyCode::Return}};
     for (const Case& c : cases) {
         send(keyEvent(c.key, true));
         nextFrame();
@@ -211,7 +220,8 @@ TEST_F(SdlInputMapperTest, ControllerSticksMoveAndLook) {
     nextFrame(0.5f);
     EXPECT_FLOAT_EQ(input.GetAxisRaw("Horizontal"), 1);
     EXPECT_FLOAT_EQ(input.GetAxisRaw("Vertical"), 1);
-    EXPECT_FLOAT_EQ(input.GetAxisRaw("Mouse X"), -bindings.stickLookSpeed * 0.5f) << "look speed scales with frame time";
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Mouse X"), -bindings.stickLookSpeed * 0.5f)
+        << "look speed scales with frame time";
     send(stickAxis(SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(32767 * bindings.stickDeadZone * 0.5f)));
     nextFrame();
     EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0) << "inside the dead zone";
@@ -255,9 +265,9 @@ TEST_F(SdlInputMapperTest, TheDpadAAndBAlsoPressTheMenusNavigationButtons) {
         Uint8 button;
         const char* name;
     };
-    const Case cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_UP, "UIUp"},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "UIDown"},
-                          {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "UILeft"},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "UIRight"},
-                          {SDL_CONTROLLER_BUTTON_A, "Submit"},           {SDL_CONTROLLER_BUTTON_B, "Cancel"}};
+    const Case cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_UP, "UIUp"},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "UIDown"},
+                          {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "UILeft"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "UIRight"},
+                          {SDL_CONTROLLER_BUTTON_A, "Submit"},         {SDL_CONTROLLER_BUTTON_B, "Cancel"}};
     for (const Case& c : cases) {
         send(padButton(c.button, true));
         nextFrame();

@@ -35,9 +35,7 @@ protected:
         frame({});
     }
     /// A finger event at screen point `at` (pixels, y up), in SDL's window fractions (y down).
-    static SDL_Event Finger(Uint32 type, Vector2 at) {
-        return finger(type, 1, at.x / kWidth, 1 - at.y / kHeight);
-    }
+    static SDL_Event Finger(Uint32 type, Vector2 at) { return finger(type, 1, at.x / kWidth, 1 - at.y / kHeight); }
     void frame(std::initializer_list<SDL_Event> events) {
         for (const SDL_Event& e : events) mapper.handle(e, world.input());
         mapper.endEvents(world.input(), 1.0f / 60.0f);

@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadAsset{"absurd speed", R"({"states": [{"name": "Idle", "length": 1, "speed": -1e9}]})", "state 'Idle'",
                  "out of range (at most 100)"},
         BadAsset{"absurd exit time", R"({)" STATES R"(, "transitions": [{"from": "Idle", "to": "Walk",
-                 "hasExitTime": true, "exitTime": 1e12}]})", "transition #0", "exit time 999999995904 is out of range"},
+                 "hasExitTime": true, "exitTime": 1e12}]})",
+                 "transition #0", "exit time 999999995904 is out of range"},
         BadAsset{"root not an object", R"([1, 2])", "controller", "must be an object"},
         BadAsset{"no states", R"({"states": []})", "layer 'Base Layer'", "needs at least one state"},
         BadAsset{"no layers", R"({"layers": []})", "controller", "needs at least one layer"},
@@ -99,16 +100,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "events": [{"time": 1.5, "operation": "Step"}]}]})",
                  "state 'Idle' event #0", "outside the clip"},
         BadAsset{"event without operation", R"({"states": [{"name": "Idle", "length": 1,
-                 "events": [{"time": 0.5}]}]})", "event #0", "needs 'operation'"},
+                 "events": [{"time": 0.5}]}]})",
+                 "event #0", "needs 'operation'"},
         BadAsset{"unknown parameter type", R"({"parameters": [{"name": "x", "type": "double"}], )" STATES "}",
                  "parameter 'x'", "is not float, int, bool or trigger"},
-        BadAsset{"duplicate parameter", R"({"parameters": [{"name": "x", "type": "int"}, {"name": "x", "type": "bool"}], )" STATES "}",
+        BadAsset{"duplicate parameter",
+                 R"({"parameters": [{"name": "x", "type": "int"}, {"name": "x", "type": "bool"}], )" STATES "}",
                  "parameter 'x'", "defined twice"},
-        BadAsset{"trigger with default", R"({"parameters": [{"name": "t", "type": "trigger", "default": true}], )" STATES "}",
-                 "parameter 't'", "no default"},
-        BadAsset{"unknown target", R"({)" STATES R"(, "transitions": [{"from": "Idle", "to": "Run", "hasExitTime": true}]})",
+        BadAsset{"trigger with default",
+                 R"({"parameters": [{"name": "t", "type": "trigger", "default": true}], )" STATES "}", "parameter 't'",
+                 "no default"},
+        BadAsset{"unknown target",
+                 R"({)" STATES R"(, "transitions": [{"from": "Idle", "to": "Run", "hasExitTime": true}]})",
                  "transition #0 (Idle -> Run)", "target state 'Run' does not exist"},
-        BadAsset{"unknown source", R"({)" STATES R"(, "transitions": [{"from": "Jog", "to": "Walk", "hasExitTime": true}]})",
+        BadAsset{"unknown source",
+                 R"({)" STATES R"(, "transitions": [{"from": "Jog", "to": "Walk", "hasExitTime": true}]})",
                  "transition #0", "source state 'Jog' does not exist"},
         BadAsset{"unknown condition parameter", R"({)" STATES R"(, "transitions": [{"from": "Idle", "to": "Walk",
                  "conditions": [{"parameter": "speed", "mode": "greater", "threshold": 1}]}]})",
@@ -122,15 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadAsset{"comparison without threshold", R"({"parameters": [{"name": "n", "type": "int"}], )" STATES R"(,
                  "transitions": [{"from": "Idle", "to": "Walk", "conditions": [{"parameter": "n", "mode": "equals"}]}]})",
                  "condition #0", "needs 'threshold'"},
-        BadAsset{"transition that can never wait", R"({)" STATES R"(, "transitions": [{"from": "Idle", "to": "Walk"}]})",
-                 "transition #0", "needs a condition or an exit time"},
+        BadAsset{"transition that can never wait",
+                 R"({)" STATES R"(, "transitions": [{"from": "Idle", "to": "Walk"}]})", "transition #0",
+                 "needs a condition or an exit time"},
         BadAsset{"negative duration", R"({)" STATES R"(, "transitions": [{"from": "Idle", "to": "Walk",
-                 "hasExitTime": true, "duration": -1}]})", "transition #0", "duration must not be negative"},
+                 "hasExitTime": true, "duration": -1}]})",
+                 "transition #0", "duration must not be negative"},
         BadAsset{"speed parameter not float", R"({"parameters": [{"name": "n", "type": "int"}],
                  "states": [{"name": "Idle", "length": 1, "speedParameter": "n"}]})",
                  "state 'Idle'", "speed parameter 'n' is not a float"},
         BadAsset{"root motion not a vector", R"({"states": [{"name": "Idle", "length": 1,
-                 "rootMotion": {"velocity": [0, 1]}}]})", "state 'Idle' rootMotion", "array of 3 numbers"},
+                 "rootMotion": {"velocity": [0, 1]}}]})",
+                 "state 'Idle' rootMotion", "array of 3 numbers"},
         BadAsset{"layers and top-level states", R"({"layers": [], )" STATES "}", "controller", "has both"}));
 
 #undef STATES
@@ -167,7 +176,8 @@ TEST(AnimatorControllerLoading, ControllersBuiltInCodeAreCheckedTheSameWay) {
     def.layers.push_back({"Base", "", {AnimatorStateDef{.name = "Shut", .length = -1}}, {}});
     AnimatorControllerResult r = AnimatorController::Create(def, "door (code)");
     EXPECT_FALSE(r);
-    EXPECT_NE(r.error().find("door (code): layer 'Base' state 'Shut': length must be greater than 0"), std::string::npos)
+    EXPECT_NE(r.error().find("door (code): layer 'Base' state 'Shut': length must be greater than 0"),
+              std::string::npos)
         << r.error();
 }
 

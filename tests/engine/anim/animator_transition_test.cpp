@@ -48,7 +48,8 @@ const char* kDoor = R"({"parameters": [{"name": "Go", "type": "trigger"}, {"name
 
 TEST(AnimatorTriggers, ATriggerNoTransitionCanUseStaysSetUntilOneCan) {
     World world;
-    auto& a = world.CreateObject("door").AddComponent<Animator>([](Animator& x) { x.controller = ParseController(kDoor); });
+    auto& a = world.CreateObject("door").AddComponent<Animator>(
+        [](Animator& x) { x.controller = ParseController(kDoor); });
     a.SetTrigger("Go");
     world.StepFrames(30);
     EXPECT_EQ(a.GetCurrentStateInfo().name, "A");
@@ -61,7 +62,8 @@ TEST(AnimatorTriggers, ATriggerNoTransitionCanUseStaysSetUntilOneCan) {
 
 TEST(AnimatorTriggers, AResetTriggerIsNotUsed) {
     World world;
-    auto& a = world.CreateObject("door").AddComponent<Animator>([](Animator& x) { x.controller = ParseController(kDoor); });
+    auto& a = world.CreateObject("door").AddComponent<Animator>(
+        [](Animator& x) { x.controller = ParseController(kDoor); });
     a.Play("B");
     a.SetTrigger("Go");
     a.ResetTrigger("Go");
@@ -133,15 +135,18 @@ TEST_P(AnimatorConditions, ATransitionIsTakenWhenAllItsConditionsHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, AnimatorConditions,
-    ::testing::Values(ConditionCase{"defaults hold none", [](Animator&) {}, "Start"},
-                      ConditionCase{"float above threshold and int equal", [](Animator& a) { a.SetFloat("f", 1.5f); }, "Fast"},
-                      ConditionCase{"float above but int differs", [](Animator& a) {
-                                        a.SetFloat("f", 1.5f);
-                                        a.SetInteger("n", 4);
-                                    }, "Other"},
-                      ConditionCase{"a threshold itself is not above", [](Animator& a) { a.SetFloat("f", 1.0f); }, "Start"},
-                      ConditionCase{"float below threshold", [](Animator& a) { a.SetFloat("f", 0.05f); }, "Slow"},
-                      ConditionCase{"bool cleared", [](Animator& a) { a.SetBool("b", false); }, "Off"}));
+    ::testing::Values(
+        ConditionCase{"defaults hold none", [](Animator&) {}, "Start"},
+        ConditionCase{"float above threshold and int equal", [](Animator& a) { a.SetFloat("f", 1.5f); }, "Fast"},
+        ConditionCase{"float above but int differs",
+                      [](Animator& a) {
+                          a.SetFloat("f", 1.5f);
+                          a.SetInteger("n", 4);
+                      },
+                      "Other"},
+        ConditionCase{"a threshold itself is not above", [](Animator& a) { a.SetFloat("f", 1.0f); }, "Start"},
+        ConditionCase{"float below threshold", [](Animator& a) { a.SetFloat("f", 0.05f); }, "Slow"},
+        ConditionCase{"bool cleared", [](Animator& a) { a.SetBool("b", false); }, "Off"}));
 
 TEST_F(AnimatorTransitions, PlaySwitchesAtOnceAndCrossFadeBlendsForItsDuration) {
     EXPECT_TRUE(animator.Play("Attack"));

@@ -31,16 +31,15 @@ TEST_P(EventSweepCases, PassesEachEventOncePerPassInPlaybackOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sweeps, EventSweepCases,
-    ::testing::Values(
-        SweepCase{"first sweep includes the start", false, 0, 0.2, true, {0}},
-        SweepCase{"later sweeps exclude the start", false, 0, 0.2, false, {}},
-        SweepCase{"the end of the window is included", false, 0.2, 0.5, false, {0.5}},
-        SweepCase{"a clip that does not loop passes its events once", false, 0.2, 3.0, false, {0.5, 1}},
-        SweepCase{"a loop passes its events every length", true, 0.2, 2.2, false, {0.5, 1, 1, 1.5, 2, 2}},
-        SweepCase{"consecutive sweeps split a pass exactly once", true, 0.9, 1.0, false, {1, 1}},
-        SweepCase{"and the next sweep does not repeat it", true, 1.0, 1.1, false, {}},
-        SweepCase{"backward playback passes events in reverse", false, 1.0, 0.4, true, {1, 0.5}},
-        SweepCase{"no movement passes nothing", true, 0.5, 0.5, true, {}}));
+    ::testing::Values(SweepCase{"first sweep includes the start", false, 0, 0.2, true, {0}},
+                      SweepCase{"later sweeps exclude the start", false, 0, 0.2, false, {}},
+                      SweepCase{"the end of the window is included", false, 0.2, 0.5, false, {0.5}},
+                      SweepCase{"a clip that does not loop passes its events once", false, 0.2, 3.0, false, {0.5, 1}},
+                      SweepCase{"a loop passes its events every length", true, 0.2, 2.2, false, {0.5, 1, 1, 1.5, 2, 2}},
+                      SweepCase{"consecutive sweeps split a pass exactly once", true, 0.9, 1.0, false, {1, 1}},
+                      SweepCase{"and the next sweep does not repeat it", true, 1.0, 1.1, false, {}},
+                      SweepCase{"backward playback passes events in reverse", false, 1.0, 0.4, true, {1, 0.5}},
+                      SweepCase{"no movement passes nothing", true, 0.5, 0.5, true, {}}));
 
 TEST(EventSweep, EventsAtTheSameTimeKeepTheirListedOrder) {
     std::vector<AnimationEvent> events{{0.3f, "b", {}}, {0.3f, "a", {}}};

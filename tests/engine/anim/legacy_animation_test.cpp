@@ -98,9 +98,8 @@ TEST_F(Legacy, TheDefaultClipIsOneOfTheClipsAndPlayWithoutANamePlaysIt) {
 }
 
 TEST_F(Legacy, PlayAutomaticallyStartsTheDefaultClipWhenEnabled) {
-    auto& arm = world.CreateObject("arm").AddComponent<LegacyAnimation>([](LegacyAnimation& a) {
-        a.clip = Clip("throwAnim", 0.8f);
-    });
+    auto& arm = world.CreateObject("arm").AddComponent<LegacyAnimation>(
+        [](LegacyAnimation& a) { a.clip = Clip("throwAnim", 0.8f); });
     EXPECT_TRUE(arm.IsPlaying("throwAnim"));
     arm.gameObject().SetActive(false);
     EXPECT_FALSE(arm.isPlaying()) << "deactivating stops the clips";

@@ -13,7 +13,8 @@ void BuildBody(World& world, GameObject& root) {
     GameObject& torso = world.CreateObject("torso", &root);
     torso.transform().setLocalPosition({0, 1.2f, 0});
     for (const char* name : {"head", "armL", "armR"}) world.CreateObject(name, &torso);
-    for (const char* name : {"legL", "legR"}) world.CreateObject(name, &root).transform().setLocalPosition({0, 0.9f, 0});
+    for (const char* name : {"legL", "legR"})
+        world.CreateObject(name, &root).transform().setLocalPosition({0, 0.9f, 0});
 }
 
 Transform& Part(GameObject& root, const char* name) { return *root.transform().FindDeep(name); }
@@ -27,9 +28,8 @@ float AngleFromRest(GameObject& root, const char* name) {
 
 class ZombiePose : public ZombieFixture {
 protected:
-    PoseRig& rig = zombie.AddComponent<PoseRig>([](PoseRig& r) {
-        r.library = std::make_shared<const PoseLibrary>(HumanoidPoses({.armsForward = 70}));
-    });
+    PoseRig& rig = zombie.AddComponent<PoseRig>(
+        [](PoseRig& r) { r.library = std::make_shared<const PoseLibrary>(HumanoidPoses({.armsForward = 70})); });
     void SetUp() override { BuildBody(world, zombie); }
 };
 
@@ -94,8 +94,8 @@ TEST(PoseRig, AWeaponsReloadDropsTheMagazineAndPutsItBackWhenTheClipEnds) {
     magazine.transform().setLocalPosition(rest);
     auto& anim = weapon.AddComponent<LegacyAnimation>([](LegacyAnimation& a) {
         a.playAutomatically = false;
-        a.AddClip(std::make_shared<const AnimationClip>(AnimationClip{.name = "reload_pistol", .length = 1.0f,
-                                                                      .pose = "reload"}));
+        a.AddClip(std::make_shared<const AnimationClip>(
+            AnimationClip{.name = "reload_pistol", .length = 1.0f, .pose = "reload"}));
     });
     weapon.AddComponent<PoseRig>([](PoseRig& r) { r.library = std::make_shared<const PoseLibrary>(WeaponPoses()); });
     anim.Play("reload_pistol");

@@ -44,7 +44,8 @@ TEST_P(PlayingEnds, OnceTheClipLengthOverThePitchHasPassed) {
 
 INSTANTIATE_TEST_SUITE_P(LengthsAndPitches, PlayingEnds,
                          ::testing::Values(EndCase{100, 100, 1}, EndCase{100, 100, 2}, EndCase{100, 100, 0.5f},
-                                           EndCase{22050, 22050, 1.5f}, EndCase{300, 100, 1}, EndCase{11025, 44100, 1}));
+                                           EndCase{22050, 22050, 1.5f}, EndCase{300, 100, 1},
+                                           EndCase{11025, 44100, 1}));
 
 class SourcePlayback : public ::testing::Test {
 protected:

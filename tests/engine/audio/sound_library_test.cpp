@@ -12,15 +12,17 @@ namespace engine::test {
 namespace {
 
 const char* const kGameSounds[] = {
-    "shot_pistol", "shot_smg", "shot_rifle", "shot_shotgun", "shot_sniper", "shot_machinegun", "shot_blaster",
-    "dry_click", "reload", "pump", "bolt", "ready", "switch", "button_click", "popup", "zombie_groan_1",
-    "zombie_groan_2", "zombie_groan_3", "zombie_attack", "zombie_death", "player_hurt", "player_hurt_2", "step_walk", "step_run",
-    "step_crouch", "step_climb", "jump", "land", "wave_warning", "rank_up", "level_won", "level_lost", "music_1",
-    "music_2", "explosion", "grenade_throw", "melee_swing", "pickup", "coin",
+    "shot_pistol",   "shot_smg",     "shot_rifle",  "shot_shotgun",   "shot_sniper",    "shot_machinegun",
+    "shot_blaster",  "dry_click",    "reload",      "pump",           "bolt",           "ready",
+    "switch",        "button_click", "popup",       "zombie_groan_1", "zombie_groan_2", "zombie_groan_3",
+    "zombie_attack", "zombie_death", "player_hurt", "player_hurt_2",  "step_walk",      "step_run",
+    "step_crouch",   "step_climb",   "jump",        "land",           "wave_warning",   "rank_up",
+    "level_won",     "level_lost",   "music_1",     "music_2",        "explosion",      "grenade_throw",
+    "melee_swing",   "pickup",       "coin",
 };
 
-const char* const kLoops[] = {"step_walk", "step_run", "step_crouch", "step_climb", "wave_warning", "music_1",
-                              "music_2"};
+const char* const kLoops[] = {"step_walk",    "step_run", "step_crouch", "step_climb",
+                              "wave_warning", "music_1",  "music_2"};
 
 TEST(SoundLibrary, HasEverySoundTheGamePlaysWithSoundInIt) {
     const SoundLibrary& library = SoundLibrary::shared();
@@ -38,7 +40,8 @@ TEST(SoundLibrary, HasEverySoundTheGamePlaysWithSoundInIt) {
 
 TEST(SoundLibrary, NamesAreUniqueAndUnknownNamesFindNothing) {
     std::set<std::string> names;
-    for (const ClipRef& clip : SoundLibrary::shared().clips()) EXPECT_TRUE(names.insert(clip->name).second) << clip->name;
+    for (const ClipRef& clip : SoundLibrary::shared().clips())
+        EXPECT_TRUE(names.insert(clip->name).second) << clip->name;
     EXPECT_EQ(SoundLibrary::shared().find("shot_bazooka"), nullptr);
 }
 

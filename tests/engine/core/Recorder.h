@@ -34,11 +34,21 @@ public:
         v.op("HitWith", this, &Recorder::HitWith);
         v.op("Twice", this, &Recorder::Twice);
     }
-    void Hit() { ++hits; note("Hit"); }
-    void HitWith(int amount) { hits += amount; lastArg = Value(amount); note("HitWith"); }
+    void Hit() {
+        ++hits;
+        note("Hit");
+    }
+    void HitWith(int amount) {
+        hits += amount;
+        lastArg = Value(amount);
+        note("HitWith");
+    }
     int Twice(int x) { return 2 * x; }
 
-    void Awake() override { seenAuthoredInAwake = authored; note("Awake"); }
+    void Awake() override {
+        seenAuthoredInAwake = authored;
+        note("Awake");
+    }
     void OnEnable() override { note("OnEnable"); }
     void Start() override { note("Start"); }
     void FixedUpdate() override { note("FixedUpdate"); }

@@ -16,8 +16,15 @@ TEST(FormatFloat, GivesTheShortestTextWithoutATrailingPointZero) {
     struct Case {
         float v;
         const char* text;
-    } cases[] = {{1, "1"}, {0.5f, "0.5"}, {1.25f, "1.25"}, {0.1f, "0.1"}, {-2.5f, "-2.5"}, {100, "100"},
-                 {0, "0"}, {1.0f / 3.0f, "0.33333334"}, {123456.79f, "123456.79"}};
+    } cases[] = {{1, "1"},
+                 {0.5f, "0.5"},
+                 {1.25f, "1.25"},
+                 {0.1f, "0.1"},
+                 {-2.5f, "-2.5"},
+                 {100, "100"},
+                 {0, "0"},
+                 {1.0f / 3.0f, "0.33333334"},
+                 {123456.79f, "123456.79"}};
     for (const Case& c : cases) EXPECT_EQ(Format::Float(c.v), c.text);
 }
 
@@ -40,10 +47,25 @@ TEST(FormatFixed, RoundsToTheGivenDecimalsHalfAwayFromZero) {
         double v;
         int decimals;
         const char* text;
-    } cases[] = {{3.14159, 2, "3.14"}, {2.5, 0, "3"},     {-2.5, 0, "-3"},     {0.125, 2, "0.13"},  {1.005, 2, "1.01"},
-                 {9.995, 2, "10.00"}, {0.999, 2, "1.00"}, {12, 2, "12.00"},    {0, 2, "0.00"},      {-0.001, 2, "0.00"},
-                 {0.004, 2, "0.00"},  {0.005, 2, "0.01"}, {123.456, 1, "123.5"}, {5e-7, 3, "0.000"}, {1e20, 1, "100000000000000000000.0"},
-                 {90, 2, "90.00"},    {0.9 * 100, 0, "90"}, {7.25, -1, "7"},   {-1234.5678, 3, "-1234.568"}};
+    } cases[] = {{3.14159, 2, "3.14"},
+                 {2.5, 0, "3"},
+                 {-2.5, 0, "-3"},
+                 {0.125, 2, "0.13"},
+                 {1.005, 2, "1.01"},
+                 {9.995, 2, "10.00"},
+                 {0.999, 2, "1.00"},
+                 {12, 2, "12.00"},
+                 {0, 2, "0.00"},
+                 {-0.001, 2, "0.00"},
+                 {0.004, 2, "0.00"},
+                 {0.005, 2, "0.01"},
+                 {123.456, 1, "123.5"},
+                 {5e-7, 3, "0.000"},
+                 {1e20, 1, "100000000000000000000.0"},
+                 {90, 2, "90.00"},
+                 {0.9 * 100, 0, "90"},
+                 {7.25, -1, "7"},
+                 {-1234.5678, 3, "-1234.568"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.v << " to " << c.decimals);
         EXPECT_EQ(Format::Fixed(c.v, c.decimals), c.text);
@@ -85,9 +107,9 @@ TEST(DateTimeIso, WritesSevenFractionDigitsAndTheOffset) {
 
 TEST(DateTimeIso, RoundTripsThroughTextExactly) {
     const DateTime samples[] = {
-        DateTime(2026, 12, 23, 10, 3, 44).AddTicks(1'234'567), DateTime(1, 1, 1, 0, 0, 0),
+        DateTime(2026, 12, 23, 10, 3, 44).AddTicks(1'234'567),  DateTime(1, 1, 1, 0, 0, 0),
         DateTime(9999, 12, 31, 23, 59, 59).AddTicks(9'999'999), DateTime(2000, 2, 29, 12, 0, 0, 90),
-        DateTime(1970, 1, 1, 0, 0, 0, -720).AddTicks(1), DateTime::FromUnixSeconds(1.7e9 + 0.5, 120)};
+        DateTime(1970, 1, 1, 0, 0, 0, -720).AddTicks(1),        DateTime::FromUnixSeconds(1.7e9 + 0.5, 120)};
     for (const DateTime& t : samples) {
         SCOPED_TRACE(t.ToIso8601());
         std::optional<DateTime> back = DateTime::ParseIso8601(t.ToIso8601());
@@ -111,28 +133,28 @@ TEST(DateTimeIso, RejectsMalformedText) {
     const char* bad[] = {
         "",
         "garbage",
-        "2026-12-23 10:03:44Z",                  // space instead of T
-        "2026-12-23T10:03:44",                   // no offset
-        "2026-13-01T00:00:00Z",                  // month 13
-        "2026-00-10T00:00:00Z",                  // month 0
-        "2026-02-29T00:00:00Z",                  // not a leap year
-        "1900-02-29T00:00:00Z",                  // century, not a leap year
-        "2026-04-31T00:00:00Z",                  // April has 30 days
-        "2026-12-23T24:00:00Z",                  // hour 24
-        "2026-12-23T10:60:00Z",                  // minute 60
-        "2026-12-23T10:03:60Z",                  // leap second
-        "0000-01-01T00:00:00Z",                  // year 0
-        "2026-12-23T10:03:44.12345678+00:00",    // eight fraction digits
-        "2026-12-23T10:03:44.+00:00",            // empty fraction
-        "2026-12-23T10:03:44.1234567+00:00 ",    // trailing space
-        "2026-12-23T10:03:44.1234567+00:00x",    // trailing text
-        "2026-12-23T10:03:44.1234567+15:00",     // offset beyond 14 hours
-        "2026-12-23T10:03:44.1234567+01:60",     // offset minutes 60
-        "2026-12-23T10:03:44.1234567+0100",      // offset without colon
-        "2026-1a-23T10:03:44Z",                  // letter in a number
-        "-026-12-23T10:03:44Z",                  // sign in the year
-        "0001-01-01T00:30:00+01:00",             // UTC instant before year 1
-        "9999-12-31T23:59:59.9999999-00:01",     // UTC instant after year 9999
+        "2026-12-23 10:03:44Z",                // space instead of T
+        "2026-12-23T10:03:44",                 // no offset
+        "2026-13-01T00:00:00Z",                // month 13
+        "2026-00-10T00:00:00Z",                // month 0
+        "2026-02-29T00:00:00Z",                // not a leap year
+        "1900-02-29T00:00:00Z",                // century, not a leap year
+        "2026-04-31T00:00:00Z",                // April has 30 days
+        "2026-12-23T24:00:00Z",                // hour 24
+        "2026-12-23T10:60:00Z",                // minute 60
+        "2026-12-23T10:03:60Z",                // leap second
+        "0000-01-01T00:00:00Z",                // year 0
+        "2026-12-23T10:03:44.12345678+00:00",  // eight fraction digits
+        "2026-12-23T10:03:44.+00:00",          // empty fraction
+        "2026-12-23T10:03:44.1234567+00:00 ",  // trailing space
+        "2026-12-23T10:03:44.1234567+00:00x",  // trailing text
+        "2026-12-23T10:03:44.1234567+15:00",   // offset beyond 14 hours
+        "2026-12-23T10:03:44.1234567+01:60",   // offset minutes 60
+        "2026-12-23T10:03:44.1234567+0100",    // offset without colon
+        "2026-1a-23T10:03:44Z",                // letter in a number
+        "-026-12-23T10:03:44Z",                // sign in the year
+        "0001-01-01T00:30:00+01:00",           // UTC instant before year 1
+        "9999-12-31T23:59:59.9999999-00:01",   // UTC instant after year 9999
     };
     for (const char* text : bad) EXPECT_FALSE(DateTime::ParseIso8601(text)) << text;
 }
@@ -161,8 +183,8 @@ TEST(DateTimeCalendar, PartsSurviveEveryDayOfTwoCenturies) {
 }
 
 TEST(DateTimeCalendar, KnowsTheWeekday) {
-    EXPECT_EQ(DateTime(1970, 1, 1).dayOfWeek(), 4);  // Thursday
-    EXPECT_EQ(DateTime(2000, 1, 1).dayOfWeek(), 6);  // Saturday
+    EXPECT_EQ(DateTime(1970, 1, 1).dayOfWeek(), 4);    // Thursday
+    EXPECT_EQ(DateTime(2000, 1, 1).dayOfWeek(), 6);    // Saturday
     EXPECT_EQ(DateTime(2026, 12, 23).dayOfWeek(), 3);  // Wednesday
 }
 

@@ -31,7 +31,9 @@ std::string ReadProfiles(const char* text, std::vector<Profile>& out) {
 TEST(JsonReader, AWellFormedAssetFillsItsStructs) {
     std::vector<Profile> out;
     EXPECT_EQ(ReadProfiles(R"({"profiles":[{"name":"Regular","health":100,"costs":[10,20]},
-                                            {"name":"Brute","level":3,"health":450.5}]})", out), "");
+                                            {"name":"Brute","level":3,"health":450.5}]})",
+                           out),
+              "");
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].level, 1) << "an absent optional field keeps its default";
     EXPECT_EQ(out[0].costs, (std::vector<int>{10, 20}));
@@ -51,7 +53,8 @@ TEST(JsonReader, TheFirstProblemIsNamedByFileEntryAndWhatIsWrong) {
         {R"({"profiles":[{"name":"A","health":1,"costs":[1,"x"]}]})",
          "zombies.json: profiles[0].costs: expected a list of whole numbers"},
         {R"({"profiles":{"name":"A"}})", "zombies.json: profiles: expected a list"},
-        {R"({"profiles":[{"name":"A","health":1,"level":1.5}]})", "zombies.json: profiles[0].level: expected a whole number"},
+        {R"({"profiles":[{"name":"A","health":1,"level":1.5}]})",
+         "zombies.json: profiles[0].level: expected a whole number"},
         {R"({"profiles":[{"name":"A","health":1,"level":99999999999}]})",
          "zombies.json: profiles[0].level: expected a number within the 32-bit range"},
         {R"({})", "zombies.json: profiles: missing"},

@@ -40,9 +40,15 @@ TEST(Lifecycle, ABuildDefersAwakeUntilEveryAuthoredValueIsSet) {
     {
         World::BuildScope scope(world);
         auto& go = world.CreateObject("a");
-        r = &go.AddComponent<Recorder>([&](Recorder& x) { x.journal = &j; x.label = "first"; });
+        r = &go.AddComponent<Recorder>([&](Recorder& x) {
+            x.journal = &j;
+            x.label = "first";
+        });
         r->authored = 7;
-        second = &world.CreateObject("b").AddComponent<Recorder>([&](Recorder& x) { x.journal = &j; x.label = "second"; });
+        second = &world.CreateObject("b").AddComponent<Recorder>([&](Recorder& x) {
+            x.journal = &j;
+            x.label = "second";
+        });
         EXPECT_TRUE(j.lines.empty());
     }
     EXPECT_EQ(r->seenAuthoredInAwake, 7);
@@ -85,8 +91,14 @@ TEST(Lifecycle, DisablingAComponentStopsItsUpdatesButNotItsSiblings) {
     Journal j;  // outlives the world, whose teardown still reports hooks
     World world;
     auto& go = world.CreateObject("a");
-    auto& a = go.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; r.label = "a"; });
-    go.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; r.label = "b"; });
+    auto& a = go.AddComponent<Recorder>([&](Recorder& r) {
+        r.journal = &j;
+        r.label = "a";
+    });
+    go.AddComponent<Recorder>([&](Recorder& r) {
+        r.journal = &j;
+        r.label = "b";
+    });
     world.time().fixedDeltaTime = 1.0f;
     world.Step(0.1f);
     j.take();
@@ -163,7 +175,10 @@ TEST(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
         void Update() override {
             if (spawned) return;
             spawned = true;
-            world().CreateObject("late").AddComponent<Recorder>([&](Recorder& r) { r.journal = j; r.label = "late"; });
+            world().CreateObject("late").AddComponent<Recorder>([&](Recorder& r) {
+                r.journal = j;
+                r.label = "late";
+            });
         }
     };
     Journal j;  // outlives the world, whose teardown still reports hooks

@@ -11,9 +11,10 @@ namespace {
 TEST(MathfRound, HalvesGoToTheEvenNeighbour) {
     struct Case {
         float in, out;
-    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-                 {0.49999997f, 0}, {0.50000006f, 1}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {7, 7},
-                 {8388607.5f, 8388608}, {16777216, 16777216}};
+    } cases[] = {
+        {0.5f, 0},           {1.5f, 2},        {2.5f, 2}, {3.5f, 4}, {-0.5f, 0},  {-1.5f, -2}, {-2.5f, -2},
+        {0.49999997f, 0},    {0.50000006f, 1}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {7, 7},      {8388607.5f, 8388608},
+        {16777216, 16777216}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
         EXPECT_EQ(Mathf::Round(c.in), c.out);
@@ -47,7 +48,7 @@ TEST(MathfInterpolation, LerpClampsItsParameterButLerpUnclampedDoesNot) {
 TEST(MathfAngles, DeltaAngleIsTheShortestSignedTurn) {
     struct Case {
         float from, to, delta;
-    } cases[] = {{0, 90, 90}, {0, 270, -90}, {350, 10, 20}, {10, 350, -20}, {0, 180, 180},
+    } cases[] = {{0, 90, 90},   {0, 270, -90},  {350, 10, 20}, {10, 350, -20}, {0, 180, 180},
                  {180, 0, 180}, {-720, 45, 45}, {0, 540, 180}, {30, 30, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << " -> " << c.to);
@@ -75,8 +76,8 @@ TEST(MathfSmoothDamp, ReachesTheTargetWithoutOvershooting) {
     // Fast incoming velocities and coarse frames would carry an undamped step past the target.
     struct Case {
         float start, velocity, smoothTime, dt;
-    } cases[] = {{0, 0, 0.3f, 1.0f / 60}, {20, 0, 0.3f, 1.0f / 60}, {0, 80, 0.3f, 1.0f / 60},
-                 {20, -80, 0.5f, 1.0f / 30}, {0, 0, 0.05f, 0.2f}, {0, 30, 0.1f, 0.1f}};
+    } cases[] = {{0, 0, 0.3f, 1.0f / 60},    {20, 0, 0.3f, 1.0f / 60}, {0, 80, 0.3f, 1.0f / 60},
+                 {20, -80, 0.5f, 1.0f / 30}, {0, 0, 0.05f, 0.2f},      {0, 30, 0.1f, 0.1f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start << " at " << c.velocity << ", " << c.smoothTime << "/" << c.dt);
         float value = c.start, velocity = c.velocity;
@@ -121,8 +122,8 @@ TEST(MathfSmoothDamp, AZeroFrameLeavesTheValueAndVelocityAlone) {
 TEST(MathfRepeat, WrapsIntoTheLengthAndPingPongBouncesBack) {
     struct Case {
         float t, length, repeat, pingPong;
-    } cases[] = {{0.5f, 2, 0.5f, 0.5f}, {2.5f, 2, 0.5f, 1.5f}, {3.5f, 2, 1.5f, 0.5f}, {-0.5f, 2, 1.5f, 0.5f},
-                 {4, 2, 0, 0}, {5, 2, 1, 1}};
+    } cases[] = {{0.5f, 2, 0.5f, 0.5f},  {2.5f, 2, 0.5f, 1.5f}, {3.5f, 2, 1.5f, 0.5f},
+                 {-0.5f, 2, 1.5f, 0.5f}, {4, 2, 0, 0},          {5, 2, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
         EXPECT_NEAR(Mathf::Repeat(c.t, c.length), c.repeat, 1e-6f);

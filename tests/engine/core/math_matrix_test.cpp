@@ -14,7 +14,8 @@ using testing::VectorNear;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             if (std::fabs(a(r, c) - b(r, c)) > tolerance)
-                return ::testing::AssertionFailure() << "element (" << r << ", " << c << "): " << a(r, c) << " vs " << b(r, c);
+                return ::testing::AssertionFailure()
+                       << "element (" << r << ", " << c << "): " << a(r, c) << " vs " << b(r, c);
     return ::testing::AssertionSuccess();
 }
 
@@ -40,7 +41,8 @@ TEST(Matrix4x4Trs, ScalesThenRotatesThenMoves) {
         EXPECT_TRUE(VectorNear(m.MultiplyPoint3x4(v), q * Vector3::Scale(p.scale, v) + p.position, 1e-3f));
         EXPECT_TRUE(VectorNear(m.MultiplyPoint(v), m.MultiplyPoint3x4(v), 1e-3f));
         EXPECT_TRUE(VectorNear(m.MultiplyVector(v), q * Vector3::Scale(p.scale, v), 1e-3f));
-        EXPECT_TRUE(MatrixNear(m, Matrix4x4::Translate(p.position) * Matrix4x4::Rotate(q) * Matrix4x4::Scale(p.scale), 1e-4f));
+        EXPECT_TRUE(
+            MatrixNear(m, Matrix4x4::Translate(p.position) * Matrix4x4::Rotate(q) * Matrix4x4::Scale(p.scale), 1e-4f));
     }
 }
 

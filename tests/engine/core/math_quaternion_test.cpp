@@ -33,13 +33,15 @@ TEST(QuaternionAxes, PositiveAnglesFollowTheLeftHandedConventions) {
 TEST(QuaternionEuler, AppliesRollThenPitchThenYaw) {
     const float angles[][3] = {{30, 45, 60}, {-20, 170, 10}, {80, -30, -120}};
     for (const auto& a : angles) {
-        Quaternion expected = Quaternion::AngleAxis(a[1], Vector3::up()) * Quaternion::AngleAxis(a[0], Vector3::right()) *
+        Quaternion expected = Quaternion::AngleAxis(a[1], Vector3::up()) *
+                              Quaternion::AngleAxis(a[0], Vector3::right()) *
                               Quaternion::AngleAxis(a[2], Vector3::forward());
         EXPECT_TRUE(SameRotation(Quaternion::Euler(a[0], a[1], a[2]), expected));
         // Applying the steps one by one to a vector gives the same result.
         Vector3 v{0.3f, -0.5f, 0.8f};
         Vector3 stepwise = Quaternion::AngleAxis(a[1], Vector3::up()) *
-                           (Quaternion::AngleAxis(a[0], Vector3::right()) * (Quaternion::AngleAxis(a[2], Vector3::forward()) * v));
+                           (Quaternion::AngleAxis(a[0], Vector3::right()) *
+                            (Quaternion::AngleAxis(a[2], Vector3::forward()) * v));
         EXPECT_TRUE(VectorNear(Quaternion::Euler(a[0], a[1], a[2]) * v, stepwise));
     }
     // Yaw about the world up after pitching: a pitched-down view turned right looks right and down.
@@ -88,7 +90,7 @@ TEST(QuaternionLookRotation, PointsForwardAlongTheDirectionWithUpInThePlaneOfUp)
         Quaternion q = Quaternion::LookRotation(d);
         EXPECT_TRUE(VectorNear(q * Vector3::forward(), d.normalized()));
         Vector3 up = q * Vector3::up();
-        EXPECT_GT(up.y, 0.0f);  // not upside down
+        EXPECT_GT(up.y, 0.0f);                               // not upside down
         EXPECT_NEAR((q * Vector3::right()).y, 0.0f, 1e-5f);  // no roll
     }
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::right()), Quaternion::Euler(0, 90, 0)));
@@ -107,7 +109,11 @@ TEST(QuaternionLookRotation, HonoursACustomUpAndDegenerateInput) {
 TEST(QuaternionFromTo, TurnsOneDirectionOntoTheOther) {
     struct Case {
         Vector3 from, to;
-    } cases[] = {{{1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 0, -1}}, {{1, 0, 0}, {-1, 0, 0}}, {{1, 2, 3}, {-3, 1, 0.5f}}, {{0, 1, 0}, {0, 1, 0}}};
+    } cases[] = {{{1, 0, 0}, {0, 1, 0}},
+                 {{0, 0, 1}, {0, 0, -1}},
+                 {{1, 0, 0}, {-1, 0, 0}},
+                 {{1, 2, 3}, {-3, 1, 0.5f}},
+                 {{0, 1, 0}, {0, 1, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.to.x << ", " << c.to.y << ", " << c.to.z);
         EXPECT_TRUE(VectorNear(Quaternion::FromToRotation(c.from, c.to) * c.from.normalized(), c.to.normalized()));

@@ -12,12 +12,18 @@ struct SceneTest : ::testing::Test {
     void SetUp() override {
         world.RegisterScene(0, "Boot", [this](World& w) {
             auto& keeper = w.CreateObject("Keeper");
-            keeper.AddComponent<Recorder>([this](Recorder& r) { r.journal = &journal; r.label = "keeper"; });
+            keeper.AddComponent<Recorder>([this](Recorder& r) {
+                r.journal = &journal;
+                r.label = "keeper";
+            });
             w.DontDestroyOnLoad(keeper);
             w.CreateObject("BootOnly");
         });
         world.RegisterScene(1, "MainMenu", [this](World& w) {
-            w.CreateObject("Menu").AddComponent<Recorder>([this](Recorder& r) { r.journal = &journal; r.label = "menu"; });
+            w.CreateObject("Menu").AddComponent<Recorder>([this](Recorder& r) {
+                r.journal = &journal;
+                r.label = "menu";
+            });
         });
     }
 };
@@ -124,7 +130,8 @@ TEST_F(SceneTest, AuthoredValuesOutsideTheirFieldsRangesAreLoggedAndBroughtWithi
     auto lines = world.log().since(mark);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text,
-              "Scene 'Range': Volley.shots is 2147483647, outside 1 to 64 on 'Gun'; it was set to the nearest allowed value.");
+              "Scene 'Range': Volley.shots is 2147483647, outside 1 to 64 on 'Gun'; it was set to the nearest allowed "
+              "value.");
     EXPECT_EQ(lines[0].level, LogLevel::Error);
 }
 
@@ -142,7 +149,8 @@ TEST_F(SceneTest, UnloadingDisablesAndDestroysTheOldScenesComponents) {
     world.LoadScene(1);
     journal.take();
     world.LoadScene(1);
-    EXPECT_EQ(journal.take(), (std::vector<std::string>{"menu.OnDisable", "menu.OnDestroy", "menu.Awake", "menu.OnEnable"}));
+    EXPECT_EQ(journal.take(),
+              (std::vector<std::string>{"menu.OnDisable", "menu.OnDestroy", "menu.Awake", "menu.OnEnable"}));
 }
 
 }  // namespace

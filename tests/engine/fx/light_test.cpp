@@ -60,7 +60,8 @@ TEST_P(Fog, TheFogFactorFallsWithDistanceByItsMode) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, Fog,
                          ::testing::Values(FogCase{FogMode::Linear, 5, 1}, FogCase{FogMode::Linear, 20, 0.5f},
-                                           FogCase{FogMode::Linear, 40, 0}, FogCase{FogMode::Exponential, 10, 0.367879f},
+                                           FogCase{FogMode::Linear, 40, 0},
+                                           FogCase{FogMode::Exponential, 10, 0.367879f},
                                            FogCase{FogMode::ExponentialSquared, 10, 0.367879f},
                                            FogCase{FogMode::ExponentialSquared, 20, 0.0183156f}));
 

@@ -72,7 +72,7 @@ TEST_F(Particles, ReadAndWriteLiveParticles) {
     out[0].position = {5, 5, 5};
     out[0].velocity = Vector3::zero();
     out[1].remainingLifetime = 0;  // dies at the next step
-    ps.SetParticles(out, 3);        // and the fourth is dropped
+    ps.SetParticles(out, 3);       // and the fourth is dropped
     EXPECT_EQ(ps.particleCount(), 3);
     world.Step(kDt);
     ASSERT_EQ(ps.GetParticles(out), 2);
@@ -95,7 +95,9 @@ TEST_F(Particles, PullingEachParticleByOverItsRemainingLifeBringsItToTheTarget) 
         if (frame == 30) {
             EXPECT_NEAR(Vector3::Distance(buffer[0].position, target), target.magnitude() * 29 / 60, 0.01f);
         }
-        if (frame == 59) { EXPECT_LT(Vector3::Distance(buffer[0].position, target), 1e-3f); }
+        if (frame == 59) {
+            EXPECT_LT(Vector3::Distance(buffer[0].position, target), 1e-3f);
+        }
         world.Step(kDt);
     }
     EXPECT_EQ(ps.particleCount(), 0) << "it arrived as its life ended";
@@ -292,7 +294,8 @@ TEST(ParticleDeterminism, EmittingDoesNotShiftTheWorldsOwnRandomDraws) {
     World quiet, busy;
     busy.system<EffectsSystem>();
     quiet.system<EffectsSystem>();
-    auto& s = busy.CreateObject("dust").AddComponent<ParticleSystem>([](ParticleSystem& p) { p.shape = ParticleShape::Sphere; });
+    auto& s = busy.CreateObject("dust").AddComponent<ParticleSystem>(
+        [](ParticleSystem& p) { p.shape = ParticleShape::Sphere; });
     s.Emit(50);
     EXPECT_EQ(quiet.random().nextU32(), busy.random().nextU32());
 }

@@ -118,7 +118,9 @@ TEST_F(Agents, ReachADestinationAroundObstaclesKeepingToTheMesh) {
         const Vector3 p = a.transform().position();
         furthestEast = std::max(furthestEast, p.x);
         // Never inside the wall (its half thickness plus the agent radius).
-        if (p.x < 6.0f) { ASSERT_GT(std::abs(p.z), 0.25f + 0.3f) << "frame " << i; }
+        if (p.x < 6.0f) {
+            ASSERT_GT(std::abs(p.z), 0.25f + 0.3f) << "frame " << i;
+        }
         ASSERT_LT(std::abs(p.x), 10.0f);
     }
     EXPECT_GT(furthestEast, 6.0f);
@@ -143,9 +145,11 @@ TEST_F(Agents, AHordeBeyondTheCrowdsFirstRoomAllGetOnTheMeshAndWalk) {
     horde.reserve(300);
     for (int i = 0; i < 300; ++i) {
         const int row = i / 18;
-        horde.push_back(&agent("z" + std::to_string(i), {static_cast<float>(i % 18) - 8.5f, 0, static_cast<float>(row) - 8.5f}));
+        horde.push_back(
+            &agent("z" + std::to_string(i), {static_cast<float>(i % 18) - 8.5f, 0, static_cast<float>(row) - 8.5f}));
     }
-    for (NavMeshAgent* a : horde) ASSERT_TRUE(a->SetDestination({-a->transform().position().x, 0, -a->transform().position().z}));
+    for (NavMeshAgent* a : horde)
+        ASSERT_TRUE(a->SetDestination({-a->transform().position().x, 0, -a->transform().position().z}));
     frames(30);
     int walking = 0;
     for (NavMeshAgent* a : horde) {

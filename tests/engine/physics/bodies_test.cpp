@@ -67,10 +67,8 @@ TEST_F(Bodies, ForceModesScaleWithMassOrNot) {
         float expectedSpeed;
     } cases[] = {
         // One step of 0.02 s: a force of 10 N on 2 kg gives 0.1 m/s; an impulse of 10 N s gives 5 m/s.
-        {ForceMode::Force, 2, 10.0f / 2 * kFrame},
-        {ForceMode::Acceleration, 2, 10.0f * kFrame},
-        {ForceMode::Impulse, 2, 10.0f / 2},
-        {ForceMode::VelocityChange, 2, 10.0f},
+        {ForceMode::Force, 2, 10.0f / 2 * kFrame}, {ForceMode::Acceleration, 2, 10.0f * kFrame},
+        {ForceMode::Impulse, 2, 10.0f / 2},        {ForceMode::VelocityChange, 2, 10.0f},
         {ForceMode::Impulse, 5, 10.0f / 5},
     };
     float x = 0;

@@ -147,9 +147,9 @@ TEST_F(Events, AFallingBodyRaisesCollisionEnterOnceOnBothSides) {
     EXPECT_EQ(c.gameObject, &ground);
     EXPECT_EQ(c.rigidbody, nullptr);
     ASSERT_FALSE(c.contacts.empty());
-    EXPECT_GT(c.contacts[0].normal.y, 0.9f);          // out of the ground, towards the rock
+    EXPECT_GT(c.contacts[0].normal.y, 0.9f);  // out of the ground, towards the rock
     EXPECT_NEAR(c.contacts[0].point.y, 0.0f, 0.05f);
-    EXPECT_GT(c.relativeVelocity.y, 3.0f);            // the ground rushes up at the rock
+    EXPECT_GT(c.relativeVelocity.y, 3.0f);  // the ground rushes up at the rock
     EXPECT_LT(groundLog.collisions[0].contacts[0].normal.y, -0.9f);
     EXPECT_EQ(groundLog.collisions[0].rigidbody, &rock);
 }

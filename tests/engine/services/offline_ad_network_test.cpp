@@ -203,10 +203,11 @@ TEST_P(RewardedVideoEnds, EventsFollowTheScriptedEnding) {
 
 INSTANTIATE_TEST_SUITE_P(
     OfflineAds, RewardedVideoEnds,
-    ::testing::Values(VideoEndCase{"RewardThenClose", false, false, {"rewarded ended", "rewarded double", "rewarded closed"}},
-                      VideoEndCase{"CloseThenReward", false, true, {"rewarded ended", "rewarded closed", "rewarded double"}},
-                      VideoEndCase{"Skipped", true, false, {"rewarded closed"}},
-                      VideoEndCase{"SkippedIgnoresRewardOrder", true, true, {"rewarded closed"}}),
+    ::testing::Values(
+        VideoEndCase{"RewardThenClose", false, false, {"rewarded ended", "rewarded double", "rewarded closed"}},
+        VideoEndCase{"CloseThenReward", false, true, {"rewarded ended", "rewarded closed", "rewarded double"}},
+        VideoEndCase{"Skipped", true, false, {"rewarded closed"}},
+        VideoEndCase{"SkippedIgnoresRewardOrder", true, true, {"rewarded closed"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OfflineAdNetworkTest, TheRewardRecordNamesThePlacementAndWhatItPays) {

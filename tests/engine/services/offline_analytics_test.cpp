@@ -30,8 +30,9 @@ void SetUpLikeTheGame(AnalyticsService& a) {
     a.logEvent(AnalyticsNames::EventLogin);
 }
 
-const Lines kSetUpLines{"collection enabled", "user_property sign_up_method=Google", "user_id liiu_mniq_893",
-                        "minimum_visit_duration 10", "visit_timeout 1800", "event login"};
+const Lines kSetUpLines{"collection enabled",    "user_property sign_up_method=Google",
+                        "user_id liiu_mniq_893", "minimum_visit_duration 10",
+                        "visit_timeout 1800",    "event login"};
 
 TEST(OfflineAnalytics, EveryCallBecomesOneLineInMemoryAndInTheFile) {
     test::TempDir dir;
@@ -88,10 +89,8 @@ TEST(OfflineAnalytics, TheDefaultFileLivesInTheUsersDataFolder) {
     const std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", "/srv/data", 1);
     const auto path = DefaultAnalyticsLogPath();
-    if (old)
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(path, std::filesystem::path("/srv/data/zedline/analytics.log"));
     EXPECT_EQ(OfflineAnalyticsSettings{}.logPath.filename(), "analytics.log");
 }

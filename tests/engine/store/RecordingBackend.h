@@ -34,10 +34,8 @@ public:
         }
         if (clearAllFirst) recording_.committed.clear();
         for (const StoreChange& change : changes) {
-            if (change.value)
-                recording_.committed.insert_or_assign(change.key, *change.value);
-            else
-                recording_.committed.erase(change.key);
+            if (change.value) recording_.committed.insert_or_assign(change.key, *change.value);
+            else recording_.committed.erase(change.key);
         }
         return std::nullopt;
     }

@@ -73,7 +73,8 @@ const DamagedCase kDamaged[] = {
     {"UnmarkedWithOurTableBesideAnotherProgramsTables",
      [](const fs::path& file) {
          WriteRealSave(file);
-         test::ExecSql(file, "PRAGMA application_id = 0; CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('Ann')");
+         test::ExecSql(
+             file, "PRAGMA application_id = 0; CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('Ann')");
      }},
     {"DatabaseMarkedByAnotherProgram",
      [](const fs::path& file) {
@@ -226,7 +227,9 @@ std::string Pragma(const fs::path& file, const char* sql) {
     sqlite3_open(file.c_str(), &db);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    std::string out = sqlite3_step(statement) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
+    std::string out = sqlite3_step(statement) == SQLITE_ROW
+                          ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                          : "";
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return out;
@@ -234,8 +237,9 @@ std::string Pragma(const fs::path& file, const char* sql) {
 
 TEST_F(OpeningTheSave, ASaveFromBeforeTheMarkOpensWithItsValuesAndIsMarkedAsOurs) {
     fs::path file = dir / "save.db";
-    test::ExecSql(file, "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-                        "INSERT INTO entries VALUES('dollars', 0, 777)");
+    test::ExecSql(file,
+                  "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                  "INSERT INTO entries VALUES('dollars', 0, 777)");
     ASSERT_EQ(Pragma(file, "PRAGMA application_id"), "0");
     {
         OpenedStore opened = OpenKeyStore(file, log);
@@ -303,8 +307,8 @@ TEST_F(ReadOnlySave, AFileThatCannotBeWrittenIsPlayedWithItsProgressAndKeptAsItW
 }
 
 TEST_F(ReadOnlySave, AFolderThatCannotBeWrittenIsPlayedWithItsProgressAndKeptAsItWas) {
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
+    fs::permissions(folder,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     {
         test::OrdinaryUser user(folder, file);
         if (!user.bindsModes()) GTEST_SKIP() << "cannot drop root's rights here";
@@ -318,8 +322,8 @@ TEST_F(ReadOnlySave, AFolderThatCannotBeWrittenIsPlayedWithItsProgressAndKeptAsI
 
 TEST_F(ReadOnlySave, AFolderThatCannotBeWrittenAndHoldsNoSaveFallsBackToMemory) {
     fs::remove(file);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
+    fs::permissions(folder,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     test::OrdinaryUser user(folder);
     if (!user.bindsModes()) GTEST_SKIP() << "cannot drop root's rights here";
     OpenedStore opened = OpenKeyStore(file, log);

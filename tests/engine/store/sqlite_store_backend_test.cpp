@@ -81,8 +81,9 @@ TEST_F(SqliteStore, AFrameThatFailsPartWayLeavesNoneOfItInTheFileAndLandsOnRetry
     store->setInt("a", 1);
     Commit(*store);
     // Another writer's trigger rejects one key, so the frame fails after its first write.
-    test::ExecSql(file, "CREATE TRIGGER reject BEFORE INSERT ON entries WHEN NEW.key = 'poison' "
-                        "BEGIN SELECT RAISE(ABORT, 'rejected'); END;");
+    test::ExecSql(file,
+                  "CREATE TRIGGER reject BEFORE INSERT ON entries WHEN NEW.key = 'poison' "
+                  "BEGIN SELECT RAISE(ABORT, 'rejected'); END;");
     store->setInt("a", 2);
     store->setInt("poison", 3);
     store->setInt("z", 4);
@@ -131,9 +132,15 @@ TEST_F(SqliteStore, OddKeysAndTextsAreStoredAsDataAndReadBackExactly) {
 }
 
 TEST_F(SqliteStore, FloatsAndIntsComeBackBitForBit) {
-    const float floats[] = {0.1f, 1.0f, -0.0f, 16777216.0f, std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+    const float floats[] = {0.1f,
+                            1.0f,
+                            -0.0f,
+                            16777216.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::lowest(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
                             std::nextafter(1.0f, 2.0f)};
     const int32_t ints[] = {0, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
     auto store = open();

@@ -19,7 +19,8 @@ protected:
     UITestScene() : ui(world.system<UISystem>()) {
         ui.routeInput = false;
         canvasObject = &world.CreateObject("Canvas");
-        canvas = &canvasObject->AddComponent<Canvas>([](Canvas& c) { c.scaleMode = CanvasScaleMode::ConstantPixelSize; });
+        canvas = &canvasObject->AddComponent<Canvas>(
+            [](Canvas& c) { c.scaleMode = CanvasScaleMode::ConstantPixelSize; });
     }
 
     /// An element with its bottom-left corner at (x, y) of its parent's rect.

@@ -28,11 +28,41 @@ TEST(ImageFill, AFilledImageCoversOnlyItsFilledPart) {
         {"horizontal from the right", FillMethod::Horizontal, 1, true, 0.3f, {0.8f, 0.5f}, true},
         {"vertical from the bottom", FillMethod::Vertical, 0, true, 0.5f, {0.5f, 0.6f}, false},
         {"vertical from the top", FillMethod::Vertical, 1, true, 0.5f, {0.5f, 0.6f}, true},
-        {"radial quarter clockwise from the bottom: bottom-left", FillMethod::Radial360, 0, true, 0.25f, {0.2f, 0.3f}, true},
-        {"radial quarter clockwise from the bottom: bottom-right", FillMethod::Radial360, 0, true, 0.25f, {0.8f, 0.3f}, false},
-        {"radial quarter anticlockwise from the bottom: bottom-right", FillMethod::Radial360, 0, false, 0.25f, {0.8f, 0.3f}, true},
-        {"radial three quarters clockwise from the top: top-right", FillMethod::Radial360, 2, true, 0.75f, {0.8f, 0.8f}, true},
-        {"radial three quarters clockwise from the top: top-left", FillMethod::Radial360, 2, true, 0.75f, {0.2f, 0.8f}, false},
+        {"radial quarter clockwise from the bottom: bottom-left",
+         FillMethod::Radial360,
+         0,
+         true,
+         0.25f,
+         {0.2f, 0.3f},
+         true},
+        {"radial quarter clockwise from the bottom: bottom-right",
+         FillMethod::Radial360,
+         0,
+         true,
+         0.25f,
+         {0.8f, 0.3f},
+         false},
+        {"radial quarter anticlockwise from the bottom: bottom-right",
+         FillMethod::Radial360,
+         0,
+         false,
+         0.25f,
+         {0.8f, 0.3f},
+         true},
+        {"radial three quarters clockwise from the top: top-right",
+         FillMethod::Radial360,
+         2,
+         true,
+         0.75f,
+         {0.8f, 0.8f},
+         true},
+        {"radial three quarters clockwise from the top: top-left",
+         FillMethod::Radial360,
+         2,
+         true,
+         0.75f,
+         {0.2f, 0.8f},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,8 +199,14 @@ TEST(CanvasGroups, EffectiveValuesCombineDownTheTree) {
     GameObject& a = world.CreateObject("a");
     GameObject& b = world.CreateObject("b", &a);
     GameObject& c = world.CreateObject("c", &b);
-    a.AddComponent<CanvasGroup>([](CanvasGroup& g) { g.alpha = 0.5f; g.interactable = false; });
-    CanvasGroup& mid = b.AddComponent<CanvasGroup>([](CanvasGroup& g) { g.alpha = 0.5f; g.blocksRaycasts = false; });
+    a.AddComponent<CanvasGroup>([](CanvasGroup& g) {
+        g.alpha = 0.5f;
+        g.interactable = false;
+    });
+    CanvasGroup& mid = b.AddComponent<CanvasGroup>([](CanvasGroup& g) {
+        g.alpha = 0.5f;
+        g.blocksRaycasts = false;
+    });
     GroupState s = CanvasGroup::EffectiveAt(c);
     EXPECT_FLOAT_EQ(s.alpha, 0.25f);
     EXPECT_FALSE(s.interactable);

@@ -26,12 +26,14 @@ TEST_F(PointerDispatch, ATapReachesTheTopmostVisibleRayCastTargetUnderIt) {
         {"not a ray-cast target", [](GameObject& f) { f.GetComponent<Image>()->raycastTarget = false; }, 1,
          TapOutcome::Delivered},
         {"inactive", [](GameObject& f) { f.SetActive(false); }, 1, TapOutcome::Delivered},
-        {"graphic disabled", [](GameObject& f) { f.GetComponent<Image>()->setEnabled(false); }, 1, TapOutcome::Delivered},
+        {"graphic disabled", [](GameObject& f) { f.GetComponent<Image>()->setEnabled(false); }, 1,
+         TapOutcome::Delivered},
         {"its group does not block rays",
          [](GameObject& f) { f.AddComponent<CanvasGroup>([](CanvasGroup& g) { g.blocksRaycasts = false; }); }, 1,
          TapOutcome::Delivered},
         {"its group is fully transparent",
-         [](GameObject& f) { f.AddComponent<CanvasGroup>([](CanvasGroup& g) { g.alpha = 0; }); }, 1, TapOutcome::Delivered},
+         [](GameObject& f) { f.AddComponent<CanvasGroup>([](CanvasGroup& g) { g.alpha = 0; }); }, 1,
+         TapOutcome::Delivered},
         {"an invisible colour still catches taps", [](GameObject& f) { f.GetComponent<Image>()->color.a = 0; }, 0,
          TapOutcome::NoReceiver},
     };
@@ -44,7 +46,9 @@ TEST_F(PointerDispatch, ATapReachesTheTopmostVisibleRayCastTargetUnderIt) {
         TapResult r = ui.Tap({200, 145});
         EXPECT_EQ(clicks, c.backClicks);
         EXPECT_EQ(r.outcome, c.outcome) << TapOutcomeName(r.outcome);
-        if (c.outcome == TapOutcome::Delivered) { EXPECT_EQ(r.receiver.get(), &back); }
+        if (c.outcome == TapOutcome::Delivered) {
+            EXPECT_EQ(r.receiver.get(), &back);
+        }
         world.DestroyImmediate(&back);
         world.DestroyImmediate(&front);
     }

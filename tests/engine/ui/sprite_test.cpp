@@ -67,8 +67,9 @@ TEST(SpriteLibrary, NamesSpritesOnceAndRefusesBadDefinitions) {
 
 TEST(SpriteLibrary, ASpriteReadsAndWritesAsItsName) {
     Sprite sprite("soundOn");
-    EXPECT_EQ(FieldTraits<Sprite>::get(sprite).as<std::string>() ? *FieldTraits<Sprite>::get(sprite).as<std::string>() : "",
-              "soundOn");
+    EXPECT_EQ(
+        FieldTraits<Sprite>::get(sprite).as<std::string>() ? *FieldTraits<Sprite>::get(sprite).as<std::string>() : "",
+        "soundOn");
     EXPECT_TRUE(FieldTraits<Sprite>::get(Sprite()).isNone());
     Sprite written;
     ASSERT_TRUE(FieldTraits<Sprite>::set(written, Value("soundOff")));

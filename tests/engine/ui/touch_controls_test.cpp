@@ -110,8 +110,11 @@ TEST_F(TouchControls, StickPressedAtAnOffsetWritesItAsAxesClampedToTheUnitCircle
     struct Case {
         Vector2 offset, axes;
     };
-    const Case cases[] = {{{40, 0}, {0.5f, 0}},      {{0, -80}, {0, -1}},          {{-20, 60}, {-0.25f, 0.75f}},
-                          {{95, 0}, {1, 0}},         {{60, 60}, {0.7071f, 0.7071f}}};
+    const Case cases[] = {{{40, 0}, {0.5f, 0}},
+                          {{0, -80}, {0, -1}},
+                          {{-20, 60}, {-0.25f, 0.75f}},
+                          {{95, 0}, {1, 0}},
+                          {{60, 60}, {0.7071f, 0.7071f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.offset.x << ", " << c.offset.y);
         fingers.down(0, kStickCentre + c.offset);
@@ -231,7 +234,7 @@ TEST_F(TouchControls, LookAreaLeavesTheAxesAloneOnceItHasNothingToSay) {
     frame();
     fingers.move(0, {840, 400});
     frame(2);
-    frame();  // writes 0 once
+    frame();                              // writes 0 once
     world.input().SetAxis("Mouse X", 7);  // another writer: the mouse
     frame();
     EXPECT_EQ(reader->last().lookX, 7);

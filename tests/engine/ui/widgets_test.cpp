@@ -48,8 +48,8 @@ TEST_F(Sliders, TheValueIsClampedToTheRangeAndRoundedForWholeNumbers) {
         float set, expected;
     };
     const Case cases[] = {
-        {1, 6, false, 0, 1},     {1, 6, false, 7, 6},   {1, 6, false, 3.5f, 3.5f}, {6, 1, false, 7, 6},
-        {0, 10, true, 3.5f, 4},  {0, 10, true, 2.5f, 2}, {0, 10, true, 12.4f, 10},  {0.5f, 2.5f, true, 0.2f, 1},
+        {1, 6, false, 0, 1},    {1, 6, false, 7, 6},    {1, 6, false, 3.5f, 3.5f}, {6, 1, false, 7, 6},
+        {0, 10, true, 3.5f, 4}, {0, 10, true, 2.5f, 2}, {0, 10, true, 12.4f, 10},  {0.5f, 2.5f, true, 0.2f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << (c.whole ? " whole" : "") << " set " << c.set);

@@ -25,9 +25,9 @@ TEST(FirstRun, AFreshInstallationGetsItsDefaultsOnce) {
     world.Step(0.016f);
     auto& s = world.store();
     const std::pair<const char*, int> expected[] = {
-        {"dollars", 300}, {"goldBar", 5}, {"shield", 2}, {"grenade", 3}, {"playerLevel", 1},
-        {"health", 500},  {"selectedWeapon", 13}, {"pistol", 1}, {"smg", 1}, {"smgdamage", 60},
-        {"smgclip", 40},  {"smgrange", 150}, {"rankReachKey", 1}, {"default", 1}, {"defaultAch", 1},
+        {"dollars", 300}, {"goldBar", 5},         {"shield", 2},       {"grenade", 3}, {"playerLevel", 1},
+        {"health", 500},  {"selectedWeapon", 13}, {"pistol", 1},       {"smg", 1},     {"smgdamage", 60},
+        {"smgclip", 40},  {"smgrange", 150},      {"rankReachKey", 1}, {"default", 1}, {"defaultAch", 1},
     };
     for (const auto& [key, value] : expected) EXPECT_EQ(s.getInt(key), value) << key;
     for (int i = 0; i <= 32; ++i) {
@@ -81,8 +81,8 @@ TEST(Accessors, SpendingNeverTakesABalanceBelowZero) {
     struct Case {
         int stored, delta, expected;
     };
-    const Case cases[] = {{300, -500, 0}, {300, -300, 0}, {300, -299, 1}, {300, 50, 350}, {0, -1, 0},
-                          {2147483000, 1000, 2147483647}};
+    const Case cases[] = {{300, -500, 0}, {300, -300, 0}, {300, -299, 1},
+                          {300, 50, 350}, {0, -1, 0},     {2147483000, 1000, 2147483647}};
     for (const auto& c : cases) {
         World world;
         GameConfiguration::SetIntegerGameKeyValue("dollars", c.stored);

@@ -70,9 +70,9 @@ json Weapon(const char* id, const char* name, const char* controller, int index,
 }  // namespace
 
 json ZombieAsset() {
-    return json{{"profiles",
-                 {ZombieProfile("Regular", 0), ZombieProfile("Mid", 1), ZombieProfile("Brute", 2),
-                  ZombieProfile("Pilot", 3)}}};
+    return json{
+        {"profiles",
+         {ZombieProfile("Regular", 0), ZombieProfile("Mid", 1), ZombieProfile("Brute", 2), ZombieProfile("Pilot", 3)}}};
 }
 
 json WeaponAsset() {

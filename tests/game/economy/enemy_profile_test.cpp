@@ -43,13 +43,12 @@ TEST_P(HealthAndAttackByLevel, GrowFromTheAuthoredValuesAndRepeatOnEveryCall) {
     EXPECT_FLOAT_EQ(p.baseAttackPower, c.attack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, HealthAndAttackByLevel,
-    testing::Values(LevelCase{1, 0.5f, 100.0f, 10.0f, 100.0f, 10.0f},     // authored values unchanged
-                    LevelCase{0, 0.5f, 100.0f, 10.0f, 50.0f, 9.5f},       // one step below
-                    LevelCase{3, 0.5f, 100.0f, 10.0f, 200.0f, 11.0f},     // the same 200 every call
-                    LevelCase{5, 0.25f, 100.0f, 6.0f, 200.0f, 7.0f},
-                    LevelCase{4, 0.0f, 80.0f, 3.0f, 80.0f, 3.0f}));       // no growth factor
+INSTANTIATE_TEST_SUITE_P(Levels, HealthAndAttackByLevel,
+                         testing::Values(LevelCase{1, 0.5f, 100.0f, 10.0f, 100.0f, 10.0f},  // authored values unchanged
+                                         LevelCase{0, 0.5f, 100.0f, 10.0f, 50.0f, 9.5f},    // one step below
+                                         LevelCase{3, 0.5f, 100.0f, 10.0f, 200.0f, 11.0f},  // the same 200 every call
+                                         LevelCase{5, 0.25f, 100.0f, 6.0f, 200.0f, 7.0f},
+                                         LevelCase{4, 0.0f, 80.0f, 3.0f, 80.0f, 3.0f}));  // no growth factor
 
 TEST(EnemyProfileCompute, ALevelChangeIsSeenByTheNextCallWithoutCompounding) {
     EnemyProfile p = Authored(100.0f, 10.0f, 0.5f, 3);

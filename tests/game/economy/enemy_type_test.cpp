@@ -6,9 +6,10 @@ namespace game {
 namespace {
 
 TEST(EnemyTypeNames, AreSpelledAsStoredAndReadBack) {
-    const std::pair<EnemyType, const char*> expected[] = {
-        {EnemyType::Regular, "Regular"}, {EnemyType::Mid, "Mid"}, {EnemyType::Brute, "Brute"},
-        {EnemyType::Pilot, "Pilot"}};
+    const std::pair<EnemyType, const char*> expected[] = {{EnemyType::Regular, "Regular"},
+                                                          {EnemyType::Mid, "Mid"},
+                                                          {EnemyType::Brute, "Brute"},
+                                                          {EnemyType::Pilot, "Pilot"}};
     for (const auto& [type, name] : expected) {
         EXPECT_EQ(EnemyTypeName(type), name);
         EXPECT_EQ(ParseEnemyType(name), type) << name;

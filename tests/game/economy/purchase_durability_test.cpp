@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(KillPoints, KilledPurchase,
                          ::testing::Values(KillPoint::BetweenChargeAndDelivery, KillPoint::AfterTheFrameCommitted),
                          [](const auto& info) {
                              return info.param == KillPoint::BetweenChargeAndDelivery ? std::string("Between")
-                                                                                       : std::string("After");
+                                                                                      : std::string("After");
                          });
 
 // The store screen's purchase: a price equal to the balance buys; a refusal writes nothing.

@@ -19,7 +19,10 @@ protected:
 
 TEST_F(WalletTest, APurchaseChargesEveryCurrencyAndDelivers) {
     bool delivered = false;
-    ASSERT_TRUE(Wallet::Purchase({{"dollars", 200}, {"blueprints", 2}}, [&] { store.setInt("rifle", 1); delivered = true; }));
+    ASSERT_TRUE(Wallet::Purchase({{"dollars", 200}, {"blueprints", 2}}, [&] {
+        store.setInt("rifle", 1);
+        delivered = true;
+    }));
     EXPECT_TRUE(delivered);
     EXPECT_EQ(store.getInt("dollars"), 100);
     EXPECT_EQ(store.getInt("blueprints"), 0);
@@ -35,10 +38,16 @@ TEST_F(WalletTest, AnUncoveredCostChargesNothingAndDeliversNothing) {
 }
 
 TEST_F(WalletTest, TheAffordabilityRuleDecidesAPriceEqualToTheBalance) {
-    struct Case { int price; Affordability rule; bool bought; };
+    struct Case {
+        int price;
+        Affordability rule;
+        bool bought;
+    };
     const Case cases[] = {
-        {25, Affordability::AtLeastPrice, true},  {26, Affordability::AtLeastPrice, false},
-        {25, Affordability::MoreThanPrice, false}, {24, Affordability::MoreThanPrice, true},
+        {25, Affordability::AtLeastPrice, true},
+        {26, Affordability::AtLeastPrice, false},
+        {25, Affordability::MoreThanPrice, false},
+        {24, Affordability::MoreThanPrice, true},
     };
     for (const Case& c : cases) {
         store.setInt("goldBar", 25);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "game/economy/WeaponCatalogueAsset.h"
 #include "tests/game/economy/TestAssets.h"
 
@@ -106,21 +105,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "weapons.json: sniper[0]: key \"smgdamage\" is also the assault[0] store key"},
         BrokenAsset{"stat key twice", [](json& a) { a["assault"][1]["weaponStats"][1]["name"] = "Power"; },
                     "weapons.json: assault[1]: key \"M64CPower\" is also the assault[1] stat key"},
-        BrokenAsset{"stat key is a store key", [](json& a) {
-                    a["pistols"][1]["weaponName"] = "smg";
-                    a["pistols"][1]["weaponStats"][0]["name"] = "range";
-                }, "weapons.json: pistols[1]: key \"smgrange\" is also the assault[0] store key"},
+        BrokenAsset{"stat key is a store key",
+                    [](json& a) {
+                        a["pistols"][1]["weaponName"] = "smg";
+                        a["pistols"][1]["weaponStats"][0]["name"] = "range";
+                    },
+                    "weapons.json: pistols[1]: key \"smgrange\" is also the assault[0] store key"},
         BrokenAsset{"equipped but locked", [](json& a) { a["assault"][1]["isEquipped"] = true; },
                     "weapons.json: assault[1]: isEquipped is set on a weapon that is not unlocked"},
-        BrokenAsset{"two equipped primaries", [](json& a) {
-                    a["sniper"][0]["isUnlocked"] = true;
-                    a["sniper"][0]["isEquipped"] = true;
-                }, "weapons.json: sniper[0]: isEquipped is already set on assault[0] in the primary slot"},
-        BrokenAsset{"first pistol locked", [](json& a) {
-                    a["pistols"][0]["isUnlocked"] = false;
-                    a["pistols"][0]["isEquipped"] = false;
-                }, "weapons.json: pistols[0]: the first pistols weapon is what a fresh player carries: it must be "
-                   "unlocked and equipped"},
+        BrokenAsset{"two equipped primaries",
+                    [](json& a) {
+                        a["sniper"][0]["isUnlocked"] = true;
+                        a["sniper"][0]["isEquipped"] = true;
+                    },
+                    "weapons.json: sniper[0]: isEquipped is already set on assault[0] in the primary slot"},
+        BrokenAsset{"first pistol locked",
+                    [](json& a) {
+                        a["pistols"][0]["isUnlocked"] = false;
+                        a["pistols"][0]["isEquipped"] = false;
+                    },
+                    "weapons.json: pistols[0]: the first pistols weapon is what a fresh player carries: it must be "
+                    "unlocked and equipped"},
         BrokenAsset{"no assault weapon", [](json& a) { a["assault"] = json::array(); },
                     "weapons.json: (top): assault needs at least one weapon: a fresh player carries its first entry"}),
     test::BrokenAssetName);

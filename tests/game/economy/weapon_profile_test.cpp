@@ -65,8 +65,8 @@ TEST_P(ClipWithUpgrade, IsTheBaseClipPlusItsFractionTruncated) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClipWithUpgrade,
                          testing::Values(AmmoCase{30, 0.0f, 30}, AmmoCase{30, 0.15f, 34},  // 34.5 truncated
-                                         AmmoCase{12, 0.5f, 18}, AmmoCase{5, 0.19f, 5},
-                                         AmmoCase{30, -0.5f, 15}, AmmoCase{INT_MAX, 1.0f, INT_MAX}));
+                                         AmmoCase{12, 0.5f, 18}, AmmoCase{5, 0.19f, 5}, AmmoCase{30, -0.5f, 15},
+                                         AmmoCase{INT_MAX, 1.0f, INT_MAX}));
 
 TEST(WeaponUpgrade, AddsTheFactorWithoutClampingAtTheCap) {
     WeaponProfile p = Rifle();

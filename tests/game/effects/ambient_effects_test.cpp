@@ -18,7 +18,10 @@ TEST(FlickeringLights, FullSpeedKeepsTheLightOnEveryFrameAfterTheFirst) {
     World world;
     auto& go = world.CreateObject("lamp");
     auto& light = go.AddComponent<Light>();
-    auto& flicker = go.AddComponent<FlickeringLights>([&](FlickeringLights& f) { f.flashingLight = &light; f.speed = 1; });
+    auto& flicker = go.AddComponent<FlickeringLights>([&](FlickeringLights& f) {
+        f.flashingLight = &light;
+        f.speed = 1;
+    });
     for (int i = 0; i < 50; ++i) {
         world.Step(0.016f);
         EXPECT_TRUE(light.enabled());
@@ -36,7 +39,10 @@ TEST(FlickeringLights, TheLightIsOnInAboutSpeedOfTheFrames) {
     World world;
     auto& go = world.CreateObject("lamp");
     auto& light = go.AddComponent<Light>();
-    go.AddComponent<FlickeringLights>([&](FlickeringLights& f) { f.flashingLight = &light; f.speed = 0.7f; });
+    go.AddComponent<FlickeringLights>([&](FlickeringLights& f) {
+        f.flashingLight = &light;
+        f.speed = 0.7f;
+    });
     int on = 0;
     for (int i = 0; i < 2000; ++i) {
         world.Step(0.016f);
@@ -71,7 +77,10 @@ struct DimmerTest : ::testing::Test {
     FlickeringLightsDimer* dimmer = nullptr;
     void Make(enWaveFunctions wave, enColorchannels channel, float offset = 0, float amplitude = 1) {
         auto& go = world.CreateObject("lamp");
-        light = &go.AddComponent<Light>([](Light& l) { l.color = Color(0.8f, 0.6f, 0.4f, 1); l.intensity = 2; });
+        light = &go.AddComponent<Light>([](Light& l) {
+            l.color = Color(0.8f, 0.6f, 0.4f, 1);
+            l.intensity = 2;
+        });
         dimmer = &go.AddComponent<FlickeringLightsDimer>([&](FlickeringLightsDimer& d) {
             d.waveFunction = wave;
             d.colorChannel = channel;
@@ -89,11 +98,11 @@ TEST_F(DimmerTest, EachWaveFunctionHasItsShape) {
         float expected;
     };
     const Case cases[] = {
-        {enWaveFunctions::sinus, 0.25f, 1},      {enWaveFunctions::sinus, 0.75f, -1},
-        {enWaveFunctions::triangle, 0.0f, -1},   {enWaveFunctions::triangle, 0.25f, 0},
-        {enWaveFunctions::triangle, 0.5f, 1},    {enWaveFunctions::triangle, 0.75f, 0},
-        {enWaveFunctions::square, 0.25f, 1},     {enWaveFunctions::square, 0.75f, -1},
-        {enWaveFunctions::sawtooth, 0.3f, 0.3f}, {enWaveFunctions::inverted_saw, 0.3f, 0.7f},
+        {enWaveFunctions::sinus, 0.25f, 1},         {enWaveFunctions::sinus, 0.75f, -1},
+        {enWaveFunctions::triangle, 0.0f, -1},      {enWaveFunctions::triangle, 0.25f, 0},
+        {enWaveFunctions::triangle, 0.5f, 1},       {enWaveFunctions::triangle, 0.75f, 0},
+        {enWaveFunctions::square, 0.25f, 1},        {enWaveFunctions::square, 0.75f, -1},
+        {enWaveFunctions::sawtooth, 0.3f, 0.3f},    {enWaveFunctions::inverted_saw, 0.3f, 0.7f},
         {static_cast<enWaveFunctions>(9), 0.3f, 1},
     };
     Make(enWaveFunctions::sinus, enColorchannels::all);

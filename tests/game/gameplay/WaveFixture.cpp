@@ -32,8 +32,7 @@ engine::Text& Label(engine::World& w, const char* name, GameObject* parent = nul
 
 }  // namespace
 
-void WaveScene::Build(int levelType, int levelIndex, std::vector<Levels> levels, int ordinaryTemplates,
-                      int missions) {
+void WaveScene::Build(int levelType, int levelIndex, std::vector<Levels> levels, int ordinaryTemplates, int missions) {
     GameConfiguration::SetIntegerGameKeyValue("LevelType", levelType);
     GameConfiguration::SetIntegerGameKeyValue("current_zone", 0);
     GameConfiguration::SetIntegerGameKeyValue("zone0", levelIndex);

@@ -50,8 +50,7 @@ protected:
     /// Writes the level type, zone 0 and level index, builds the scene with `levels` as zone
     /// 0's table and the given number of ordinary templates, and steps one frame (the HUD
     /// starts; the wave system comes on 0.5 s later).
-    void Build(int levelType, int levelIndex, std::vector<Levels> levels, int ordinaryTemplates = 2,
-               int missions = 3);
+    void Build(int levelType, int levelIndex, std::vector<Levels> levels, int ordinaryTemplates = 2, int missions = 3);
     /// Steps until the wave system has started (0.5 s after the scene).
     void StartLevel();
     /// Spawns whose template name starts with `prefix`.

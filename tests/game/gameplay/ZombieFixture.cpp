@@ -31,9 +31,7 @@ using engine::GameObject;
 using engine::Vector3;
 using engine::World;
 
-engine::ClipRef Tone(const char* name) {
-    return engine::MakeClip(name, 22050, std::vector<float>(22050 / 2, 0.1f));
-}
+engine::ClipRef Tone(const char* name) { return engine::MakeClip(name, 22050, std::vector<float>(22050 / 2, 0.1f)); }
 
 /// animState -1 idle, 0 walk, 8 run, 7 chase, 3 attack (blow at 0.5 s); "Hit" plays a hit
 /// reaction that ends with HitBoolOff.
@@ -61,9 +59,10 @@ std::shared_ptr<const engine::AnimatorController> Controller(const char* blow) {
     layer.states.push_back(hit);
     layer.transitions.push_back({kAnyState, "hit", {{"Hit", AnimatorConditionMode::If, 0}}});
     for (auto [to, value] : {std::pair{"walk", 0}, {"run", 8}, {"chase", 7}, {"attack", 3}})
-        layer.transitions.push_back({kAnyState, to,
-                                     {{"animState", AnimatorConditionMode::Equals, float(value)},
-                                      {"Hit", AnimatorConditionMode::IfNot, 0}}});
+        layer.transitions.push_back(
+            {kAnyState,
+             to,
+             {{"animState", AnimatorConditionMode::Equals, float(value)}, {"Hit", AnimatorConditionMode::IfNot, 0}}});
     layer.transitions.push_back({"hit", "idle", {{"Hit", AnimatorConditionMode::IfNot, 0}}});
     def.layers = {layer};
     auto made = AnimatorController::Create(def, "test_zombie");
@@ -79,10 +78,8 @@ GameObject& Part(World& w, const char* name, GameObject& parent, const Vector3& 
         b.isKinematic = !dynamic;
         b.useGravity = false;
     });
-    if (std::string(name) == "head")
-        part.AddComponent<engine::SphereCollider>([](auto& c) { c.radius = 0.12f; });
-    else
-        part.AddComponent<engine::BoxCollider>([](auto& c) { c.size = Vector3(0.2f, 0.3f, 0.2f); });
+    if (std::string(name) == "head") part.AddComponent<engine::SphereCollider>([](auto& c) { c.radius = 0.12f; });
+    else part.AddComponent<engine::BoxCollider>([](auto& c) { c.size = Vector3(0.2f, 0.3f, 0.2f); });
     return part;
 }
 
@@ -151,8 +148,10 @@ void ZombieScene::BuildScene(int levelType) {
             p.travelCounter = AddText(world, "travelCounter");
             p.fragmentCounter = AddText(world, "fragmentCounter");
             p.bleuprintsCounter = AddText(world, "bleuprintsCounter");
-            for (auto [field, name] : {std::pair{&p.drop_Shards, "drop_Shards"}, {&p.drop_Travelpoints, "drop_Travelpoints"},
-                                       {&p.drop_Fragments, "drop_Fragments"}, {&p.drop_Blueprints, "drop_Blueprints"}})
+            for (auto [field, name] : {std::pair{&p.drop_Shards, "drop_Shards"},
+                                       {&p.drop_Travelpoints, "drop_Travelpoints"},
+                                       {&p.drop_Fragments, "drop_Fragments"},
+                                       {&p.drop_Blueprints, "drop_Blueprints"}})
                 *field = &world.CreateObject(name, &body);
         });
 

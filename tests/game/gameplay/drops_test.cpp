@@ -67,8 +67,7 @@ protected:
 
 TEST_F(Drops, EachKindFliesToItsOwnPoint) {
     const DropType types[] = {DropType::Shards, DropType::TravelPoints, DropType::Fragments, DropType::Blueprints};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Drop(types[i]).GetComponent<FollowPlayer>()->targetPlayer.get(), points[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Drop(types[i]).GetComponent<FollowPlayer>()->targetPlayer.get(), points[i]);
 }
 
 TEST_F(Drops, ADropWaitsHalfASecondThenClosesOnItsPoint) {

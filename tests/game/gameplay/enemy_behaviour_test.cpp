@@ -12,8 +12,8 @@
 #include "game/gameplay/Enemy.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/playercontroller.h"
-#include "tests/game/gameplay/ZombieFixture.h"
 #include "tests/FrameTime.h"
+#include "tests/game/gameplay/ZombieFixture.h"
 
 namespace game::test {
 namespace {
@@ -214,8 +214,8 @@ TEST_F(Zombies, AHitThatLeavesHealthPlaysTheHitReactionUntilItsEndEvent) {
 
 TEST_F(Zombies, BossesShowNoHitReaction) {
     BuildScene(0);
-    for (ZombieOptions o : {ZombieOptions{.position = {0, 0, 20}, .brute = true},
-                            ZombieOptions{.position = {5, 0, 20}, .pilot = true}}) {
+    for (ZombieOptions o :
+         {ZombieOptions{.position = {0, 0, 20}, .brute = true}, ZombieOptions{.position = {5, 0, 20}, .pilot = true}}) {
         GameObject& z = AddZombie(o);
         world.Step(kFrame);
         Damage(z).ApplyDamage(10, Vector3(), false, false);

@@ -74,16 +74,16 @@ TEST_P(RewardDraws, ADrawSetsTheFlagStoresTheAmountAndAddsItToTheLevelSum) {
     EXPECT_EQ(world.store().getInt(c.total), 10 + first + second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RewardDraws,
-    ::testing::Values(KindCase{"Shards", Rewards::Shards, 79, 94, "Shards_true", "Shards_earned", "Shards_total"},
-                      KindCase{"TravelPoints", Rewards::TravelPoints, 89, 94, "Travelpoints_true", "Travelpoints_earned",
-                               "Travel_total"},
-                      KindCase{"Fragments", Rewards::Fragments, 69, 89, "Fragments_true", "Fragments_earned",
-                               "Fragments_total"},
-                      KindCase{"BluePrints", Rewards::BluePrints, 89, 96, "Blueprints_true", "Blueprints_earned",
-                               "Blueprints_total"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Kinds, RewardDraws,
+                         ::testing::Values(KindCase{"Shards", Rewards::Shards, 79, 94, "Shards_true", "Shards_earned",
+                                                    "Shards_total"},
+                                           KindCase{"TravelPoints", Rewards::TravelPoints, 89, 94, "Travelpoints_true",
+                                                    "Travelpoints_earned", "Travel_total"},
+                                           KindCase{"Fragments", Rewards::Fragments, 69, 89, "Fragments_true",
+                                                    "Fragments_earned", "Fragments_total"},
+                                           KindCase{"BluePrints", Rewards::BluePrints, 89, 96, "Blueprints_true",
+                                                    "Blueprints_earned", "Blueprints_total"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 class RewardBooking : public ::testing::Test {
 protected:
@@ -159,8 +159,8 @@ TEST_F(RewardBooking, TheHudCountersShowTheLevelSumsNotTheBalances) {
 
 TEST_F(RewardBooking, NothingPaysZeroAndStoresNoKey) {
     EXPECT_EQ(rewards->GetProbabilityValue(Rewards::nothing), 0);
-    for (const char* key : {"Shards_true", "Shards_earned", "Travelpoints_true", "Fragments_true",
-                            "Blueprints_true", "Blueprints_earned"})
+    for (const char* key : {"Shards_true", "Shards_earned", "Travelpoints_true", "Fragments_true", "Blueprints_true",
+                            "Blueprints_earned"})
         EXPECT_FALSE(world.store().hasKey(key)) << key;
 }
 

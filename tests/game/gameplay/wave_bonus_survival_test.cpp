@@ -7,8 +7,8 @@
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/playercontroller.h"
-#include "tests/game/gameplay/WaveFixture.h"
 #include "tests/FrameTime.h"
+#include "tests/game/gameplay/WaveFixture.h"
 
 namespace game::test {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
-#include "tests/game/gameplay/WaveFixture.h"
 #include "tests/FrameTime.h"
+#include "tests/game/gameplay/WaveFixture.h"
 
 namespace game::test {
 namespace {
@@ -230,8 +230,8 @@ TEST_P(MissionPick, NeverDrawsThePreviousIndexWhenThereIsAnother) {
 
 INSTANTIATE_TEST_SUITE_P(Candidates, MissionPick,
                          ::testing::Values(PickCase{0, 3, 0}, PickCase{0, 3, 2}, PickCase{0, 2, 1}, PickCase{0, 1, 0},
-                                           PickCase{0, 0, 0}, PickCase{0, 3, 7}, PickCase{2, 3, 1},
-                                           PickCase{2, 2, 0}, PickCase{2, 1, 0}));
+                                           PickCase{0, 0, 0}, PickCase{0, 3, 7}, PickCase{2, 3, 1}, PickCase{2, 2, 0},
+                                           PickCase{2, 1, 0}));
 
 TEST(MissionPickSpread, EveryOtherIndexIsDrawnSometimes) {
     std::vector<int> seen(4, 0);

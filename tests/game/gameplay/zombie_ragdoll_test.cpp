@@ -91,7 +91,8 @@ TEST_F(Ragdolls, EachKindScattersAsManyDropsAsTheKillBooked) {
         GameObject& zombie = AddZombie();
         world.Step(1.0f / 60);
         for (const char* pool : {"shards_drop", "travelpoints_drop", "fragments_drop", "blueprints_drop"})
-            for (engine::Transform* item : pools->transform().Find(pool)->children()) item->gameObject().SetActive(false);
+            for (engine::Transform* item : pools->transform().Find(pool)->children())
+                item->gameObject().SetActive(false);
         Damage(zombie).ApplyDamage(500, Vector3(), false, false);
         EXPECT_EQ(ActiveDrops("shards_drop"), 0) << "drops come with the ragdoll's first frame";
         world.Step(1.0f / 60);

@@ -12,8 +12,7 @@
 
 namespace game::test {
 
-HudScene::HudScene()
-    : ui(world.system<engine::UISystem>()), net(*world.system<engine::ServicesSystem>().offlineAds()) {
+HudScene::HudScene() : ui(world.system<engine::UISystem>()), net(*world.system<engine::ServicesSystem>().offlineAds()) {
     engine::AdScript script = net.script();
     script.loadDelay = 0;
     net.setScript(script);
@@ -95,8 +94,7 @@ int HudScene::Figure(const engine::Handle<engine::Text>& text) {
         std::size_t used = 0;
         const int value = std::stoi(text->text, &used);
         if (used == text->text.size()) return value;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     ADD_FAILURE() << "\"" << text->text << "\" is no whole number";
     return -1;
 }

@@ -12,11 +12,10 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/SpriteLibrary.h"
-#include "engine/ui/UISystem.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/SoundManager.h"
 #include "game/gameplay/WaveSystem.h"
@@ -72,9 +71,8 @@ TEST_F(HudRunning, PauseFreezesWavesRoutinesAndTheShieldWhileTheAdLoaderGoesOnRe
     EXPECT_TRUE(Hud().pausePnl->activeSelf());
     EXPECT_EQ(world.time().timeScale, 0);
     EXPECT_EQ(interstitialsShown(), shown + 1) << "the pause asks for an interstitial";
-    Ads().AdLoader = engine::Prefab{"AdLoader", [](engine::World& w) -> engine::GameObject& {
-                                        return w.CreateObject("AdLoader");
-                                    }};
+    Ads().AdLoader = engine::Prefab{"AdLoader",
+                                    [](engine::World& w) -> engine::GameObject& { return w.CreateObject("AdLoader"); }};
     Ads().ShowAdLoader();
     ASSERT_TRUE(Ads().LoaderObj);
 

@@ -38,8 +38,8 @@ TEST_F(LootBoxTest, TheBoxShowsASecondAfterTheWinInPlaceOfThePlayHudAndRattles) 
     EXPECT_FALSE(LootBox().fpscanvas3->activeSelf());
     EXPECT_TRUE(Hud().Anim->IsPlaying("Vibrate"));
     EXPECT_TRUE(Hud().LootBoxRotator->GetComponent<RotateCube>()->enabled());
-    EXPECT_GT(Hud().BoxCamera->GetComponent<engine::Camera>()->depth,
-              engine::Camera::main()->depth) << "the box camera draws over the level";
+    EXPECT_GT(Hud().BoxCamera->GetComponent<engine::Camera>()->depth, engine::Camera::main()->depth)
+        << "the box camera draws over the level";
 }
 
 TEST_F(LootBoxTest, ATapOpensTheBoxStopsItsSpinTurnsTheCameraAndDealsTheCardsHalfASecondApart) {

@@ -31,8 +31,8 @@ protected:
     /// The screen joins the manager's table as if the scene had it from the start.
     void AddLateScreen(UIScreenType type) {
         AddScreen(type);
-        manager->screenRefs[static_cast<int>(type)] = root->transform().GetChild(root->transform().childCount() - 1)
-                                                          ->gameObject().GetComponent<UIScreen>();
+        manager->screenRefs[static_cast<int>(type)] =
+            root->transform().GetChild(root->transform().childCount() - 1)->gameObject().GetComponent<UIScreen>();
     }
 
     /// Adds UIMain (its Start runs the greeting on the next frame) after `consented` answers.
@@ -49,8 +49,9 @@ protected:
     std::string PopupTitle() { return manager->isPopupShown() ? manager->popup->title->text : std::string(); }
     /// Presses popup button `n` (1 … 3).
     void Press(int n) {
-        engine::Button* b = n == 1 ? manager->popup->button1.get() : n == 2 ? manager->popup->button2.get()
-                                                                          : manager->popup->button3.get();
+        engine::Button* b = n == 1   ? manager->popup->button1.get()
+                            : n == 2 ? manager->popup->button2.get()
+                                     : manager->popup->button3.get();
         ASSERT_NE(b, nullptr);
         b->onClick.Invoke();
     }
@@ -58,7 +59,9 @@ protected:
         const auto& lines = services.offlineAnalytics()->lines();
         return std::find(lines.begin(), lines.end(), "event " + event) != lines.end();
     }
-    const std::vector<std::string>& OpenedUrls() { return world.system<engine::PlatformService>().headless()->openedUrls(); }
+    const std::vector<std::string>& OpenedUrls() {
+        return world.system<engine::PlatformService>().headless()->openedUrls();
+    }
 
     engine::ServicesSystem& services = world.system<engine::ServicesSystem>();
     engine::OfflineAdNetwork& net = *services.offlineAds();

@@ -26,8 +26,8 @@ protected:
     MenuScreensFixture() {
         root = &world.CreateObject("MainCanvas");
         root->AddComponent<engine::Canvas>();
-        for (UIScreenType type : {UIScreenType::Main, UIScreenType::Store, UIScreenType::UserProfile,
-                                  UIScreenType::Settings})
+        for (UIScreenType type :
+             {UIScreenType::Main, UIScreenType::Store, UIScreenType::UserProfile, UIScreenType::Settings})
             AddScreen(type);
         AddPopup();
         engine::GameObject& dim = Element("Dimmer", *root);

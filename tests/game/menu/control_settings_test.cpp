@@ -103,7 +103,8 @@ TEST(ControlSettings, BadStoredValuesReadAsDefaultsWithOneLineEach) {
     };
     const Case cases[] = {
         {"field of view too wide", [](KeyStore& s) { s.setFloat("fov", 170); }, "\"fov\""},
-        {"sensitivity not a number", [](KeyStore& s) { s.setString("mouseSensitivity", "fast"); }, "\"mouseSensitivity\""},
+        {"sensitivity not a number", [](KeyStore& s) { s.setString("mouseSensitivity", "fast"); },
+         "\"mouseSensitivity\""},
         {"render scale of zero", [](KeyStore& s) { s.setFloat("renderScale", 0); }, "\"renderScale\""},
         {"invert as 2", [](KeyStore& s) { s.setInt("invertY", 2); }, "\"invertY\""},
         {"touch as a string", [](KeyStore& s) { s.setString("touchControls", "yes"); }, "\"touchControls\""},

@@ -128,11 +128,12 @@ TEST_P(LoadingScreenAds, OnlyTheGameplaySceneGetsOneInterstitialOnTheFirstFrameP
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loading, LoadingScreenAds,
-    ::testing::Values(AdCase{"GameplayByName", std::string("Gameplay"), 1}, AdCase{"GameplayByIndex", 2, 1},
-                      AdCase{"StartUpByName", std::string("Startup"), 0}, AdCase{"StartUpByIndex", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Loading, LoadingScreenAds,
+                         ::testing::Values(AdCase{"GameplayByName", std::string("Gameplay"), 1},
+                                           AdCase{"GameplayByIndex", 2, 1},
+                                           AdCase{"StartUpByName", std::string("Startup"), 0},
+                                           AdCase{"StartUpByIndex", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadingScreen, WithoutAFacadeTheGameplaySceneLoadsWithoutAnAd) {
     world.LoadScene(1);
@@ -160,8 +161,8 @@ TEST_F(LoadingScreen, ThePercentageIsTheProgressRoundedToTwoDecimals) {
     world.LoadScene(1);
     Loading& screen = MakeScreen();
     screen.LoadScene("Gameplay");
-    const std::pair<float, const char*> cases[] = {
-        {0.0f, "0 %"}, {0.05f, "5 %"}, {0.123456f, "12.35 %"}, {1 / 3.0f, "33.33 %"}, {0.5f, "50 %"}, {0.66666f, "66.67 %"}};
+    const std::pair<float, const char*> cases[] = {{0.0f, "0 %"},         {0.05f, "5 %"}, {0.123456f, "12.35 %"},
+                                                   {1 / 3.0f, "33.33 %"}, {0.5f, "50 %"}, {0.66666f, "66.67 %"}};
     for (const auto& [progress, text] : cases) {
         screen.asynchOperation->progress = progress;
         world.Step(kFrame);
@@ -199,8 +200,8 @@ TEST_F(LoadingScreen, TheFacadePlacesTheScreenAndLoadsThroughIt) {
     world.LoadScene(1);
     GameObject& canvas = world.CreateObject("Canvas");
     ads.CanvasObj = &canvas;
-    ads.Loading =
-        engine::Prefab{"LoadingScreen", [this](World&) -> GameObject& { return MakeScreen(false).gameObject(); }};
+    ads.Loading = engine::Prefab{"LoadingScreen",
+                                 [this](World&) -> GameObject& { return MakeScreen(false).gameObject(); }};
     ads.LoadScene("Gameplay");
     Loading* screen = world.FindObjectOfType<Loading>();
     ASSERT_NE(screen, nullptr);

@@ -164,7 +164,8 @@ TEST_F(MainMenuActions, TheLinkButtonsOpenOnlyTheirConfiguredAddressesAfterAYes)
     Press(1);
     main->OnRateUs();
     Press(1);
-    EXPECT_EQ(OpenedUrls(), (std::vector<std::string>{main->link_PrivacyPolicy, main->link_MoreGames, ads->StorePage()}));
+    EXPECT_EQ(OpenedUrls(),
+              (std::vector<std::string>{main->link_PrivacyPolicy, main->link_MoreGames, ads->StorePage()}));
     for (const char* event : {"privacy_clicked", "more_games_clicked", "rateus_clicked"})
         EXPECT_TRUE(Recorded(event)) << event;
 }

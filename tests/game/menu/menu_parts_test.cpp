@@ -11,10 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/menu/DialogBox.h"
 #include "game/menu/PopUp.h"
 #include "game/menu/ScaleAnim.h"
-#include "engine/ui/UISystem.h"
 #include "game/menu/UIElementAnimationController.h"
 
 namespace game {

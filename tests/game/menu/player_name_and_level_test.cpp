@@ -25,12 +25,22 @@ INSTANTIATE_TEST_SUITE_P(
     PlayerName, PlayerNames,
     ::testing::Values(NameCase{"Plain", "Ripley", "Ripley"}, NameCase{"Trimmed", "  Ripley \t", "Ripley"},
                       NameCase{"InnerRunsOfSpaceBecomeOne", "Ellen   \n Ripley", "Ellen Ripley"},
-                      NameCase{"ControlsDropped", "R\x01i\x7fp\x1b" "ley", "Ripley"},
+                      NameCase{"ControlsDropped",
+                               "R\x01i\x7fp\x1b"
+                               "ley",
+                               "Ripley"},
                       NameCase{"Cut", std::string(10000, 'x'), std::string(PlayerName::kMaxLength, 'x')},
                       NameCase{"CutCountsCharactersNotBytes", "ÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅ", "ÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅ"},
                       NameCase{"NoSpaceLeftAtTheCut", "abcdefghijklmno pqr", "abcdefghijklmno"},
-                      NameCase{"StrayAndTruncatedBytes", "A\x80" "B\xc3", "AB"},
-                      NameCase{"OverlongAndSurrogates", "A\xc0\xaf" "B\xed\xa0\x80" "C", "ABC"},
+                      NameCase{"StrayAndTruncatedBytes",
+                               "A\x80"
+                               "B\xc3",
+                               "AB"},
+                      NameCase{"OverlongAndSurrogates",
+                               "A\xc0\xaf"
+                               "B\xed\xa0\x80"
+                               "C",
+                               "ABC"},
                       NameCase{"NothingPrintable", "\x01\x02  \t", ""}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -64,13 +74,12 @@ TEST_P(LevelProgresses, FollowTheThresholdsAndStopAtTheLast) {
     EXPECT_EQ(p.maxLevel, c.max);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelProgress, LevelProgresses,
-                         ::testing::Values(ProgressCase{0, 1, 0, 100, 0, false}, ProgressCase{50, 1, 0, 100, 0.5f, false},
-                                           ProgressCase{100, 2, 100, 300, 0, false},
-                                           ProgressCase{250, 2, 100, 300, 0.75f, false},
-                                           ProgressCase{300, 3, 300, 300, 1, true},
-                                           ProgressCase{1e9f, 3, 300, 300, 1, true},
-                                           ProgressCase{-5, 1, 0, 100, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    LevelProgress, LevelProgresses,
+    ::testing::Values(ProgressCase{0, 1, 0, 100, 0, false}, ProgressCase{50, 1, 0, 100, 0.5f, false},
+                      ProgressCase{100, 2, 100, 300, 0, false}, ProgressCase{250, 2, 100, 300, 0.75f, false},
+                      ProgressCase{300, 3, 300, 300, 1, true}, ProgressCase{1e9f, 3, 300, 300, 1, true},
+                      ProgressCase{-5, 1, 0, 100, 0, false}));
 
 TEST(LevelProgress, AgreesWithTheProfilesComputedLevelOnTheRealTable) {
     PlayerProfile profile;

@@ -48,8 +48,10 @@ TEST(PlayerProfileLevel, FallsWithTheXPAsWellAsRising) {
 }
 
 json ProfileAsset() {
-    return json{{"profile", "Survivor"}, {"currentLevel", 2},     {"currentXP", 120.5}, {"currentShards", 1},
-                {"currentTravelPoints", 2}, {"currentFragments", 3}, {"currentBlueprints", 4}, {"currentCash", 300},
+    return json{{"profile", "Survivor"},    {"currentLevel", 2},
+                {"currentXP", 120.5},       {"currentShards", 1},
+                {"currentTravelPoints", 2}, {"currentFragments", 3},
+                {"currentBlueprints", 4},   {"currentCash", 300},
                 {"currentGold", 5},         {"pointsToLevelUp", {0, 100, 300}}};
 }
 
@@ -113,14 +115,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "player_profile.json: pointsToLevelUp: missing"},
         BrokenAsset{"one threshold", [](json& a) { a["pointsToLevelUp"] = {0}; },
                     "player_profile.json: (top): pointsToLevelUp needs at least two thresholds"},
-        BrokenAsset{"first above zero", [](json& a) { a["pointsToLevelUp"] = {10, 100}; },
+        BrokenAsset{"first above zero",
+                    [](json& a) {
+                        a["pointsToLevelUp"] = {10, 100};
+                    },
                     "player_profile.json: pointsToLevelUp[0]: the first threshold must be 0, so that every XP amount "
                     "has a level"},
-        BrokenAsset{"descending", [](json& a) { a["pointsToLevelUp"] = {0, 300, 100}; },
+        BrokenAsset{"descending",
+                    [](json& a) {
+                        a["pointsToLevelUp"] = {0, 300, 100};
+                    },
                     "player_profile.json: pointsToLevelUp[2]: 100 is not above the threshold before it (300)"},
-        BrokenAsset{"repeated", [](json& a) { a["pointsToLevelUp"] = {0, 100, 100, 200}; },
+        BrokenAsset{"repeated",
+                    [](json& a) {
+                        a["pointsToLevelUp"] = {0, 100, 100, 200};
+                    },
                     "player_profile.json: pointsToLevelUp[2]: 100 is not above the threshold before it (100)"},
-        BrokenAsset{"mistyped threshold", [](json& a) { a["pointsToLevelUp"] = {0, "ten"}; },
+        BrokenAsset{"mistyped threshold",
+                    [](json& a) {
+                        a["pointsToLevelUp"] = {0, "ten"};
+                    },
                     "player_profile.json: pointsToLevelUp: expected a list of whole numbers"},
         BrokenAsset{"level zero", [](json& a) { a["currentLevel"] = 0; },
                     "player_profile.json: currentLevel: expected a number from 1 to 2"},

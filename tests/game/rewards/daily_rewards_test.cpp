@@ -22,7 +22,10 @@ TEST_F(DailyRewardsTest, TheFirstOpeningOffersDayOneAndItsClaimPays100AndStartsA
 }
 
 TEST_F(DailyRewardsTest, TheNextDayIsOfferedFromTwentyFourHoursAfterAClaimUntilFortyEight) {
-    struct Case { double after; int offered; };
+    struct Case {
+        double after;
+        int offered;
+    };
     const Case cases[] = {
         {23 * kHour + 59 * 60, 0}, {kDay, 2}, {2 * kDay - 1, 2}, {2 * kDay, 1}, {9 * kDay, 1},
     };
@@ -71,7 +74,10 @@ TEST_F(DailyRewardsTest, SettingTheClockBackUnlocksNothingAndTogglingItPaysNoMor
 }
 
 TEST_F(DailyRewardsTest, UnreadableStoredClaimsCountAsNeverClaimed) {
-    struct Case { const char* time; int lastReward; };
+    struct Case {
+        const char* time;
+        int lastReward;
+    };
     const Case cases[] = {{"yesterday", 3}, {"2026-13-01T00:00:00Z", 2}, {"", 5}};
     for (const Case& c : cases) {
         world.store().setString("LastRewardTime", c.time);
@@ -105,7 +111,11 @@ TEST_F(DailyRewardsTest, AClaimPaysOnceHoweverOftenItIsRepeated) {
 }
 
 TEST_F(DailyRewardsTest, EachDayPaysItsOwnCashAndGoldOnly) {
-    struct Case { int day; int cash; int gold; };
+    struct Case {
+        int day;
+        int cash;
+        int gold;
+    };
     const Case cases[] = {{1, 100, 0}, {2, 200, 30}, {3, 500, 0}, {4, 0, 50}, {5, 1000, 0}, {6, 0, 100}, {7, 2000, 0}};
     for (const Case& c : cases) {
         if (c.day > 1) clock.Advance(kDay);

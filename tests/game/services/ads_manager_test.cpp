@@ -81,10 +81,10 @@ TEST_F(AdsManagerTest, WithConsentTheFirstFrameSetsUpAnalyticsThenStartsTheNetwo
     world.store().setString("UserConsent", "True");
     AddFacade();
     world.Step(1 / 60.f);
-    EXPECT_EQ(services.offlineAnalytics()->lines(),
-              (std::vector<std::string>{"collection enabled", "user_property sign_up_method=Google",
-                                        "user_id liiu_mniq_893", "minimum_visit_duration 10", "visit_timeout 1800",
-                                        "event login"}));
+    EXPECT_EQ(
+        services.offlineAnalytics()->lines(),
+        (std::vector<std::string>{"collection enabled", "user_property sign_up_method=Google", "user_id liiu_mniq_893",
+                                  "minimum_visit_duration 10", "visit_timeout 1800", "event login"}));
     auto lines = world.log().since(0);
     auto at = [&](const char* text) {
         return std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text; }) - lines.begin();
@@ -268,7 +268,8 @@ TEST_P(RewardNotGiven, IsLoggedAndTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AdsManager, RewardNotGiven,
-                         ::testing::Values(RewardCase{"WithoutListeners", false}, RewardCase{"WhenAListenerThrows", true}),
+                         ::testing::Values(RewardCase{"WithoutListeners", false},
+                                           RewardCase{"WhenAListenerThrows", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsManagerTest, TheBannerIsShownAndHiddenOnRequest) {

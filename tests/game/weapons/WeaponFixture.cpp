@@ -30,7 +30,8 @@ WeaponRange::WeaponRange() {
 GameObject& WeaponRange::BuildWeaponObject() {
     engine::World::BuildScope scope(world);
     weapon = &world.CreateObject("Weapon", cameraObject);
-    clips = &weapon->AddComponent<engine::LegacyAnimation>([](engine::LegacyAnimation& a) { a.playAutomatically = false; });
+    clips = &weapon->AddComponent<engine::LegacyAnimation>(
+        [](engine::LegacyAnimation& a) { a.playAutomatically = false; });
     for (auto** source : {&handling, &fireSource, &fireSource2})
         *source = &weapon->AddComponent<engine::AudioSource>([](engine::AudioSource& s) { s.playOnAwake = false; });
     magazineModel = &world.CreateObject("magazine", weapon);
@@ -60,9 +61,8 @@ GameObject& WeaponRange::Arm(const char* name, bool melee) {
         arm.AddComponent<throwgrenade>([&](throwgrenade& t) {
             t.player = player;
             t.ejectdelay = 0.5f;
-            t.projectile = engine::Prefab{"Grenade", [](engine::World& w) -> GameObject& {
-                                              return w.CreateObject("ThrownGrenade");
-                                          }};
+            t.projectile = engine::Prefab{
+                "Grenade", [](engine::World& w) -> GameObject& { return w.CreateObject("ThrownGrenade"); }};
         });
     }
     arm.SetActive(false);

@@ -65,7 +65,8 @@ TEST_F(HitScanSpread, WithoutInaccuracyEveryRayFollowsTheForwardAxisExactly) {
     for (int i = 0; i < 5; ++i) firer.firebullet();
     const auto impacts = Made("impactnormal");
     ASSERT_EQ(impacts.size(), 5u);
-    for (GameObject* impact : impacts) ExpectNear(impact->transform().position(), Vector3(1, 2, 0) + forward * 9.9f, 1e-3f);
+    for (GameObject* impact : impacts)
+        ExpectNear(impact->transform().position(), Vector3(1, 2, 0) + forward * 9.9f, 1e-3f);
 }
 
 TEST_F(HitScanSpread, OneShotCastsProjectilecountIndependentRaysAndNoneBelowOne) {
@@ -80,7 +81,8 @@ TEST_F(HitScanSpread, OneShotCastsProjectilecountIndependentRaysAndNoneBelowOne)
     const auto impacts = Made("impactwood");
     ASSERT_EQ(impacts.size(), 6u);
     std::set<std::pair<float, float>> points;
-    for (GameObject* impact : impacts) points.insert({impact->transform().position().x, impact->transform().position().y});
+    for (GameObject* impact : impacts)
+        points.insert({impact->transform().position().x, impact->transform().position().y});
     EXPECT_EQ(points.size(), 6u) << "each ray draws its own spread";
 
     for (int count : {0, -3}) {
@@ -101,7 +103,7 @@ TEST_F(HitScanImpacts, TheTagOfTheHitObjectPicksItsImpactAndItIsParentedToIt) {
         {"glass", "impactglass"},
     };
     const char* all[] = {"impactnormal", "impactconcrete", "impactnodecal", "impactmetal", "impactwood",
-                         "impactwater", "impactglass", "impactblood", "impactmelee"};
+                         "impactwater",  "impactglass",    "impactblood",   "impactmelee"};
     firer.inaccuracy = 0;
     for (auto [tag, impact] : table) {
         GameObject& wall = Wall(tag, Vector3(0, 0, 5));

@@ -47,7 +47,7 @@ TEST_F(Look, ClampAngleWrapsOnceIntoAFullTurnAndThenClamps) {
     const struct {
         float angle, min, max, expected;
     } table[] = {
-        {30, -70, 70, 30}, {100, -70, 70, 70},  {-100, -70, 70, -70}, {400, -360, 360, 40},
+        {30, -70, 70, 30},      {100, -70, 70, 70},   {-100, -70, 70, -70},  {400, -360, 360, 40},
         {-400, -360, 360, -40}, {-370, -70, 70, -10}, {800, -360, 360, 360},  // only one wrap
     };
     for (const auto& row : table) {
@@ -194,7 +194,9 @@ TEST_F(Look, HoldingEscapeFlipsTheCursorEveryFrame) {
         EXPECT_NE(pitch.stop, previous) << "frame " << i;
         EXPECT_EQ(yaw.stop, pitch.stop);
         EXPECT_EQ(world.input().cursorLocked, !pitch.stop);
-        if (pitch.stop) { EXPECT_TRUE(world.input().cursorVisible); }
+        if (pitch.stop) {
+            EXPECT_TRUE(world.input().cursorVisible);
+        }
         previous = pitch.stop;
     }
     world.input().SetKey(engine::KeyCode::Escape, false);
@@ -363,7 +365,8 @@ TEST_F(SmoothLook, ThePitchIsClampedAndARigidBodyIsKeptFromTurning) {
     world.input().SetAxis("Mouse Y", 50);
     world.StepFrames(10, kFrame);
     EXPECT_FLOAT_EQ(look.rotationY, 85);
-    EXPECT_EQ(body.constraints & engine::RigidbodyConstraints::FreezeRotation, engine::RigidbodyConstraints::FreezeRotation);
+    EXPECT_EQ(body.constraints & engine::RigidbodyConstraints::FreezeRotation,
+              engine::RigidbodyConstraints::FreezeRotation);
 }
 
 }  // namespace

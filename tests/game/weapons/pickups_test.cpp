@@ -31,9 +31,8 @@ protected:
     void SetUp() override {
         world.system<engine::PhysicsWorld>();
         player.setTag("Player");
-        player.AddComponent<engine::CharacterController>([](engine::CharacterController& c) {
-            c.center = Vector3(0, 1, 0);
-        });
+        player.AddComponent<engine::CharacterController>(
+            [](engine::CharacterController& c) { c.center = Vector3(0, 1, 0); });
         source = &player.AddComponent<engine::AudioSource>([](engine::AudioSource& s) { s.playOnAwake = false; });
         GameObject& primary = world.CreateObject("primary", &player);
         GameObject& pistol = world.CreateObject("pistol", &player);

@@ -75,7 +75,8 @@ protected:
         player->setTag("Player");
         body = &player->AddComponent<playercontroller>();
         keySource = &player->AddComponent<engine::AudioSource>([](engine::AudioSource& s) { s.playOnAwake = false; });
-        pickupSource = &player->AddComponent<engine::AudioSource>([](engine::AudioSource& s) { s.playOnAwake = false; });
+        pickupSource = &player->AddComponent<engine::AudioSource>(
+            [](engine::AudioSource& s) { s.playOnAwake = false; });
         GameObject& root = world.CreateObject("WeaponRoot", player);
         std::vector<engine::Handle<GameObject>> all;
         std::vector<std::string> names;
@@ -131,7 +132,7 @@ TEST_F(WeaponSelector, TheCarriedWeaponsComeFromTheClassAndTheTwoEquipKeys) {
         {{"sniper", 2, 0}, "sniper2", "pistol0"},
         {{"assault", 1, 1}, "assault1", "pistol1"},
         {{"Sniper", 2, 1}, "assault2", "pistol1"},  // only exactly "sniper" picks the sniper list
-        {{}, "assault0", "pistol0"},                 // absent keys: "null" and 0
+        {{}, "assault0", "pistol0"},                // absent keys: "null" and 0
     };
     for (const auto& row : table) {
         world.store().deleteAll();

@@ -68,7 +68,8 @@ TEST_F(MachineGun, APartlyUsedBeltOrAShortReserveGetsTheShortReload) {
         int rounds, reserve;
         const char* clip;
     };
-    for (const Case c : {Case{3, 100, "reload2"}, Case{0, 50, "reload"}, Case{0, 5, "reload2"}, Case{10, 100, "reload"}}) {
+    for (const Case c :
+         {Case{3, 100, "reload2"}, Case{0, 50, "reload"}, Case{0, 5, "reload2"}, Case{10, 100, "reload"}}) {
         clips->Stop();
         gun->flags.isreloading = false;
         gun->magazine.currentammo = c.rounds;
