@@ -144,7 +144,7 @@ void NewWeaponSelection::ShowModel(const WeaponProfile& profile) {
     }
 }
 
-void NewWeaponSelection::SelectWeapon(WeaponProfileRef profile) {
+void NewWeaponSelection::SelectWeapon(const WeaponProfileRef& profile) {
     if (!profile) return;
     SendEvent("Selected_Weapon_" + profile->weaponName);
     ShowWeapon(profile);

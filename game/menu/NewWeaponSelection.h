@@ -76,7 +76,7 @@ public:
     /// show is one of them.
     void OnClickCategory(int index);
     /// Shows `profile`: its model, name, description, stats and prices.
-    void SelectWeapon(WeaponProfileRef profile);
+    void SelectWeapon(const WeaponProfileRef& profile);
     /// Equips the weapon on show in its slot; a locked one is unlocked instead.
     void EquipWeapon();
     void UnlockWeapon();

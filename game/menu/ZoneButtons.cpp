@@ -1,6 +1,7 @@
 #include "game/menu/ZoneButtons.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace game {
 

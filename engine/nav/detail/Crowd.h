@@ -44,7 +44,7 @@ public:
     /// chasing one player asks for the very same point once per zombie per frame, so the last
     /// answer is kept (the mesh and the filter never change under a crowd).
     dtPolyRef snap(const float (&at)[3], float (&outPoint)[3]) {
-        if (!lastSnap_.valid || std::memcmp(lastSnap_.at, at, sizeof at) != 0) {
+        if (!lastSnap_.valid || !SamePoint(lastSnap_.at, at)) {
             std::memcpy(lastSnap_.at, at, sizeof at);
             lastSnap_.ref = 0;
             data().query->findNearestPoly(at, kSnapHalfExtents, filter(), &lastSnap_.ref, lastSnap_.point);
@@ -61,6 +61,9 @@ private:
         dtPolyRef ref = 0;
         float point[3];
     };
+    static bool SamePoint(const float (&a)[3], const float (&b)[3]) {
+        return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+    }
 
     std::shared_ptr<NavMesh> mesh_;
     dtCrowd* crowd_;

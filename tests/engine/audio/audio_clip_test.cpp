@@ -46,6 +46,7 @@ TEST(AudioClipMaking, ASynthesizedClipIsMadeOnceAndOnlyWhenFirstUsed) {
     EXPECT_EQ(clip->name, "tone");
     EXPECT_EQ(synthesized, 0);
     std::vector<std::thread> players;
+    players.reserve(4);
     for (int i = 0; i < 4; ++i) players.emplace_back([&] { EXPECT_DOUBLE_EQ(clip->lengthSeconds(), 0.5); });
     for (std::thread& t : players) t.join();
     EXPECT_EQ(clip->samples(), std::vector<float>(11025, 0.25f));
