@@ -149,8 +149,9 @@ TEST_F(GameplayScene, EachArenaIsLitByAZoneOfItsOwnThatHoldsAllOfItAndNoOtherAre
     EXPECT_EQ(fogColours.size(), 5u) << "every zone in a fog of its own";
     for (int z = 0; z < 5; ++z)
         for (int other = 0; other < 5; ++other)
-            if (other != z)
+            if (other != z) {
                 EXPECT_FALSE(lightingZones[static_cast<std::size_t>(z)]->Contains(content::ArenaCentre(other)));
+            }
 }
 
 TEST_F(GameplayScene, TheStreetsLadderTakesAJumpingPlayerUpOntoItsPlatform) {
@@ -256,8 +257,6 @@ TEST_F(GameplayScene, TheSurvivalLevelSpawnsThirtyAndIsWonByTheLastKill) {
     world.StepSeconds(5);
     EXPECT_TRUE(Zombies().empty());
 }
-
-}  // namespace
 
 TEST_F(GameplayScene, ABonusZombieWalkingIntoAWallStopsThereAndLeavesByTheFarSide) {
     Load(1);
@@ -502,7 +501,9 @@ TEST_F(GameplayScene, ThePlayerCriesOutWithAnotherClipAtEachBlow) {
         const engine::ClipRef last = player.hurtsounds[0];
         player.myAudioSource2->Stop();
         player.ApplyDamage1(1, false);
-        if (blow > 0) EXPECT_NE(player.hurtsounds[0], last) << "blow " << blow;
+        if (blow > 0) {
+            EXPECT_NE(player.hurtsounds[0], last) << "blow " << blow;
+        }
         world.Step(kFrame);
     }
 }
@@ -545,3 +546,5 @@ TEST_F(GameplayScene, TheCryptsEdgeTurnsClimbableWhenThePlayerStepsUpToItAndTake
     }
     EXPECT_TRUE(stoodOnTheRoof);
 }
+
+}  // namespace

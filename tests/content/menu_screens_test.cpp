@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Menu, EveryScreenTypeButLoadingHasAScreenOnTheMenu) {
     for (UIScreenType type : game::kAllUIScreenTypes)
-        if (type != UIScreenType::Loading) EXPECT_NE(manager().ScreenOf(type), nullptr) << game::UIScreenTypeName(type);
+        if (type != UIScreenType::Loading) {
+            EXPECT_NE(manager().ScreenOf(type), nullptr) << game::UIScreenTypeName(type);
+        }
     EXPECT_NE(manager().ScreenOf(UIScreenType::Loading), nullptr);
 }
 

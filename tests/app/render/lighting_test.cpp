@@ -143,9 +143,15 @@ TEST_F(LightingTest, EachZoneIsSeenInItsOwnFogAndMovingBetweenThemBakesNothingAg
     for (const auto& place : places) {
         camera->transform().setPosition({place.x, 1, 0});
         const Color seen = shoot(std::string("-") + place.where).at(camera->WorldToScreenPoint({place.x, 1, 5.9f}));
-        if (place.x == 100) EXPECT_GT(seen.r, seen.b + 0.3f) << place.where;
-        if (place.x == 200) EXPECT_GT(seen.b, seen.r + 0.3f) << place.where;
-        if (place.x == 0) EXPECT_LT(std::abs(seen.r - seen.b), 0.1f) << "no fog outside: the grey wall in a warm sun";
+        if (place.x == 100) {
+            EXPECT_GT(seen.r, seen.b + 0.3f) << place.where;
+        }
+        if (place.x == 200) {
+            EXPECT_GT(seen.b, seen.r + 0.3f) << place.where;
+        }
+        if (place.x == 0) {
+            EXPECT_LT(std::abs(seen.r - seen.b), 0.1f) << "no fog outside: the grey wall in a warm sun";
+        }
     }
     EXPECT_EQ(renderer->bakes(), 1) << "the zones' light is baked once for all of them";
 }
