@@ -133,7 +133,9 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const {
 
 DateTime DateTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds)) return *this;
-    double ticks = std::clamp(seconds * static_cast<double>(TicksPerSecond), -2.0 * MaxTicks, 2.0 * MaxTicks);
+    // Twice the range, rounded to a double, is still well inside int64 for llround.
+    const double limit = 2.0 * static_cast<double>(MaxTicks);
+    double ticks = std::clamp(seconds * static_cast<double>(TicksPerSecond), -limit, limit);
     return AddTicks(std::llround(ticks));
 }
 
