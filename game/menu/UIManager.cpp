@@ -242,11 +242,8 @@ void UIManager::ZombieSelection(int x) {
         if (Zombies[i]) Zombies[i]->SetActive(i == x);
 }
 
-void UIManager::StartGameplayLoad() {
-    if (!loadingScrn) {
-        log().error("UIManager: no loading overlay; the level cannot start");
-        return;
-    }
+void UIManager::BeginLevel(int levelType) {
+    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameLevelTypeKey, levelType);
     if (UIScreen* loading = ScreenOf(UIScreenType::Loading)) {
         // Over whatever shows now, at once: the scene is about to change.
         pendingScreen_.reset();
@@ -264,11 +261,6 @@ bool UIManager::CanLoadGameplay() {
     if (loadingScrn) return true;
     log().error("UIManager: no loading overlay; the level cannot start");
     return false;
-}
-
-void UIManager::BeginLevel(int levelType) {
-    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameLevelTypeKey, levelType);
-    StartGameplayLoad();
 }
 
 bool UIManager::ModeOpen(const std::string& availKey, const std::string& countKey, int stagesNeeded, int goldNeeded) {
@@ -481,7 +473,6 @@ void UIManager::Fields(engine::FieldVisitor& v) {
     v.op("OnButtonClick", this, &UIManager::OnButtonClick);
     v.op("DailyRewards", this, &UIManager::DailyRewards);
     v.op("ZombieSelection", this, &UIManager::ZombieSelection);
-    v.op("StartGameplayLoad", this, &UIManager::StartGameplayLoad);
     v.op("PlayStageLevel", this, &UIManager::PlayStageLevel);
     v.op("PlaySurvivalLevel", this, &UIManager::PlaySurvivalLevel);
     v.op("PlayBonusLevel", this, &UIManager::PlayBonusLevel);

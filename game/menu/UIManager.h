@@ -109,8 +109,6 @@ public:
     void DailyRewards(bool isOpen);
     /// Shows preview x and hides the others; x out of range hides them all.
     void ZombieSelection(int x);
-    /// The Loading screen over everything, loading the gameplay scene.
-    void StartGameplayLoad();
 
     // ---- starting a level -----------------------------------------------------------------
     // Every start ends in one handler that stores "LevelType" and loads the gameplay scene
@@ -153,6 +151,8 @@ private:
     void ShowModeButtons();
     void RefreshFromStore();
     bool CanLoadGameplay();
+    /// Stores "LevelType" and loads the gameplay scene under the Loading screen; only after
+    /// CanLoadGameplay and the start's own checks.
     void BeginLevel(int levelType);
     /// A bonus or survival start's checks: its unlock, then its gold; a refusal shows why.
     bool ModeOpen(const std::string& availKey, const std::string& countKey, int stagesNeeded, int goldNeeded);
