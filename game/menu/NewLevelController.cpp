@@ -80,10 +80,9 @@ std::string NewLevelController::ButtonProgressText(const Zones_Levels& zone) con
 // ---- the map --------------------------------------------------------------------------------
 
 void NewLevelController::Start() {
-    const int level = PlayerLevel();
     for (int z = 0; z < static_cast<int>(levelList.size()); ++z) {
         Zones_Levels& zone = levelList[z];
-        zone.isUnlocked = level >= zone.player_Level_Needed;
+        zone.isUnlocked = IsOpen(z);
         if (!zone.zone_Button) continue;
         zone.zone_Button->isLocked = !zone.isUnlocked;
         zone.zone_Button->Refresh();
