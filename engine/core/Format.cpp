@@ -89,4 +89,9 @@ std::string Padded(long long v, int minDigits) {
     return v < 0 ? "-" + digits : digits;
 }
 
+ClockTime SecondsLeft(double seconds) {
+    const long long whole = seconds > 0 ? static_cast<long long>(std::ceil(seconds)) : 0;
+    return {whole / 3600, static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60)};
+}
+
 }  // namespace engine::Format

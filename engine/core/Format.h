@@ -25,4 +25,13 @@ std::string Padded(long long v, int minDigits);
 /// Plain decimal integer: "-42".
 std::string Int(long long v);
 
+/// A time left on a countdown in whole hours, minutes and seconds, rounded up so a countdown
+/// reads 0 only when it has run out; negative and NaN times are 0.
+struct ClockTime {
+    long long hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+};
+ClockTime SecondsLeft(double seconds);
+
 }  // namespace engine::Format

@@ -82,11 +82,10 @@ void DailyRewardsInterface::UpdateUI() {
 }
 
 std::string DailyRewardsInterface::CountdownText(double seconds) {
-    const long long whole = static_cast<long long>(std::ceil(std::max(0.0, seconds)));
-    const int h = static_cast<int>(whole / 3600), m = static_cast<int>(whole / 60 % 60),
-              s = static_cast<int>(whole % 60);
-    return "Return in " + engine::Format::TwoDigits(h) + ":" + engine::Format::TwoDigits(m) + ":" +
-           engine::Format::TwoDigits(s) + " to claim your reward";
+    const engine::Format::ClockTime left = engine::Format::SecondsLeft(seconds);
+    return "Return in " + engine::Format::TwoDigits(static_cast<int>(left.hours)) + ":" +
+           engine::Format::TwoDigits(left.minutes) + ":" + engine::Format::TwoDigits(left.seconds) +
+           " to claim your reward";
 }
 
 void DailyRewardsInterface::Update() {

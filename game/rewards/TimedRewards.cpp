@@ -1,8 +1,8 @@
 #include "game/rewards/TimedRewards.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/core/Format.h"
 #include "engine/core/World.h"
 #include "engine/services/WallClock.h"
 #include "game/core/GameConfiguration.h"
@@ -77,12 +77,12 @@ void TimedRewards::ShowClaimable() {
 }
 
 std::string TimedRewards::TimerText(double seconds) {
-    // Whole seconds left, rounded up, so the text reaches "0s" only when the prize is on offer.
-    const long long total = std::max(0LL, static_cast<long long>(std::ceil(seconds)));
-    const long long h = total / 3600, m = total / 60 % 60, s = total % 60;
-    if (h > 0) return std::to_string(h) + "h " + std::to_string(m) + "m " + std::to_string(s) + "s";
-    if (m > 0) return std::to_string(m) + "m " + std::to_string(s) + "s";
-    return std::to_string(s) + "s";
+    // Rounded up, so the text reaches "0s" only when the prize is on offer.
+    const engine::Format::ClockTime left = engine::Format::SecondsLeft(seconds);
+    const std::string s = std::to_string(left.seconds) + "s";
+    if (left.hours > 0) return std::to_string(left.hours) + "h " + std::to_string(left.minutes) + "m " + s;
+    if (left.minutes > 0) return std::to_string(left.minutes) + "m " + s;
+    return s;
 }
 
 void TimedRewards::Fields(engine::FieldVisitor& v) {

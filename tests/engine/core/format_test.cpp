@@ -244,5 +244,23 @@ TEST(DateTimeUnix, ConvertsFromAndToUnixSeconds) {
     EXPECT_DOUBLE_EQ(DateTime(2001, 9, 9, 2, 46, 40, 60).ToUnixSeconds(), 1e9);
 }
 
+TEST(FormatSecondsLeft, RoundsUpToWholeSecondsAndReadsZeroOnlyWhenTheTimeIsOut) {
+    struct Case {
+        double seconds;
+        long long hours;
+        int minutes, seconds_;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},  {-5, 0, 0, 0},     {std::nan(""), 0, 0, 0}, {0.01, 0, 0, 1},   {59.5, 0, 1, 0},
+        {61, 0, 1, 1}, {3599.2, 1, 0, 0}, {3723, 1, 2, 3},         {90000, 25, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Format::ClockTime left = Format::SecondsLeft(c.seconds);
+        EXPECT_EQ(left.hours, c.hours) << c.seconds;
+        EXPECT_EQ(left.minutes, c.minutes) << c.seconds;
+        EXPECT_EQ(left.seconds, c.seconds_) << c.seconds;
+    }
+}
+
 }  // namespace
 }  // namespace engine
