@@ -79,7 +79,7 @@ void TimedRewards::ShowClaimable() {
 std::string TimedRewards::TimerText(double seconds) {
     // Rounded up, so the text reaches "0s" only when the prize is on offer.
     const engine::Format::ClockTime left = engine::Format::SecondsLeft(seconds);
-    const std::string s = std::to_string(left.seconds) + "s";
+    std::string s = std::to_string(left.seconds) + "s";
     if (left.hours > 0) return std::to_string(left.hours) + "h " + std::to_string(left.minutes) + "m " + s;
     if (left.minutes > 0) return std::to_string(left.minutes) + "m " + s;
     return s;
