@@ -96,6 +96,12 @@ public:
     /// root canvas hides its whole tree, nested canvases included.
     std::vector<Canvas*> rootCanvases() const;
 
+    /// Canvas, LayoutGroup, ContentSizeFitter and ScrollRect call these from OnEnable and
+    /// OnDisable: the UI keeps the enabled ones instead of scanning the world every frame for
+    /// what it needs (the world's tree changes every frame in a level, its UI rarely).
+    static void CanvasEnabled(Canvas& canvas, bool enabled);
+    static void LayoutComponentEnabled(Component& component, bool enabled);
+
     // ---- layout and drawing ----------------------------------------------------------------
     void Layout();
     std::vector<UIDrawItem> DrawList() const;
@@ -164,14 +170,13 @@ private:
     SpriteLibrary sprites_;
     std::vector<Pointer> pointers_;
     Handle<InputField> focused_;
-    // The active canvases at hierarchy version `canvasesVersion_`.
-    mutable std::vector<Handle<Canvas>> canvases_;
-    mutable std::optional<uint64_t> canvasesVersion_;
-    // The objects that lay something out, in hierarchy order, for these root canvases at
-    // hierarchy version `layoutVersion_`: a menu's tree is walked only when it changes.
-    std::vector<Handle<GameObject>> layoutOrder_;
-    std::vector<Canvas*> layoutRoots_;
-    std::optional<uint64_t> layoutVersion_;
+    /// The objects under the root canvases that lay something out, in hierarchy order.
+    std::vector<GameObject*> layoutOrder(const std::vector<Canvas*>& roots) const;
+
+    // Enabled (OnEnable ran, OnDisable did not) canvases and layout components. Handles, so a
+    // component freed without its OnDisable (a world torn down) reads as none.
+    std::vector<Handle<Canvas>> canvases_;
+    std::vector<Handle<Component>> layoutComponents_;
 };
 
 }  // namespace engine
