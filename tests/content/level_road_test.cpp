@@ -370,6 +370,14 @@ TEST_F(LevelRoad, WeaponSelectionOpenedFromMainCannotStartAnUnpaidZone) {
     EXPECT_FALSE(Loading());
     EXPECT_EQ(Key("simpleCont"), 0);
     EXPECT_FALSE(game::GameConfiguration::HasKey("LevelType"));
+
+    // The header's way to the map, where the entry is paid, and back.
+    manager().DismissPopup();
+    Settle();
+    TapAndSettle("/MainCanvas/WeaponSelection/Header/ZoneMap");
+    EXPECT_EQ(screen(), UIScreenType::LevelSelection);
+    TapAndSettle("/MainCanvas/LevelSelection/Header/Back");
+    EXPECT_EQ(screen(), UIScreenType::WeaponSelection);
 }
 
 TEST_F(LevelRoad, AStoredZoneOutOfRangeIsReadAsTheNearestZoneAndStillChecked) {
