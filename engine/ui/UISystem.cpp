@@ -104,11 +104,17 @@ UISystem::UISystem(World& world) : world_(world), tweens_(world.log()) {
 }
 
 void UISystem::CanvasEnabled(Canvas& canvas, bool enabled) {
-    if (auto* ui = canvas.world().FindSystem<UISystem>()) Track(ui->canvases_, canvas, enabled);
+    if (auto* ui = canvas.world().FindSystem<UISystem>()) {
+        Track(ui->canvases_, canvas, enabled);
+        ++ui->trackedRevision_;
+    }
 }
 
 void UISystem::LayoutComponentEnabled(Component& component, bool enabled) {
-    if (auto* ui = component.world().FindSystem<UISystem>()) Track(ui->layoutComponents_, component, enabled);
+    if (auto* ui = component.world().FindSystem<UISystem>()) {
+        Track(ui->layoutComponents_, component, enabled);
+        ++ui->trackedRevision_;
+    }
 }
 
 // ---- geometry ------------------------------------------------------------------------------
@@ -263,9 +269,16 @@ std::vector<GameObject*> UISystem::layoutOrder(const std::vector<Canvas*>& roots
 }
 
 void UISystem::Layout() {
-    // A listener below may change the tree: hold handles to this pass's objects.
-    std::vector<Handle<GameObject>> order;
-    for (GameObject* go : layoutOrder(rootCanvases())) order.emplace_back(go);
+    std::vector<Canvas*> roots = rootCanvases();
+    const std::pair<uint64_t, uint64_t> key{world_.hierarchyVersion(), trackedRevision_};
+    if (layoutOrderKey_ != key || roots != layoutRoots_) {
+        layoutOrder_.clear();
+        for (GameObject* go : layoutOrder(roots)) layoutOrder_.emplace_back(go);
+        layoutRoots_ = std::move(roots);
+        layoutOrderKey_ = key;
+    }
+    // A listener below may change the tree and so the cached order: walk this pass's copy.
+    const std::vector<Handle<GameObject>> order = layoutOrder_;
     // Sizes from the leaves up, then positions from the root down.
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (GameObject* go = it->get())

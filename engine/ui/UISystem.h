@@ -18,8 +18,10 @@
 // axis; not while the cursor is locked) and Return / Backspace to the focused field; animate()
 // steps the tweens; endFrame() runs the layout pass after the deferred destroys, so what is drawn
 // after a step is laid out. Tap and TapObject lay out first, so they see the current fields.
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -177,6 +179,13 @@ private:
     // component freed without its OnDisable (a world torn down) reads as none.
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Handle<Component>> layoutComponents_;
+    // Grows with every change of the two lists above.
+    uint64_t trackedRevision_ = 0;
+    // layoutOrder() for these roots, at this hierarchy version and tracked revision: a menu's
+    // order is worked out again only when its tree or its layout components change.
+    std::vector<Handle<GameObject>> layoutOrder_;
+    std::vector<Canvas*> layoutRoots_;
+    std::optional<std::pair<uint64_t, uint64_t>> layoutOrderKey_;
 };
 
 }  // namespace engine
