@@ -49,6 +49,14 @@ void World::notifyGone(GameObject& object) {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->objectGone(object);
 }
 
+template <class Pred>
+void World::forgetComponents(Pred&& gone) {
+    std::erase_if(components_, gone);
+    for (auto& list : hookComponents_) std::erase_if(list, gone);
+    std::erase_if(pendingStarts_, gone);
+    std::erase_if(pendingAwakes_, gone);
+}
+
 void World::destroyNow(GameObject& object) {
     std::vector<GameObject*> subtree;
     std::function<void(GameObject&)> collect = [&](GameObject& go) {
@@ -86,9 +94,7 @@ void World::destroyNow(GameObject& object) {
     auto gone = [&](Component* c) {
         return c->owner_->destroyPending_ && std::find(subtree.begin(), subtree.end(), c->owner_) != subtree.end();
     };
-    std::erase_if(components_, gone);
-    std::erase_if(pendingStarts_, gone);
-    std::erase_if(pendingAwakes_, gone);
+    forgetComponents(gone);
     std::erase_if(destroyQueue_,
                   [&](GameObject* g) { return std::find(subtree.begin(), subtree.end(), g) != subtree.end(); });
     std::erase_if(componentDestroyQueue_, gone);
@@ -111,9 +117,7 @@ void World::destroyComponentNow(Component& c) {
         c.OnDestroy();
     }
     Component* key = &c;
-    std::erase(components_, key);
-    std::erase(pendingStarts_, key);
-    std::erase(pendingAwakes_, key);
+    forgetComponents([key](Component* x) { return x == key; });
     auto& owned = c.owner_->components_;
     std::erase_if(owned, [&](const std::unique_ptr<Component>& p) { return p.get() == key; });
 }
