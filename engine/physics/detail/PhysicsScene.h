@@ -80,6 +80,9 @@ public:
     /// Makes the Bullet world match the components before a query or a character move.
     void prepareQuery();
     long steps() const { return steps_; }
+    /// Bullet objects in the world after a sync (bodies and lone colliders): what the
+    /// broadphase tracks.
+    int worldObjects();
 
     // ---- queries --------------------------------------------------------------------------
     std::optional<RaycastHit> raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -119,6 +122,11 @@ private:
     void unplace(ColliderSlot& c);
     void placeStandalone(ColliderSlot& c);
     BodySlot* resolveBody(ColliderSlot& c);
+    /// Decides every body's host; a body whose host changes has its colliders placed again.
+    void rehost();
+    /// The body that should carry `b`'s colliders instead of `b`; none when `b` stands alone.
+    /// `jointed` (sorted) lists the bodies joints hold, which are never guests.
+    BodySlot* hostFor(const BodySlot& b, const std::vector<const BodySlot*>& jointed) const;
     void createBody(BodySlot& b);
     void destroyBody(BodySlot& b);
     void rebuildCompound(BodySlot& b);
@@ -138,6 +146,8 @@ private:
     bool chainChanged(const ColliderSlot& c) const;
     void applyForces(BodySlot& b, float dt);
     void writeBack();
+    /// A hosted body's share of the write-back: its move requests and velocities.
+    void writeBackGuest(BodySlot& b);
     BodySlot* slotOf(Rigidbody* rb) const;
 
     // Shapes.cpp
