@@ -262,16 +262,16 @@ void PhysicsScene::syncStructure() {
 }
 
 void PhysicsScene::syncSettings(float dt) {
-    // Scale only changes with a transform, and reading it walks the hierarchy.
-    const bool transformsMoved = Transform::changeCount() != scalesSyncedAt_;
-    scalesSyncedAt_ = Transform::changeCount();
+    // Reading a scale walks the hierarchy; most steps nothing changed one.
+    const bool scalesChanged = Transform::scaleChangeCount() != scalesSyncedAt_;
+    scalesSyncedAt_ = Transform::scaleChangeCount();
     for (auto& slot : colliders_) {
         ColliderSlot& c = *slot;
         if (c.unplaced || c.broken) continue;
         const Collider& col = *c.collider;
         const bool character = col.kind() == ColliderKind::Character;
         const bool trigger = !character && col.isTrigger;
-        const Vector3 scale = character || !transformsMoved ? c.key.scale : col.transform().lossyScale();
+        const Vector3 scale = character || !scalesChanged ? c.key.scale : col.transform().lossyScale();
         if (trigger != c.trigger || !(shapeKeyOf(col, scale) == c.key)) {
             c.unplaced = true;
             structureDirty_ = true;
@@ -297,9 +297,11 @@ void PhysicsScene::syncPoses() {
     // After a structural change every pose is checked; otherwise only those whose stamps moved.
     const bool all = posesDirty_;
     posesDirty_ = false;
+    const bool rescale = all || Transform::scaleChangeCount() != posesScaledAt_;
+    posesScaledAt_ = Transform::scaleChangeCount();
     bool rechained = false;
     for (auto& b : bodies_)
-        if (b->inWorld) poseBody(*b, all);
+        if (b->inWorld) poseBody(*b, all, rescale);
     for (auto& slot : colliders_) {
         ColliderSlot& c = *slot;
         if (c.unplaced || c.broken) continue;
@@ -620,14 +622,14 @@ void PhysicsScene::applyBodySettings(BodySlot& b, float dt) {
     }
 }
 
-void PhysicsScene::poseBody(BodySlot& b, bool force) {
+void PhysicsScene::poseBody(BodySlot& b, bool force, bool rescale) {
     const Rigidbody& rb = *b.rb;
     const Transform& t = rb.transform();
     const bool moveRequested = rb.movePosition_ || rb.moveRotation_;
     const uint64_t stamp = stampOf(t, nullptr);
     if (!force && !moveRequested && stamp == b.stamp) return;
     b.stamp = stamp;
-    b.scale = t.lossyScale();
+    if (rescale) b.scale = t.lossyScale();
     const Vector3 position = rb.movePosition_ ? *rb.movePosition_ : t.position();
     const Quaternion rotation = rb.moveRotation_ ? *rb.moveRotation_ : t.rotation();
     // The body's own write-back changes the stamp without moving it: only a real change counts.
@@ -740,8 +742,11 @@ void PhysicsScene::step(float dt) {
     syncSettings(dt);
     syncStructure();
     syncPoses();
-    for (auto& b : bodies_)
-        if (b->inWorld || b->host) applyForces(*b, dt);
+    for (auto& b : bodies_) {
+        if (b->inWorld) applyForces(*b, dt);
+        // A guest is kinematic: what was asked of it has nothing to act on.
+        else if (b->host) dropRequests(*b->rb);
+    }
     dynamics_->stepSimulation(dt, 0, dt);
     ++steps_;
     writeBack();
@@ -783,6 +788,10 @@ void PhysicsScene::applyForces(BodySlot& b, float dt) {
         }
     }
     b.preStepVelocity = fromBt(body.getLinearVelocity());
+    dropRequests(rb);
+}
+
+void PhysicsScene::dropRequests(Rigidbody& rb) {
     rb.force_ = rb.torque_ = rb.acceleration_ = rb.angularAcceleration_ = Vector3();
     rb.impulse_ = rb.angularImpulse_ = rb.velocityChange_ = rb.angularVelocityChange_ = Vector3();
     rb.velocityWritten_ = rb.angularVelocityWritten_ = false;

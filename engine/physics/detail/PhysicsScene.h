@@ -137,7 +137,8 @@ private:
     void refreshProxy(ColliderSlot& c);
     void refreshProxy(BodySlot& b);
     void poseStandalone(ColliderSlot& c);
-    void poseBody(BodySlot& b, bool force);
+    /// `rescale`: a lossy scale may have changed since the last sync.
+    void poseBody(BodySlot& b, bool force, bool rescale);
     void poseChild(ColliderSlot& c);
     /// Where a compound child's shape sits in its body's frame.
     btTransform poseInBody(const ColliderSlot& c) const;
@@ -145,6 +146,8 @@ private:
     static uint64_t stampOf(const Transform& t, const Transform* stop);
     bool chainChanged(const ColliderSlot& c) const;
     void applyForces(BodySlot& b, float dt);
+    /// Forgets the forces, impulses and velocity writes asked of the body since the last step.
+    static void dropRequests(Rigidbody& rb);
     void writeBack();
     /// A hosted body's share of the write-back: its move requests and velocities.
     void writeBackGuest(BodySlot& b);
@@ -210,6 +213,7 @@ private:
     bool matrixDirty_ = false;
     uint64_t posesSyncedAt_ = 0;
     uint64_t scalesSyncedAt_ = 0;
+    uint64_t posesScaledAt_ = 0;
     std::array<uint32_t, 32> layerRows_;
     Vector3 gravity_{0, -9.81f, 0};
     std::map<PairKey, Touch> touching_;
