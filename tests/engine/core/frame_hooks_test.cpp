@@ -109,9 +109,7 @@ TEST_F(FrameHookLists, AComponentDestroyedMidPassIsSkippedThenForgotten) {
     auto& victim = recorder(go, "victim");
     lateUpdater(go, "after");
     world.Step(0.1f);
-    killer.onceInUpdate = [&] {
-        world.Destroy(&victim);
-    };
+    killer.onceInUpdate = [&] { world.Destroy(&victim); };
     EXPECT_EQ(frame(), (Lines{"victim.FixedUpdate", "killer.Update", "after.LateUpdate", "victim.OnDisable",
                               "victim.OnDestroy"}));
     // Components made after the destruction may reuse its memory: none is called for it.
@@ -128,9 +126,7 @@ TEST_F(FrameHookLists, AnObjectDestroyedMidPassTakesItsSubtreeOutOfEveryPass) {
     lateUpdater(doomed, "doomedL");
     lateUpdater(keeper, "keeperL");
     world.Step(0.1f);
-    killer.onceInUpdate = [&] {
-        world.Destroy(&doomed);
-    };
+    killer.onceInUpdate = [&] { world.Destroy(&doomed); };
     EXPECT_EQ(frame(), (Lines{"child.FixedUpdate", "killer.Update", "keeperL.LateUpdate", "child.OnDisable",
                               "child.OnDestroy"}));
     EXPECT_EQ(frame(), (Lines{"killer.Update", "keeperL.LateUpdate"}));

@@ -1,7 +1,7 @@
 // Kinematic parts under a kinematic body of their layer ride in that body's compound (one
 // broadphase object for a living zombie) and still act as bodies of their own.
-#include "engine/physics/detail/PhysicsScene.h"
 #include "engine/physics/CharacterJoint.h"
+#include "engine/physics/detail/PhysicsScene.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace engine::test {
