@@ -90,6 +90,10 @@ void ScrollRect::OnScroll(const PointerEvent& e) {
     ScrollBy({-e.scrollDelta.x * scrollSensitivity, -e.scrollDelta.y * scrollSensitivity});
 }
 
+void ScrollRect::OnEnable() { UISystem::LayoutComponentEnabled(*this, true); }
+
+void ScrollRect::OnDisable() { UISystem::LayoutComponentEnabled(*this, false); }
+
 void ScrollRect::Fields(FieldVisitor& v) {
     v.field("content", content);
     v.field("viewport", viewport);
