@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/render/SpriteCoverage.h"
@@ -36,6 +38,7 @@ int Area(const std::vector<RasterRect>& rects) {
 TEST(HeldRectsTest, AClearImageHoldsNothingAndAFullOneIsOneRectangle) {
     EXPECT_TRUE(HeldRects(ImageWith(64, 48, {}), 16).empty());
     std::vector<std::pair<int, int>> all;
+    all.reserve(std::size_t{50} * 40);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 50; ++x) all.emplace_back(x, y);
     EXPECT_EQ(HeldRects(ImageWith(50, 40, all), 16), (std::vector<RasterRect>{{0, 0, 50, 40}}))
@@ -62,6 +65,7 @@ TEST(HeldRectsTest, EveryVisiblePixelAndTheRingFilteringReadsAreHeldAndLittleEls
 
 TEST(HeldRectsTest, AColumnOfHeldCellsBecomesOneTallRectangle) {
     std::vector<std::pair<int, int>> stripe;
+    stripe.reserve(64);
     for (int y = 0; y < 64; ++y) stripe.emplace_back(20, y);
     EXPECT_EQ(HeldRects(ImageWith(64, 64, stripe), 16), (std::vector<RasterRect>{{16, 0, 32, 64}}));
 }
