@@ -31,12 +31,14 @@ struct Element {
     int sortOrder;
 };
 
-// The nearest enabled handler of any of `kinds` on the object or its ancestors.
-Component* NearestHandler(GameObject* from, unsigned kinds) {
+// The nearest enabled handler of any of `kinds` on the object or its ancestors; with
+// `acceptingOnly`, handlers that refuse the pointer now are passed over.
+Component* NearestHandler(GameObject* from, unsigned kinds, bool acceptingOnly = false) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
         for (const auto& c : t->gameObject().components()) {
             if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->pointerEvents() & kinds)) return c.get();
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (h && (h->pointerEvents() & kinds) && (!acceptingOnly || h->acceptsPointer())) return c.get();
         }
     return nullptr;
 }
@@ -275,7 +277,9 @@ void UISystem::press(int pointerId, Vector2 p, Graphic* hitGraphic) {
     ptr.pressPosition = ptr.position = p;
     ptr.press = Handle<Component>(NearestHandler(hit, kPointerPress));
     ptr.click = Handle<Component>(NearestHandler(hit, kPointerClick));
-    ptr.drag = Handle<Component>(NearestHandler(hit, kPointerDrag));
+    // A drag or a wheel goes to what can move: a control that refuses input (a list row's
+    // progress bar) would otherwise hold it, and the list under it would never scroll.
+    ptr.drag = Handle<Component>(NearestHandler(hit, kPointerDrag, true));
     pointers_.push_back(ptr);
     if (PointerHandler* h = Accepting(ptr.press)) h->OnPointerDown({pointerId, p, {}, p, {}});
 }
@@ -335,7 +339,7 @@ void UISystem::PointerCancel(int pointerId) {
 void UISystem::Scroll(Vector2 p, Vector2 notches) {
     Layout();
     Graphic* hit = Raycast(p);
-    Handle<Component> target(NearestHandler(hit ? &hit->gameObject() : nullptr, kPointerScroll));
+    Handle<Component> target(NearestHandler(hit ? &hit->gameObject() : nullptr, kPointerScroll, true));
     if (PointerHandler* h = Accepting(target)) h->OnScroll({kMousePointerId, p, {}, p, notches});
 }
 
