@@ -88,9 +88,11 @@ TEST_F(AutomationFuzz, DeeplyNestedInputIsRefusedCleanly) {
         const std::string target = R"("object": "Player", "component": "Counter", "field": "history", "value": )" +
                                    value;
         EXPECT_EQ(sendRaw(R"({"id": 1, "cmd": "set", )" + target + "}")["error"]["type"], "bad_params");
-        EXPECT_EQ(sendRaw(R"({"id": 1, "cmd": "call", )" + target + R"(, "operation": "Add", "args": [)" + value +
-                          "]}")["error"]["type"],
-                  "bad_params");
+        std::string call = R"({"id": 1, "cmd": "call", )" + target;
+        call += R"(, "operation": "Add", "args": [)";
+        call += value;
+        call += "]}";
+        EXPECT_EQ(sendRaw(call)["error"]["type"], "bad_params");
     }
 }
 
