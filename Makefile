@@ -54,7 +54,7 @@ format-check: deps
 # Each file on its own, without precompiled headers or unity batches, so a missing include shows.
 lint: deps
 	@cmake -S . -B build/lint -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
-		-DZEDLINE_UNITY_TESTS=OFF >/dev/null
+		-DZEDLINE_UNITY_BUILD=OFF >/dev/null
 	@run-clang-tidy-14 -p build/lint -j $(JOBS) -quiet -extra-arg=-Wshadow >build/lint/clang-tidy.log 2>&1 \
 		|| { sed 's/\x1b\[[0-9;]*m//g' build/lint/clang-tidy.log | grep -E "(error|warning):" | sort -u; exit 1; }
 	@echo "lint: clean"
