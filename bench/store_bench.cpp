@@ -31,6 +31,13 @@ public:
     }
     engine::KeyStore& store() { return *opened_.store; }
     bool ok() const { return !opened_.notice; }
+    /// The log file's size: its high-water mark, since a log that starts over is overwritten in
+    /// place, which it does only once a checkpoint has caught up with the writer.
+    double logMegabytes() const {
+        std::error_code ec;
+        const auto bytes = std::filesystem::file_size(dir_ / "save.db-wal", ec);
+        return ec ? 0.0 : static_cast<double>(bytes) / (1 << 20);
+    }
 
 private:
     std::filesystem::path dir_;
@@ -125,6 +132,9 @@ void RunFrames(benchmark::State& state, bool timeWrites) {
     // The slowest frame that kept its core throughout: what the store itself costs at worst.
     state.counters["worst_unpreempted_us"] = worstUnpreemptedUs;
     state.counters["p999_us"] = commitsUs[commitsUs.size() * 999 / 1000];
+    // Back-to-back commits leave a checkpoint no pause to catch up in, so here the log only grows
+    // (about 40 MB); with a game's 16 ms between frames it starts over at about 4 MB.
+    state.counters["log_mb"] = save.logMegabytes();
     state.counters["over_1ms"] = static_cast<double>(commitsUs.end() -
                                                      std::upper_bound(commitsUs.begin(), commitsUs.end(), 1000.0));
 }

@@ -3,6 +3,7 @@
 // first and after the last. No keys: 0.
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -16,7 +17,8 @@ class AnimationCurve {
 public:
     AnimationCurve() = default;
     /// Keys in any order; they are sorted by time.
-    AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) {
+    AnimationCurve(std::initializer_list<Keyframe> keys) : AnimationCurve(std::vector<Keyframe>(keys)) {}
+    explicit AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
         std::stable_sort(keys_.begin(), keys_.end(),
                          [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     }

@@ -83,19 +83,18 @@ void World::destroyNow(GameObject& object) {
     }
     // Children are removed with their parent; clear links so no destructor walks them.
     for (GameObject* go : subtree) go->transform_.children_.clear();
-    auto gone = [&](Component* c) {
-        return c->owner_->destroyPending_ && std::find(subtree.begin(), subtree.end(), c->owner_) != subtree.end();
-    };
+    for (GameObject* go : subtree) tags_.Remove(*go, go->tag_);
+    // Sorted, so that unloading a scene's thousands of objects is not quadratic in them.
+    std::sort(subtree.begin(), subtree.end());
+    auto inSubtree = [&](const GameObject* g) { return std::binary_search(subtree.begin(), subtree.end(), g); };
+    auto gone = [&](Component* c) { return c->owner_->destroyPending_ && inSubtree(c->owner_); };
     std::erase_if(components_, gone);
     std::erase_if(pendingStarts_, gone);
     std::erase_if(pendingAwakes_, gone);
-    std::erase_if(destroyQueue_,
-                  [&](GameObject* g) { return std::find(subtree.begin(), subtree.end(), g) != subtree.end(); });
+    std::erase_if(destroyQueue_, inSubtree);
     std::erase_if(componentDestroyQueue_, gone);
-    for (GameObject* go : subtree) tags_.Remove(*go, go->tag_);
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
-        return o->destroyPending_ && std::find(subtree.begin(), subtree.end(), o.get()) != subtree.end();
-    });
+    std::erase_if(objects_,
+                  [&](const std::unique_ptr<GameObject>& o) { return o->destroyPending_ && inSubtree(o.get()); });
     ++hierarchyVersion_;  // hooks above may have looked while the subtree was half gone
 }
 

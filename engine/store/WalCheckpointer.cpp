@@ -1,5 +1,7 @@
 #include "engine/store/WalCheckpointer.h"
 
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 
 namespace engine {
@@ -23,6 +25,17 @@ sqlite3* OpenConnection(const std::filesystem::path& file) {
         return nullptr;
     }
     return db;
+}
+
+// A thread woken by the game's own frame commit (the WAL hook, or a lock both connections share)
+// would otherwise often be put on the game thread's core and preempt it there for the few
+// milliseconds of copying pages a checkpoint takes. As a batch thread it still gets its fair
+// share of the processor, but only at the scheduler's tick, never by preempting on wake-up.
+void NeverPreemptOnWakeUp() {
+#ifdef SCHED_BATCH
+    sched_param param{};
+    (void)pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+#endif
 }
 
 }  // namespace
@@ -52,6 +65,7 @@ void WalCheckpointer::waitIdle() {
 }
 
 void WalCheckpointer::run() {
+    NeverPreemptOnWakeUp();
     sqlite3* db = nullptr;
     std::unique_lock lock(mutex_);
     for (;;) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/math/Mathf.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -25,6 +26,10 @@ float Canvas::ScaleFactorFor(Vector2 screenPixels) const {
     }
     return std::isfinite(s) && s > 0 ? s : 1.0f;
 }
+
+void Canvas::OnEnable() { UISystem::CanvasEnabled(*this, true); }
+
+void Canvas::OnDisable() { UISystem::CanvasEnabled(*this, false); }
 
 void Canvas::Fields(FieldVisitor& v) {
     v.field("sortOrder", sortOrder);

@@ -38,6 +38,8 @@ public:
     float ScaleFactorFor(Vector2 screenPixels) const;
 
     void Fields(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

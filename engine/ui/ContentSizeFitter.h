@@ -13,10 +13,9 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
-    void Fields(FieldVisitor& v) override {
-        v.field("horizontalFit", horizontalFit);
-        v.field("verticalFit", verticalFit);
-    }
+    void Fields(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

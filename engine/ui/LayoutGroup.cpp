@@ -97,6 +97,10 @@ void LayoutGroup::Arrange(UISystem& ui) {
     }
 }
 
+void LayoutGroup::OnEnable() { UISystem::LayoutComponentEnabled(*this, true); }
+
+void LayoutGroup::OnDisable() { UISystem::LayoutComponentEnabled(*this, false); }
+
 void LayoutGroup::Fields(FieldVisitor& v) {
     v.field("paddingLeft", padding.left);
     v.field("paddingRight", padding.right);

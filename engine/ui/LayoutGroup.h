@@ -38,6 +38,8 @@ public:
     Vector2 PreferredSize(UISystem& ui) const;
 
     void Fields(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     /// 0 lays children out along x, 1 along y.

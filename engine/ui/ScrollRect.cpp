@@ -14,11 +14,11 @@ struct ScrollRect::Geometry {
 
 bool ScrollRect::geometry(Geometry& out) const {
     RectTransform* c = content.get();
-    if (!c) return false;
+    Transform* parent = c ? c->transform().parent() : nullptr;
+    if (!parent) return false;
     UISystem& ui = world().system<UISystem>();
-    Transform* parent = c->transform().parent();
     auto contentFrame = ui.frameOf(c->gameObject());
-    auto parentFrame = parent ? ui.frameOf(parent->gameObject()) : std::nullopt;
+    auto parentFrame = ui.frameOf(parent->gameObject());
     RectTransform* v = viewport.get();
     auto viewFrame = ui.frameOf(v ? v->gameObject() : gameObject());
     if (!contentFrame || !parentFrame || !viewFrame || parentFrame->scale.x == 0 || parentFrame->scale.y == 0)
@@ -89,6 +89,10 @@ void ScrollRect::OnScroll(const PointerEvent& e) {
     // A wheel turned up reveals what lies above: the content moves down.
     ScrollBy({-e.scrollDelta.x * scrollSensitivity, -e.scrollDelta.y * scrollSensitivity});
 }
+
+void ScrollRect::OnEnable() { UISystem::LayoutComponentEnabled(*this, true); }
+
+void ScrollRect::OnDisable() { UISystem::LayoutComponentEnabled(*this, false); }
 
 void ScrollRect::Fields(FieldVisitor& v) {
     v.field("content", content);

@@ -40,6 +40,8 @@ public:
     void OnDrag(const PointerEvent& e) override;
     void OnScroll(const PointerEvent& e) override;
     void Fields(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Geometry;

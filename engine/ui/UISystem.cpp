@@ -31,12 +31,14 @@ struct Element {
     int sortOrder;
 };
 
-// The nearest enabled handler of any of `kinds` on the object or its ancestors.
-Component* NearestHandler(GameObject* from, unsigned kinds) {
+// The nearest enabled handler of any of `kinds` on the object or its ancestors; with
+// `acceptingOnly`, handlers that refuse the pointer now are passed over.
+Component* NearestHandler(GameObject* from, unsigned kinds, bool acceptingOnly = false) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
         for (const auto& c : t->gameObject().components()) {
             if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->pointerEvents() & kinds)) return c.get();
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (h && (h->pointerEvents() & kinds) && (!acceptingOnly || h->acceptsPointer())) return c.get();
         }
     return nullptr;
 }
@@ -76,7 +78,44 @@ const char* TapOutcomeName(TapOutcome outcome) {
     return "?";
 }
 
-UISystem::UISystem(World& world) : world_(world), tweens_(world.log()) {}
+namespace {
+
+// Keeps `item` in `list` exactly when it is enabled, dropping handles whose component is gone.
+template <class T>
+void Track(std::vector<Handle<T>>& list, T& item, bool enabled) {
+    std::erase_if(list, [&](const Handle<T>& h) { return !h || h.get() == &item; });
+    if (enabled) list.emplace_back(&item);
+}
+
+// Canvases and layout components enabled before the system existed (a UI built first).
+template <class T, class Item>
+void TrackEnabled(const World& world, std::vector<Handle<Item>>& list) {
+    for (T* c : world.FindObjectsOfType<T>())
+        if (c->enabled()) Track<Item>(list, *c, true);
+}
+
+}  // namespace
+
+UISystem::UISystem(World& world) : world_(world), tweens_(world.log()) {
+    TrackEnabled<Canvas>(world, canvases_);
+    TrackEnabled<LayoutGroup>(world, layoutComponents_);
+    TrackEnabled<ContentSizeFitter>(world, layoutComponents_);
+    TrackEnabled<ScrollRect>(world, layoutComponents_);
+}
+
+void UISystem::CanvasEnabled(Canvas& canvas, bool enabled) {
+    if (auto* ui = canvas.world().FindSystem<UISystem>()) {
+        Track(ui->canvases_, canvas, enabled);
+        ++ui->trackedRevision_;
+    }
+}
+
+void UISystem::LayoutComponentEnabled(Component& component, bool enabled) {
+    if (auto* ui = component.world().FindSystem<UISystem>()) {
+        Track(ui->layoutComponents_, component, enabled);
+        ++ui->trackedRevision_;
+    }
+}
 
 // ---- geometry ------------------------------------------------------------------------------
 
@@ -125,22 +164,22 @@ bool UISystem::PlaceAtScreenPoint(GameObject& element, Vector2 screenPoint) {
 }
 
 std::vector<Canvas*> UISystem::rootCanvases() const {
-    // The scan of every object only when the hierarchy changed since the last one.
-    if (!canvasesVersion_ || *canvasesVersion_ != world_.hierarchyVersion()) {
-        canvases_.clear();
-        for (Canvas* c : world_.FindObjectsOfType<Canvas>()) canvases_.emplace_back(c);
-        canvasesVersion_ = world_.hierarchyVersion();
-    }
     std::vector<Canvas*> roots;
     for (const Handle<Canvas>& h : canvases_) {
         Canvas* c = h.get();
-        if (!c || !c->enabled()) continue;
+        // Destroyed this frame: gone from the tree already, though its OnDisable comes later.
+        if (!c || c->isDestroyed() || c->gameObject().isDestroyed()) continue;
         bool nested = false;
         for (Transform* t = c->transform().parent(); t && !nested; t = t->parent())
             if (t->gameObject().GetComponent<Canvas>()) nested = true;
         if (!nested) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // Ties in creation order, as the objects were made.
+    std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        if (&a->gameObject() != &b->gameObject()) return a->gameObject().instanceId() < b->gameObject().instanceId();
+        return a->instanceId() < b->instanceId();
+    });
     return roots;
 }
 
@@ -182,21 +221,63 @@ std::vector<Element> Collect(const UISystem& ui) {
 
 }  // namespace
 
+namespace {
+
+// Where an object stands in a depth-first walk of the root canvases: the canvas's place in
+// drawing order, then the sibling index at each level below it. None when no root canvas of
+// `roots` is above it.
+std::optional<std::vector<std::size_t>> TreePosition(const GameObject& go, const std::vector<Canvas*>& roots) {
+    std::vector<std::size_t> path;
+    const Transform* canvasTop = nullptr;
+    std::size_t canvasDepth = 0;
+    for (const Transform* t = &go.transform(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>()) {
+            canvasTop = t;
+            canvasDepth = path.size();
+        }
+        if (const Transform* parent = t->parent()) {
+            const auto& siblings = parent->children();
+            path.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
+        }
+    }
+    if (!canvasTop) return std::nullopt;
+    auto root = std::find_if(roots.begin(), roots.end(), [&](const Canvas* c) { return &c->transform() == canvasTop; });
+    if (root == roots.end()) return std::nullopt;
+    path.resize(canvasDepth);
+    path.push_back(static_cast<std::size_t>(root - roots.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
+std::vector<GameObject*> UISystem::layoutOrder(const std::vector<Canvas*>& roots) const {
+    // Only the objects that lay something out are placed, so the cost follows them, not the tree.
+    std::vector<std::pair<std::vector<std::size_t>, GameObject*>> placed;
+    for (const Handle<Component>& h : layoutComponents_) {
+        Component* c = h.get();
+        if (!c || c->isDestroyed() || c->gameObject().isDestroyed()) continue;
+        GameObject* go = &c->gameObject();
+        if (std::any_of(placed.begin(), placed.end(), [&](const auto& p) { return p.second == go; })) continue;
+        if (auto position = TreePosition(*go, roots)) placed.emplace_back(std::move(*position), go);
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<GameObject*> order;
+    order.reserve(placed.size());
+    for (auto& p : placed) order.push_back(p.second);
+    return order;
+}
+
 void UISystem::Layout() {
     std::vector<Canvas*> roots = rootCanvases();
-    if (!layoutVersion_ || *layoutVersion_ != world_.hierarchyVersion() || roots != layoutRoots_) {
+    const std::pair<uint64_t, uint64_t> key{world_.hierarchyVersion(), trackedRevision_};
+    if (layoutOrderKey_ != key || roots != layoutRoots_) {
         layoutOrder_.clear();
-        for (Canvas* c : roots)
-            c->gameObject().visitDepthFirst(false, [&](const GameObject& go) {
-                if (go.GetComponent<ContentSizeFitter>() || go.GetComponent<LayoutGroup>() ||
-                    go.GetComponent<ScrollRect>())
-                    layoutOrder_.emplace_back(const_cast<GameObject*>(&go));
-                return true;
-            });
+        for (GameObject* go : layoutOrder(roots)) layoutOrder_.emplace_back(go);
         layoutRoots_ = std::move(roots);
-        layoutVersion_ = world_.hierarchyVersion();
+        layoutOrderKey_ = key;
     }
-    // A listener below may change the tree and so the cached order: walk this frame's copy.
+    // A listener below may change the tree and so the cached order: walk this pass's copy.
     const std::vector<Handle<GameObject>> order = layoutOrder_;
     // Sizes from the leaves up, then positions from the root down.
     for (auto it = order.rbegin(); it != order.rend(); ++it)
@@ -275,7 +356,9 @@ void UISystem::press(int pointerId, Vector2 p, Graphic* hitGraphic) {
     ptr.pressPosition = ptr.position = p;
     ptr.press = Handle<Component>(NearestHandler(hit, kPointerPress));
     ptr.click = Handle<Component>(NearestHandler(hit, kPointerClick));
-    ptr.drag = Handle<Component>(NearestHandler(hit, kPointerDrag));
+    // A drag or a wheel goes to what can move: a control that refuses input (a list row's
+    // progress bar) would otherwise hold it, and the list under it would never scroll.
+    ptr.drag = Handle<Component>(NearestHandler(hit, kPointerDrag, true));
     pointers_.push_back(ptr);
     if (PointerHandler* h = Accepting(ptr.press)) h->OnPointerDown({pointerId, p, {}, p, {}});
 }
@@ -335,7 +418,7 @@ void UISystem::PointerCancel(int pointerId) {
 void UISystem::Scroll(Vector2 p, Vector2 notches) {
     Layout();
     Graphic* hit = Raycast(p);
-    Handle<Component> target(NearestHandler(hit ? &hit->gameObject() : nullptr, kPointerScroll));
+    Handle<Component> target(NearestHandler(hit ? &hit->gameObject() : nullptr, kPointerScroll, true));
     if (PointerHandler* h = Accepting(target)) h->OnScroll({kMousePointerId, p, {}, p, notches});
 }
 

@@ -18,8 +18,10 @@
 // axis; not while the cursor is locked) and Return / Backspace to the focused field; animate()
 // steps the tweens; endFrame() runs the layout pass after the deferred destroys, so what is drawn
 // after a step is laid out. Tap and TapObject lay out first, so they see the current fields.
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -96,6 +98,12 @@ public:
     /// root canvas hides its whole tree, nested canvases included.
     std::vector<Canvas*> rootCanvases() const;
 
+    /// Canvas, LayoutGroup, ContentSizeFitter and ScrollRect call these from OnEnable and
+    /// OnDisable: the UI keeps the enabled ones instead of scanning the world every frame for
+    /// what it needs (the world's tree changes every frame in a level, its UI rarely).
+    static void CanvasEnabled(Canvas& canvas, bool enabled);
+    static void LayoutComponentEnabled(Component& component, bool enabled);
+
     // ---- layout and drawing ----------------------------------------------------------------
     void Layout();
     std::vector<UIDrawItem> DrawList() const;
@@ -164,14 +172,20 @@ private:
     SpriteLibrary sprites_;
     std::vector<Pointer> pointers_;
     Handle<InputField> focused_;
-    // The active canvases at hierarchy version `canvasesVersion_`.
-    mutable std::vector<Handle<Canvas>> canvases_;
-    mutable std::optional<uint64_t> canvasesVersion_;
-    // The objects that lay something out, in hierarchy order, for these root canvases at
-    // hierarchy version `layoutVersion_`: a menu's tree is walked only when it changes.
+    /// The objects under the root canvases that lay something out, in hierarchy order.
+    std::vector<GameObject*> layoutOrder(const std::vector<Canvas*>& roots) const;
+
+    // Enabled (OnEnable ran, OnDisable did not) canvases and layout components. Handles, so a
+    // component freed without its OnDisable (a world torn down) reads as none.
+    std::vector<Handle<Canvas>> canvases_;
+    std::vector<Handle<Component>> layoutComponents_;
+    // Grows with every change of the two lists above.
+    uint64_t trackedRevision_ = 0;
+    // layoutOrder() for these roots, at this hierarchy version and tracked revision: a menu's
+    // order is worked out again only when its tree or its layout components change.
     std::vector<Handle<GameObject>> layoutOrder_;
     std::vector<Canvas*> layoutRoots_;
-    std::optional<uint64_t> layoutVersion_;
+    std::optional<std::pair<uint64_t, uint64_t>> layoutOrderKey_;
 };
 
 }  // namespace engine

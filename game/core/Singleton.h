@@ -26,9 +26,12 @@ public:
     static T* Instance() {
         engine::World& world = engine::World::require();
         if (applicationIsQuitting()) {
-            world.log().warning(std::string(T::StaticTypeName()) +
-                                " [Nub.Singleton] is already destroyed. Returning null. Please check HasInstance "
-                                "first before accessing instance in destructor.");
+            // Built by appending: gcc 12 misreads `string(...) + literal` in these as an overflow.
+            std::string message(T::StaticTypeName());
+            message.append(
+                " [Nub.Singleton] is already destroyed. Returning null. Please check HasInstance "
+                "first before accessing instance in destructor.");
+            world.log().warning(message);
             return nullptr;
         }
         if (!_instance) {
@@ -53,8 +56,9 @@ public:
     void OnApplicationQuit() override {
         _instance = nullptr;
         quittingWorld = world().id();
-        log().info(std::string(T::StaticTypeName()) +
-                   " [Nub.Singleton] instance destroyed because the application is quitting.");
+        std::string message(T::StaticTypeName());
+        message.append(" [Nub.Singleton] instance destroyed because the application is quitting.");
+        log().info(message);
     }
 
 protected:

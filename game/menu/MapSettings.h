@@ -2,6 +2,10 @@
 // The zone map's offset toward the stored zone: at its first frame the map moves by the x and y
 // of `startPosition[current_zone]`; GoToMap eases it, a step each frame it is called, toward its
 // authored place plus the whole offset. A stored zone outside the table uses the nearest entry.
+//
+// The map takes that step itself every frame, so when a zone chosen on the map becomes the
+// stored one, the map glides over to lean toward it, seen when the player comes back from
+// weapon selection.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +22,7 @@ public:
     void GoToMap();
 
     void Start() override;
+    void Update() override { GoToMap(); }
     void Fields(engine::FieldVisitor& v) override;
 
 private:

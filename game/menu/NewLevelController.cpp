@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/anim/LegacyAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/Wallet.h"
 #include "game/menu/UIManager.h"
@@ -88,13 +90,28 @@ void NewLevelController::Start() {
         zone.zone_Button->Refresh();
         SetText(zone.zone_Button->progressTxt, ButtonProgressText(zone));
     }
-    if (sidePanel) sidePanel->SetActive(false);
+    if (sidePanel) sidePanel->gameObject().SetActive(false);
     if (pricePanel) pricePanel->SetActive(false);
-    if (sidePanelHolder) sidePanelHolder->raycastTarget = false;
+    SetSidePanelClickable(false);
+}
+
+void NewLevelController::SetSidePanelClickable(bool clickable) {
+    if (!sidePanelHolder) return;
+    sidePanelHolder->raycastTarget = clickable;
+    if (auto* group = sidePanelHolder->GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = clickable;
 }
 
 void NewLevelController::ScaleButton(int zone, engine::Vector3 scale) {
     if (Exists(zone) && levelList[zone].zone_Button) levelList[zone].zone_Button->transform().setLocalScale(scale);
+}
+
+void NewLevelController::MarkButton(int zone, bool selected) {
+    if (!Exists(zone) || !levelList[zone].zone_Button) return;
+    ZoneButtons& button = *levelList[zone].zone_Button;
+    ScaleButton(zone, selected ? selectedButtonScale : unselectedButtonScale);
+    if (!button.anim) return;
+    if (selected) button.anim->Play("upDown");
+    else button.anim->Stop("upDown");
 }
 
 void NewLevelController::OpenSidePanel(int index) {
@@ -104,7 +121,7 @@ void NewLevelController::OpenSidePanel(int index) {
         log().warning("NewLevelController: there is no zone " + std::to_string(index));
         return;
     }
-    ScaleButton(current, unselectedButtonScale);
+    if (current != index) MarkButton(current, false);
     current = index;
     const Zones_Levels& zone = levelList[index];
     SetText(sidePanelTxt, zone.zone_Name);
@@ -124,17 +141,20 @@ void NewLevelController::OpenSidePanel(int index) {
         SetText(levelRequirement,
                 "Player level " + std::to_string(zone.player_Level_Needed) + " required to unlock this zone.");
     }
-    if (sidePanelHolder) sidePanelHolder->raycastTarget = true;
-    ScaleButton(index, selectedButtonScale);
-    if (sidePanel) sidePanel->SetActive(true);
+    SetSidePanelClickable(true);
+    MarkButton(index, true);
+    if (sidePanel) {
+        sidePanel->gameObject().SetActive(true);
+        sidePanel->Play("PanelIn");
+    }
 }
 
 void NewLevelController::CloseSidePanel() {
     GameConfiguration::PlayButtonSound();
-    if (sidePanelHolder) sidePanelHolder->raycastTarget = false;
-    ScaleButton(current, unselectedButtonScale);
-    if (pricePanel) pricePanel->SetActive(false);
-    if (sidePanel) sidePanel->SetActive(false);
+    SetSidePanelClickable(false);
+    MarkButton(current, false);
+    // The price panel stays as it was while the side panel slides away, which then hides it.
+    if (sidePanel && sidePanel->gameObject().activeSelf()) sidePanel->Play("PanelOut");
 }
 
 // ---- entry ----------------------------------------------------------------------------------

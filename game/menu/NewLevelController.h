@@ -21,6 +21,10 @@
 #include "game/gameplay/ZoneEntryTerms.h"
 #include "game/menu/ZoneButtons.h"
 
+namespace engine {
+class LegacyAnimation;
+}
+
 namespace game {
 
 class NewLevelController : public engine::Component {
@@ -41,9 +45,11 @@ public:
     engine::Vector3 unselectedButtonScale = engine::Vector3::one();
     engine::Vector3 selectedButtonScale{1.1f, 1.1f, 1};
 
-    engine::Handle<engine::GameObject> sidePanel;
+    /// The side panel's player, with "PanelIn" and "PanelOut" (which hides the panel at its end).
+    engine::Handle<engine::LegacyAnimation> sidePanel;
     engine::Handle<engine::Text> sidePanelTxt;
-    /// Takes taps only while the side panel is open.
+    /// Takes taps only while the side panel is open; so does everything on the panel when the
+    /// holder carries a canvas group, so nothing is pressed while the panel slides away.
     engine::Handle<engine::Image> sidePanelHolder;
     engine::Handle<engine::Text> sidePanelCompletionText;
     engine::Handle<engine::Image> sidePanelCompletionFill;
@@ -86,6 +92,9 @@ private:
     bool Exists(int zone) const { return zone >= 0 && zone < static_cast<int>(levelList.size()); }
     int PlayerLevel() const;
     void ScaleButton(int zone, engine::Vector3 scale);
+    /// "upDown" on the zone's button: played while it is the selected zone, else stopped.
+    void MarkButton(int zone, bool selected);
+    void SetSidePanelClickable(bool clickable);
     void ShowWarning(const std::string& text);
     void ShowPrice(const engine::Handle<engine::Text>& text, const std::string& label, int price,
                    const std::string& balanceKey);

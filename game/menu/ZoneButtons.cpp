@@ -1,5 +1,6 @@
 #include "game/menu/ZoneButtons.h"
 
+#include "engine/anim/LegacyAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -21,6 +22,7 @@ void ZoneButtons::Fields(engine::FieldVisitor& v) {
     v.field("buttonImage", buttonImage);
     v.field("lockCover", lockCover);
     v.field("progressTxt", progressTxt);
+    v.field("anim", anim);
     v.op("Refresh", this, &ZoneButtons::Refresh);
     v.op("SelectButton", this, &ZoneButtons::SelectButton);
 }

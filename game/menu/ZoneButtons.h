@@ -8,6 +8,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class LegacyAnimation;
+}
+
 namespace game {
 
 class ZoneButtons : public engine::Component {
@@ -20,6 +24,8 @@ public:
     engine::Handle<engine::GameObject> lockCover;
     /// "2 / 5" levels done, or "Zone Completed".
     engine::Handle<engine::Text> progressTxt;
+    /// Plays "upDown" while the zone is the selected one.
+    engine::Handle<engine::LegacyAnimation> anim;
 
     /// Applies `isLocked` to the face and the cover.
     void Refresh();

@@ -55,11 +55,21 @@ void genericShooter::Update() {
     FireWeaponFrame(*this, pose.CrosshairShown());
 }
 
+CameraShake* genericShooter::viewShake() {
+    CameraShake* shake = viewShake_.get();
+    if (!shake || shake->isDestroyed() || shake->gameObject().isDestroyed() ||
+        !shake->gameObject().activeInHierarchy()) {
+        shake = world().FindObjectOfType<CameraShake>();
+        viewShake_ = engine::Handle<CameraShake>(shake);
+    }
+    return shake;
+}
+
 void genericShooter::fire() {
     if (links.clips.Playing()) return;
     KickModel(transform(), random(), -0.05f, -0.01f);
     links.Kick(tuning.recoil, time().deltaTime);
-    if (auto* shake = world().FindObjectOfType<CameraShake>()) shake->shake = true;
+    if (CameraShake* shake = viewShake()) shake->shake = true;
     StartCoroutine(flashthemuzzle());
     if (raycastfire* hitScan = links.weaponfirer.get()) hitScan->fire();
     PlayShot(gun.fireAudioSource.get(), sounds.fireSound, random(), 0.9f, 0.1f);

@@ -36,6 +36,8 @@ namespace game {
 
 struct WeaponProfile;
 
+class CameraShake;
+
 class genericShooter : public engine::Component {
     ZED_COMPONENT(genericShooter)
 public:
@@ -85,6 +87,12 @@ public:
     void Start() override;
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;
+
+private:
+    /// The view's shake, looked up again only once the one found is gone or hidden (a search
+    /// of every object on every shot was most of a shot's cost outside the hit scan).
+    CameraShake* viewShake();
+    engine::Handle<CameraShake> viewShake_;
 };
 
 }  // namespace game

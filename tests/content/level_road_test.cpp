@@ -3,8 +3,12 @@
 // gameplay scene through the loading overlay. Taps go through the UI system's dispatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -167,6 +171,111 @@ TEST_F(LevelRoad, TheMapLeansTowardTheStoredZoneAndReadsAStoredZoneOutOfRangeAsT
     EXPECT_FLOAT_EQ(mapX(), atFirst);
 }
 
+TEST_F(LevelRoad, AZoneChosenOnTheMapIsWhereTheMapGlidesWhenThePlayerComesBack) {
+    PlayerForYard(0, 0, kYardGold);
+    const auto* settings = world.FindObjectOfType<game::MapSettings>(true);
+    ASSERT_NE(settings, nullptr);
+    OpenZone(1);
+    auto& map = *world.FindByPath(std::string(kMap).substr(0, std::string(kMap).size() - 1))
+                     ->GetComponent<engine::RectTransform>();
+    const float from = map.anchoredPosition.x;
+    const float to = from + settings->startPosition[1].x - settings->startPosition[0].x;
+    ASSERT_NE(from, to);
+    TapAndSettle(kSide + std::string("Play"));
+    TapAndSettle(kSide + std::string("Price/PayGold"));
+    ASSERT_EQ(Key("current_zone"), 1);
+    TapAndSettle("/MainCanvas/WeaponSelection/Header/Back");
+    ASSERT_EQ(screen(), UIScreenType::LevelSelection);
+    // Under way, each frame a step of frame time x 0.5 of what is left.
+    const float under = map.anchoredPosition.x;
+    EXPECT_LT(std::abs(under - to), std::abs(from - to));
+    EXPECT_GT(std::abs(under - to), 0.1f * std::abs(from - to));
+    world.StepSeconds(12);
+    EXPECT_NEAR(map.anchoredPosition.x, to, 0.02f * std::abs(from - to));
+}
+
+// ---- the side panel's and the zone button's clips --------------------------------------------
+
+class LevelRoadClips : public LevelRoad {
+protected:
+    void SetUp() override {
+        LevelRoad::SetUp();
+        SetKey("playerXP", kYardLevelXP);
+        ReopenMenu();
+        OpenMap();
+        panelRect = world.FindByPath(kSidePanel, true)->GetComponent<engine::RectTransform>();
+        panelRest = panelRect->anchoredPosition;
+    }
+    engine::RectTransform& Button(int zone) {
+        return *world.FindByPath(kMap + std::string("Zone") + std::to_string(zone), true)
+                    ->GetComponent<engine::RectTransform>();
+    }
+    engine::LegacyAnimation& PanelClips() { return *map().sidePanel; }
+    engine::LegacyAnimation& ButtonClips(int zone) { return *map().levelList[zone].zone_Button->anim; }
+    float PanelAlpha() { return panelRect->GetComponent<engine::CanvasGroup>()->alpha; }
+    void Frame() { world.Step(kFrame); }
+
+    static constexpr const char* kSidePanel = "/MainCanvas/LevelSelection/Body/SidePanel";
+    engine::RectTransform* panelRect = nullptr;
+    engine::Vector2 panelRest;
+};
+
+TEST_F(LevelRoadClips, ATappedZoneSlidesThePanelInFromTheRightAndBobsUntilAnotherZoneIsTapped) {
+    const engine::Vector2 zone0Rest = Button(0).anchoredPosition;
+    Tap(kMap + std::string("Zone0"));
+    Frame();
+    EXPECT_TRUE(PanelClips().IsPlaying("PanelIn"));
+    EXPECT_GT(panelRect->anchoredPosition.x, panelRest.x + 100) << "still off to the right";
+    EXPECT_LT(PanelAlpha(), 0.5f);
+
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(PanelClips().IsPlaying("PanelIn"));
+    EXPECT_EQ(panelRect->anchoredPosition, panelRest);
+    EXPECT_FLOAT_EQ(PanelAlpha(), 1);
+    EXPECT_EQ(panelRect->transform().localScale(), engine::Vector3::one());
+    EXPECT_TRUE(ButtonClips(0).IsPlaying("upDown"));
+    float highest = zone0Rest.y;
+    for (int frame = 0; frame < 90; ++frame, Frame()) highest = std::max(highest, Button(0).anchoredPosition.y);
+    EXPECT_GT(highest, zone0Rest.y + 4) << "the selected zone does not bob";
+    EXPECT_EQ(Button(0).anchoredPosition.x, zone0Rest.x);
+
+    // A locked zone is selected all the same; the one before comes to rest at its own size.
+    Tap(kMap + std::string("Zone2"));
+    Frame();
+    EXPECT_TRUE(PanelClips().IsPlaying("PanelIn")) << "the panel comes in again for the new zone";
+    EXPECT_FALSE(ButtonClips(0).IsPlaying("upDown"));
+    EXPECT_TRUE(ButtonClips(2).IsPlaying("upDown"));
+    Frame();
+    EXPECT_EQ(Button(0).anchoredPosition, zone0Rest);
+    EXPECT_EQ(Button(0).transform().localScale(), map().unselectedButtonScale);
+    EXPECT_EQ(Button(2).transform().localScale(), map().selectedButtonScale);
+}
+
+TEST_F(LevelRoadClips, ClosingThePanelSlidesItOutTakingNoTapsThenHidesItAndRestsTheZone) {
+    const engine::Vector2 zone0Rest = Button(0).anchoredPosition;
+    TapAndSettle(kMap + std::string("Zone0"));
+    Tap(kSide + std::string("Close"));
+    Frame();
+    EXPECT_TRUE(PanelClips().IsPlaying("PanelOut"));
+    EXPECT_TRUE(Shown(kSidePanel)) << "still sliding away";
+    EXPECT_FALSE(ui.TapObject(kSide + std::string("Play")).delivered()) << "a sliding panel takes no taps";
+    EXPECT_EQ(screen(), UIScreenType::LevelSelection);
+    EXPECT_FALSE(ButtonClips(0).IsPlaying("upDown"));
+
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(Shown(kSidePanel)) << "PanelOut hides the panel at its end";
+    EXPECT_FALSE(PanelClips().IsPlaying("PanelOut"));
+    EXPECT_EQ(Button(0).anchoredPosition, zone0Rest);
+    EXPECT_EQ(Button(0).transform().localScale(), map().unselectedButtonScale);
+
+    // Opened again it comes in from the right to its place, whole and clickable.
+    TapAndSettle(kMap + std::string("Zone0"));
+    EXPECT_EQ(panelRect->anchoredPosition, panelRest);
+    EXPECT_FLOAT_EQ(PanelAlpha(), 1);
+    TapAndSettle(kSide + std::string("Play"));
+    EXPECT_EQ(screen(), UIScreenType::WeaponSelection);
+}
+
 // ---- paying for a zone --------------------------------------------------------------------
 
 struct ShortCase {
@@ -261,6 +370,14 @@ TEST_F(LevelRoad, WeaponSelectionOpenedFromMainCannotStartAnUnpaidZone) {
     EXPECT_FALSE(Loading());
     EXPECT_EQ(Key("simpleCont"), 0);
     EXPECT_FALSE(game::GameConfiguration::HasKey("LevelType"));
+
+    // The header's way to the map, where the entry is paid, and back.
+    manager().DismissPopup();
+    Settle();
+    TapAndSettle("/MainCanvas/WeaponSelection/Header/ZoneMap");
+    EXPECT_EQ(screen(), UIScreenType::LevelSelection);
+    TapAndSettle("/MainCanvas/LevelSelection/Header/Back");
+    EXPECT_EQ(screen(), UIScreenType::WeaponSelection);
 }
 
 TEST_F(LevelRoad, AStoredZoneOutOfRangeIsReadAsTheNearestZoneAndStillChecked) {

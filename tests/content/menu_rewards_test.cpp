@@ -193,13 +193,15 @@ TEST_F(MenuRewards, WithConsentTheMenusEventsReachTheAnalyticsWithTheirNames) {
 // ---- the free cash on a countdown ---------------------------------------------------------------
 
 constexpr const char* kTimed = "/MainCanvas/Main/Body/TimedReward";
+constexpr const char* kTimedReady = "/MainCanvas/Main/Body/TimedReward/Ready";
+constexpr const char* kTimedTimer = "/MainCanvas/Main/Body/TimedReward/Timer";
 
 class TimedReward : public MenuRewards {
 protected:
     game::TimedRewards& timed() { return *world.FindByPath(kTimed, true)->GetComponent<game::TimedRewards>(); }
     bool Claimable() { return timed().btn_ClaimReward->interactable; }
-    bool ReadyShown() { return world.FindByPath(std::string(kTimed) + "/Ready", true)->activeInHierarchy(); }
-    std::string Timer() { return TextAt(std::string(kTimed) + "/Timer"); }
+    bool ReadyShown() { return world.FindByPath(kTimedReady, true)->activeInHierarchy(); }
+    std::string Timer() { return TextAt(kTimedTimer); }
 };
 
 TEST_F(TimedReward, AFreshMenuCountsThirtyMinutesDownThenPays250Once) {

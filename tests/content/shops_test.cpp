@@ -90,6 +90,23 @@ protected:
         return *world.FindObjectOfType<game::AchievementItem>(true);
     }
     bool Claimable(game::AchievementItem& row) { return row.claimReward->interactable; }
+    /// Drags the achievements list up, a finger's stroke at a time, until `row`'s claim shows
+    /// whole inside it.
+    void ScrollToClaim(game::AchievementItem& row) {
+        const engine::Rect list = *ui.screenRect(*world.FindByPath("/MainCanvas/Achievements/Body/List", true));
+        const auto shown = [&] {
+            const engine::Rect claim = *ui.screenRect(row.claimReward->gameObject());
+            return claim.y >= list.y && claim.y + claim.height <= list.y + list.height;
+        };
+        for (int stroke = 0; stroke < 20 && !shown(); ++stroke) {
+            const engine::Vector2 from = list.center() - engine::Vector2{0, 120};
+            ui.PointerDown(1, from);
+            for (int step = 1; step <= 8; ++step) ui.PointerMove(1, from + engine::Vector2{0, 30.0f * step});
+            ui.PointerUp(1, from + engine::Vector2{0, 240});
+            world.Step(kFrame);
+        }
+        ASSERT_TRUE(shown()) << "the list did not scroll to " << row.achievmt_txt->text;
+    }
     /// Back from the arsenal to the main screen, where the navigation is.
     void BackHome() {
         Tap("/MainCanvas/Arsenal/Header/Back");
@@ -264,8 +281,9 @@ TEST_F(Shops, BuyingASecondWeaponCompletesTheWeaponAchievementWhichPaysItsGold) 
     Settle();
     ASSERT_TRUE(Claimable(row));
     const int gold = Int("goldBar");
-    // The row sits below the list's fold; its press is what a tap there runs.
-    row.claimRewardClicked();
+    EXPECT_FALSE(ui.TapObject(row.claimReward->gameObject()).delivered()) << "the row starts below the fold";
+    ScrollToClaim(row);
+    TapObject(row.claimReward->gameObject());
     EXPECT_EQ(Int("goldBar"), gold + row.rewardAmount);
     EXPECT_FALSE(Claimable(row));
 }

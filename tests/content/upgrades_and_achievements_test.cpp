@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/store/OpenKeyStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/EnemyType.h"
 #include "game/economy/UpgradesPanel.h"
@@ -293,5 +295,80 @@ TEST_F(UpgradesOnTheRealMenu, AClaimAndItsPaymentLandInTheSameCommit) {
     Open("NavAchievements");
     EXPECT_EQ(Pressable(std::string(kFirstRow) + "/Claim"), !claimed);
 }
+
+// ---- a claim below the fold, reached as a player reaches it ----------------------------------
+
+// Rows seven and below start under the list's fold; the list is scrolled by a finger dragging it
+// up or by the mouse wheel turned down, through the input the window feeds the UI, and then the
+// row's claim is tapped with a finger where it shows on screen.
+enum class ListScroll { Drag, Wheel };
+
+class AClaimBelowTheFold : public UpgradesOnTheRealMenu, public ::testing::WithParamInterface<ListScroll> {
+protected:
+    engine::UISystem& ui() { return world().system<engine::UISystem>(); }
+    engine::Input& input() { return world().input(); }
+    void Frame() { world().Step(zedtest::RealGameWorld::kFrame); }
+    void Touch(engine::Vector2 at, engine::TouchPhase phase) {
+        input().setTouches({{0, at, {}, phase}});
+        Frame();
+        input().setTouches({});
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
+        Touch(from, engine::TouchPhase::Began);
+        for (int i = 1; i <= steps; ++i)
+            Touch(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), engine::TouchPhase::Moved);
+        Touch(to, engine::TouchPhase::Ended);
+    }
+    void Wheel(engine::Vector2 at, float notches) {
+        input().setMousePosition(at);
+        input().SetAxis("Mouse ScrollWheel", notches);
+        Frame();
+        input().SetAxis("Mouse ScrollWheel", 0);
+        Frame();
+    }
+    /// Until `row`'s claim shows whole inside the list, or `tries` scrolls.
+    void ScrollTo(const game::AchievementItem& row, int tries) {
+        const engine::Rect list = *ui().screenRect(*world().FindByPath(kList, true));
+        for (int i = 0; i < tries && !Inside(*ui().screenRect(row.claimReward->gameObject()), list); ++i) {
+            if (GetParam() == ListScroll::Drag)
+                Drag(list.center() - engine::Vector2{0, 100}, list.center() + engine::Vector2{0, 100}, 8);
+            else Wheel(list.center(), -1);
+        }
+    }
+    static bool Inside(const engine::Rect& r, const engine::Rect& outer) {
+        return r.x >= outer.x && r.y >= outer.y && r.x + r.width <= outer.x + outer.width &&
+               r.y + r.height <= outer.y + outer.height;
+    }
+    game::AchievementItem& RowOf(const std::string& text) {
+        for (auto* row : world().FindObjectsOfType<game::AchievementItem>(true))
+            if (row->achievmt_txt->text == text) return *row;
+        ADD_FAILURE() << "no achievement row " << text;
+        return *world().FindObjectOfType<game::AchievementItem>(true);
+    }
+    static constexpr const char* kList = "/MainCanvas/Achievements/Body/List";
+};
+
+TEST_P(AClaimBelowTheFold, PaysWhenItsRowIsScrolledIntoViewAndTapped) {
+    SetKey("headCount", 101);
+    Restart();
+    Open("NavAchievements");
+    game::AchievementItem& row = RowOf("Land more than 100 headshots");
+    ASSERT_TRUE(row.claimReward->interactable);
+    const engine::Rect list = *ui().screenRect(*world().FindByPath(kList, true));
+    ASSERT_LT(ui().screenRect(row.claimReward->gameObject())->y + 60, list.y) << "the row starts below the fold";
+
+    ScrollTo(row, 40);
+    const engine::Rect claim = *ui().screenRect(row.claimReward->gameObject());
+    ASSERT_TRUE(Inside(claim, list)) << "the list did not scroll to the last row";
+    const int gold = Key("goldBar");
+    Touch(claim.center(), engine::TouchPhase::Began);
+    Touch(claim.center(), engine::TouchPhase::Ended);
+    EXPECT_EQ(Key("goldBar"), gold + row.rewardAmount);
+    EXPECT_EQ(Key("AchTaken12"), 1);
+    EXPECT_FALSE(row.claimReward->interactable);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDragOrWheel, AClaimBelowTheFold, ::testing::Values(ListScroll::Drag, ListScroll::Wheel),
+                         [](const auto& info) { return info.param == ListScroll::Drag ? "Drag" : "Wheel"; });
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/ZombieTemplates.h"
+#include "content/scenes/menu/MapClips.h"
 #include "content/scenes/menu/MenuScreen.h"
+#include "engine/anim/LegacyAnimation.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ContentPath.h"
@@ -21,10 +24,11 @@
 // the side panel of the tapped zone with its price panel.
 //
 //   LevelSelection/Body
-//     Map               MapSettings; Road dots, Zone0 … Zone4 (ZoneButtons: Picture, Name,
-//                       Progress, LockCover)
+//     Map               MapSettings; Road dots, Zone0 … Zone4 (ZoneButtons with the "upDown"
+//                       clip: Picture, Name, Progress, LockCover)
 //     Hint              under the side panel while no zone is open
-//     SidePanel         NewLevelController's side panel: Title, Completion bar and text,
+//     SidePanel         NewLevelController's side panel ("PanelIn" / "PanelOut" clips, CanvasGroup):
+//                       Title, Completion bar and text,
 //                       NextLevel, Entry, Play (OpenLevelPanel), Close (CloseSidePanel),
 //                       Locked (padlock, requirement), Price (Cash, TravelPoints, Gold, PayCash,
 //                       PayGold, Warning)
@@ -186,12 +190,14 @@ game::ZoneButtons& ZoneButton(World& world, GameObject& map, GameObject& control
               IconSprite(world, engine::SpriteIcon::Lock).c_str())
         .raycastTarget = false;
 
+    engine::LegacyAnimation& bob = AddZoneButtonClip(go);
     return go.AddComponent<game::ZoneButtons>([&](game::ZoneButtons& b) {
         b.buttonImage = go.GetComponent<engine::Image>();
         b.unlocked = engine::Sprite(FaceSprite(world, ("open" + std::to_string(zone)).c_str(), color));
         b.locked = engine::Sprite(FaceSprite(world, "locked", palette::PanelEdge));
         b.lockCover = &cover;
         b.progressTxt = &progress;
+        b.anim = &bob;
     });
 }
 
@@ -223,7 +229,8 @@ void SidePanel(World& world, GameObject& body, GameObject& controller, game::New
     engine::Image& holder = MakeImage(world, "SidePanel", body, {{1, 0.5f}, {-36, 0}, {400, 540}}, palette::Panel,
                                       sprites::Panel);
     GameObject& side = holder.gameObject();
-    c.sidePanel = &side;
+    side.AddComponent<engine::CanvasGroup>();
+    c.sidePanel = &AddSidePanelClips(side);
     c.sidePanelHolder = &holder;
     c.sidePanelTxt = &MakeText(world, "Title", side, {kTop, {0, -18}, {300, 44}}, "", 34, TextAnchor::MiddleCenter,
                                palette::Accent);

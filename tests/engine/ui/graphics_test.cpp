@@ -194,6 +194,39 @@ TEST_F(DrawList, CanvasesThatComeGoOrMoveAfterAFrameAreSeenAtOnce) {
     EXPECT_EQ(ui.rootCanvases(), (std::vector<Canvas*>{canvas}));
 }
 
+TEST_F(DrawList, ACanvasDestroyedInTheFrameLeavesAtOnceAndOneReEnabledKeepsItsCreationPlace) {
+    GameObject& other = world.CreateObject("Other");
+    auto& second = other.AddComponent<Canvas>();
+    ASSERT_EQ(ui.rootCanvases(), (std::vector<Canvas*>{canvas, &second}));
+    canvas->setEnabled(false);
+    canvas->setEnabled(true);
+    EXPECT_EQ(ui.rootCanvases(), (std::vector<Canvas*>{canvas, &second}));
+    canvasObject->SetActive(false);
+    canvasObject->SetActive(true);
+    EXPECT_EQ(ui.rootCanvases(), (std::vector<Canvas*>{canvas, &second}));
+    {
+        World::FrameRulesScope frame(world);
+        world.Destroy(&other);
+        EXPECT_EQ(ui.rootCanvases(), (std::vector<Canvas*>{canvas}));
+    }
+    world.Step(1 / 60.f);
+    EXPECT_EQ(ui.rootCanvases(), (std::vector<Canvas*>{canvas}));
+}
+
+TEST(RootCanvases, AUISystemMadeAfterItsCanvasesFindsTheEnabledOnes) {
+    World world;
+    GameObject& first = world.CreateObject("First");
+    auto& shown = first.AddComponent<Canvas>();
+    GameObject& second = world.CreateObject("Second");
+    second.AddComponent<Canvas>().setEnabled(false);
+    world.CreateObject("Third").AddComponent<Canvas>();
+    world.Find("Third")->SetActive(false);
+    UISystem& ui = world.system<UISystem>();
+    EXPECT_EQ(ui.rootCanvases(), (std::vector<Canvas*>{&shown}));
+    first.SetActive(false);
+    EXPECT_TRUE(ui.rootCanvases().empty());
+}
+
 TEST(CanvasGroups, EffectiveValuesCombineDownTheTree) {
     World world;
     GameObject& a = world.CreateObject("a");

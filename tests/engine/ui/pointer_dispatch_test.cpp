@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestScene.h"
 
@@ -263,6 +264,27 @@ TEST_F(ScrollViews, ContentThatShrinksIsPulledBackIntoTheViewAtTheNextLayout) {
 TEST_F(ScrollViews, ATapOnARowStillClicksIt) {
     EXPECT_TRUE(ui.TapObject(*row).delivered());
     EXPECT_EQ(rowClicks, 1);
+}
+
+TEST_F(ScrollViews, ADragStartingOnAControlThatRefusesItScrollsTheViewThenARowBelowTheFoldTakesATap) {
+    // A row's progress bar: a slider that shows a value and takes no input.
+    GameObject& bar = Panel("bar", &contentRect->gameObject(), {0, 300, 200, 50});
+    bar.AddComponent<Slider>([](Slider& s) { s.interactable = false; });
+    int lowClicks = 0;
+    GameObject& low = CountingButton("low", &contentRect->gameObject(), {0, 0, 200, 50}, lowClicks);
+    EXPECT_EQ(ui.TapObject(low).outcome, TapOutcome::Missed) << "below the fold";
+
+    // The bar shows at screen y 100 … 150; 300 up, to the content's end, brings the last row in.
+    ui.PointerDown(1, {150, 125});
+    for (float y = 135; y <= 425; y += 10) ui.PointerMove(1, {150, y});
+    ui.PointerUp(1, {150, 425});
+    EXPECT_NEAR(contentRect->anchoredPosition.y, 300, 1e-3f);
+    EXPECT_FLOAT_EQ(bar.GetComponent<Slider>()->value(), 0) << "the refused drag moved the bar";
+
+    ui.PointerDown(2, {150, 125});
+    ui.PointerUp(2, {150, 125});
+    EXPECT_EQ(lowClicks, 1);
+    EXPECT_EQ(rowClicks, 0);
 }
 
 }  // namespace

@@ -274,6 +274,49 @@ TEST_F(LayoutGroups, AContentSizeFitterGrowsAScrollListWithItsRows) {
     EXPECT_NEAR(ui.screenRect(content)->height, 5 * 30 + 4 * 10 + 10, 1e-3f);
 }
 
+TEST_F(LayoutGroups, AGroupIsLaidOutOnceItsTreeIsMovedOntoACanvasOrShown) {
+    // Children 50x40 in a 200x300 group stack from its top-left corner.
+    const Rect arranged{0, 260, 50, 40};
+    GameObject& holder = world.CreateObject("holder");
+    GameObject& moved = Element("moved", &holder, {0, 0, 200, 300});
+    moved.AddComponent<VerticalLayoutGroup>();
+    GameObject& movedChild = Child(moved, "a", {50, 40});
+    ui.Layout();
+    holder.transform().SetParent(&canvasObject->transform(), false);
+    ui.Layout();
+    EXPECT_TRUE(RectNear(ui.screenRect(movedChild), arranged));
+
+    GameObject& hidden = Element("hidden", nullptr, {0, 0, 200, 300});
+    hidden.SetActive(false);
+    GameObject& shownGroup = Element("group", &hidden, {0, 0, 200, 300});
+    shownGroup.AddComponent<VerticalLayoutGroup>();
+    GameObject& shownChild = Child(shownGroup, "b", {50, 40});
+    ui.Layout();
+    hidden.SetActive(true);
+    ui.Layout();
+    EXPECT_TRUE(RectNear(ui.screenRect(shownChild), arranged));
+}
+
+TEST(LayoutTracking, AUISystemMadeAfterItsLayoutGroupsLaysThemOut) {
+    World world;
+    GameObject& canvasObject = world.CreateObject("Canvas");
+    canvasObject.AddComponent<Canvas>([](Canvas& c) { c.scaleMode = CanvasScaleMode::ConstantPixelSize; });
+    GameObject& group = world.CreateObject("group", &canvasObject);
+    group.AddComponent<RectTransform>([](RectTransform& t) {
+        t.AnchorAt({0, 0});
+        t.sizeDelta = {200, 300};
+    });
+    group.AddComponent<VerticalLayoutGroup>();
+    GameObject& child = world.CreateObject("a", &group);
+    child.AddComponent<RectTransform>([](RectTransform& t) {
+        t.AnchorAt({0, 0});
+        t.sizeDelta = {50, 40};
+    });
+    UISystem& ui = world.system<UISystem>();
+    ui.Layout();
+    EXPECT_TRUE(RectNear(ui.screenRect(child), {0, 260, 50, 40}));
+}
+
 TEST_F(LayoutGroups, ControlledTextChildrenTakeTheirMeasuredSize) {
     GameObject& group = Element("group", nullptr, {0, 0, 400, 100});
     group.AddComponent<HorizontalLayoutGroup>([](HorizontalLayoutGroup& g) {

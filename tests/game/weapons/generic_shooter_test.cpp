@@ -225,6 +225,19 @@ TEST_F(GenericShooter, AShotKicksTheViewShakesItAndEjectsACase) {
     EXPECT_EQ(Count("SpentCase"), 1);
 }
 
+TEST_F(GenericShooter, AShotShakesTheViewThatIsThereNowNotTheOneOfAnEarlierShot) {
+    engine::GameObject& oldView = world.CreateObject("old view");
+    auto& first = oldView.AddComponent<CameraShake>();
+    gun->fire();
+    ASSERT_TRUE(first.shake);
+    first.shake = false;
+    oldView.SetActive(false);
+    auto& second = world.CreateObject("view").AddComponent<CameraShake>();
+    StepSeconds(1);  // past the fire clip, which refuses a shot while it plays
+    gun->fire();
+    EXPECT_TRUE(second.shake);
+}
+
 TEST_F(GenericShooter, AnEmptyWeaponClicksWhileFireIsHeldButNeverOverItsOwnSounds) {
     gun->magazine.currentammo = 0;
     gun->magazine.ammo = 0;
