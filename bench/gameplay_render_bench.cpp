@@ -6,11 +6,17 @@
 // does, with or without the pain flash and the shield overlay showing; "Step" only steps (a
 // fixed count of frames, so the level is still running when it ends); "Menu" steps and draws
 // the main menu. For the two-core figure pin the process and its X server (taskset -c A,B
-// xvfb-run ...) and give llvmpipe two threads (LP_NUM_THREADS=2).
+// xvfb-run ...) and give llvmpipe two threads (LP_NUM_THREADS=2). On a busy machine the frame
+// rate swings with what else runs on those cores; "workMs", the CPU time of every thread of the
+// process (the main thread and llvmpipe's rasterisers) per frame, swings much less. With
+// ZEDLINE_BENCH_SHOTS=FOLDER each benchmark also saves a picture of the frame it measured there.
 #include <benchmark/benchmark.h>
-
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -29,6 +35,29 @@ using namespace engine;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFullWave = 17;
+
+/// CPU seconds used so far by every thread of this process.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// Counts the CPU time all threads spend while it lives, reported per iteration.
+class WorkCounter {
+public:
+    explicit WorkCounter(benchmark::State& state) : state_(state), start_(ProcessCpuSeconds()) {}
+    ~WorkCounter() {
+        const double frames = std::max<double>(1, static_cast<double>(state_.iterations()));
+        state_.counters["workMs"] = (ProcessCpuSeconds() - start_) * 1000 / frames;
+    }
+    WorkCounter(const WorkCounter&) = delete;
+    WorkCounter& operator=(const WorkCounter&) = delete;
+
+private:
+    benchmark::State& state_;
+    double start_;
+};
 
 struct Game {
     /// Where the player's view starts once the wave is up.
@@ -128,6 +157,18 @@ Game& game() {
     return *g;
 }
 
+/// With ZEDLINE_BENCH_SHOTS set, draws `world` once more and saves it as `name` followed by the
+/// benchmark's first `arguments` arguments.
+void SaveShot(const benchmark::State& state, Game& g, World& world, std::string name, std::size_t arguments) {
+    const char* folder = std::getenv("ZEDLINE_BENCH_SHOTS");
+    if (!folder || !*folder) return;
+    for (std::size_t i = 0; i < arguments; ++i) name += "_" + std::to_string(state.range(i));
+    g.renderer->render(world, g.window->width(), g.window->height());
+    if (auto saved = g.renderer->screenshot(std::string(folder) + "/" + name + ".png"); !saved)
+        std::fprintf(stderr, "%s\n", saved.error().c_str());
+    g.window->swap();
+}
+
 void Report(benchmark::State& state, Game& g, const std::string& extra = "") {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["zombies"] = static_cast<double>(Zombies(g.world).size());
@@ -145,11 +186,13 @@ void BM_GameplayRender(benchmark::State& state) {
     }
     g.renderer->settings.renderScale = static_cast<float>(state.range(0)) / 100.0f;
     FaceTheCrowd(g.world, g.eyes, state.range(1) != 0);
+    const WorkCounter work(state);
     for (auto _ : state) {
         g.renderer->render(g.world, g.window->width(), g.window->height());
         g.window->swap();
         glFinish();
     }
+    SaveShot(state, g, g.world, "GameplayRender", 2);
     Report(state, g);
 }
 // Arguments: render scale in percent; 1 backs the view off until the whole crowd shows.
@@ -167,6 +210,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
     g.renderer->settings.renderScale = static_cast<float>(state.range(0)) / 100.0f;
     const bool tints = state.range(2) != 0;
+    const WorkCounter work(state);
     for (auto _ : state) {
         g.world.Step(kFrame);
         // The game hides the flash again after a blink: keep it up for the measurement.
@@ -176,6 +220,7 @@ void BM_GameplayFrame(benchmark::State& state) {
         g.window->swap();
         glFinish();
     }
+    SaveShot(state, g, g.world, "GameplayFrame", 3);
     if (tints) ShowTints(g.world, false);
     Report(state, g, tints ? ", pain flash and shield" : "");
 }
@@ -204,12 +249,14 @@ void BM_MenuRenderFrame(benchmark::State& state) {
     }
     StepUntil(menu, 120, [] { return false; });  // its opening tweens settle
     g.renderer->settings.renderScale = 1;
+    const WorkCounter work(state);
     for (auto _ : state) {
         menu.Step(kFrame);
         g.renderer->render(menu, g.window->width(), g.window->height());
         g.window->swap();
         glFinish();
     }
+    SaveShot(state, g, menu, "MenuRenderFrame", 0);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["triangles"] = g.renderer->stats().triangles;
 }

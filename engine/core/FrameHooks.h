@@ -16,6 +16,12 @@ enum FrameHook : unsigned char {
     kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
 };
 
+inline constexpr FrameHook kFrameHooks[] = {kFixedUpdateHook, kUpdateHook, kLateUpdateHook};
+inline constexpr int kFrameHookCount = 3;
+
+/// The hook's place in kFrameHooks: each hook keeps its own list of components in the world.
+constexpr int FrameHookSlot(FrameHook hook) { return hook == kFixedUpdateHook ? 0 : hook == kUpdateHook ? 1 : 2; }
+
 // A hook that no class between Component and T overrides names Component's own.
 template <class T>
 constexpr unsigned char FrameHooksOf() {

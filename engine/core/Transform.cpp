@@ -99,6 +99,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     touched();
+    ++scaleChangeCount_;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(p);

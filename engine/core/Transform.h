@@ -38,6 +38,7 @@ public:
     void setLocalScale(const Vector3& s) {
         localScale_ = s;
         touched();
+        ++scaleChangeCount_;
     }
     void setLocalEulerAngles(const Vector3& e) {
         localRotation_ = Quaternion::Euler(e);
@@ -95,6 +96,9 @@ public:
     /// The count at this transform's last change of local pose or parent. A world pose has
     /// changed exactly when the largest stamp on the way to the root has.
     uint64_t changeStamp() const { return stamp_; }
+    /// Counts what can change a lossy scale (a local scale set, a parent changed), so a cache
+    /// of scales re-reads them only when this moved.
+    static uint64_t scaleChangeCount() { return scaleChangeCount_; }
 
 private:
     friend class GameObject;
@@ -105,6 +109,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     static inline uint64_t changeCount_ = 0;
+    static inline uint64_t scaleChangeCount_ = 0;
     uint64_t stamp_ = 0;
     void touched() { stamp_ = ++changeCount_; }
     std::vector<Transform*> children_;

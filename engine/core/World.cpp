@@ -125,17 +125,16 @@ void World::StepFrames(int frames, float dt) {
 }
 
 template <class Fn>
-void World::forEachLiveComponent(unsigned char hook, Fn&& fn) {
+void World::forEachLiveComponent(detail::FrameHook hook, Fn&& fn) {
     // Components added during the pass start next frame; destroyed ones stay allocated until
     // the end of the frame, so the index walk is safe.
     bool outer = !iterating_;
     iterating_ = true;
-    std::size_t count = components_.size();
+    const std::vector<Component*>& list = hookComponents_[detail::FrameHookSlot(hook)];
+    std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!(c->frameHooks_ & hook) || c->destroyPending_ || c->owner_->destroyPending_ || !c->started_ ||
-            !c->enableCalled_)
-            continue;
+        Component* c = list[i];
+        if (c->destroyPending_ || c->owner_->destroyPending_ || !c->started_ || !c->enableCalled_) continue;
         fn(*c);
     }
     if (outer) iterating_ = false;
@@ -222,6 +221,8 @@ void World::endBuild() {
 void World::componentAttached(Component& c) {
     ++hierarchyVersion_;
     components_.push_back(&c);
+    for (detail::FrameHook hook : detail::kFrameHooks)
+        if (c.frameHooks_ & hook) hookComponents_[detail::FrameHookSlot(hook)].push_back(&c);
     if (!c.owner_->activeInHierarchy()) return;
     if (building()) pendingAwakes_.push_back(&c);
     else refreshComponent(c, true);

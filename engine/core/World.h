@@ -8,6 +8,7 @@
 //   scene loads; the key store's frame commit.
 //
 // The same seed and the same inputs give the same frames, bit for bit.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -208,7 +209,10 @@ private:
     void refreshComponent(Component& c, bool objectActive);
     void runStarts();
     template <class Fn>
-    void forEachLiveComponent(unsigned char hook, Fn&& fn);
+    void forEachLiveComponent(detail::FrameHook hook, Fn&& fn);
+    /// Drops the components `gone` picks from every list that holds components.
+    template <class Pred>
+    void forgetComponents(Pred&& gone);
     void flushDestroys();
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
@@ -230,6 +234,9 @@ private:
     TagIndex tags_;
     uint64_t hierarchyVersion_ = 0;
     std::vector<Component*> components_;  // creation order; compacted after destroys
+    // Per frame hook, the components whose type overrides it, in creation order: a pass walks
+    // only these, in the order a walk of components_ would call them.
+    std::array<std::vector<Component*>, detail::kFrameHookCount> hookComponents_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingAwakes_;
     int buildDepth_ = 0;

@@ -49,6 +49,14 @@ void World::notifyGone(GameObject& object) {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->objectGone(object);
 }
 
+template <class Pred>
+void World::forgetComponents(Pred&& gone) {
+    std::erase_if(components_, gone);
+    for (auto& list : hookComponents_) std::erase_if(list, gone);
+    std::erase_if(pendingStarts_, gone);
+    std::erase_if(pendingAwakes_, gone);
+}
+
 void World::destroyNow(GameObject& object) {
     std::vector<GameObject*> subtree;
     std::function<void(GameObject&)> collect = [&](GameObject& go) {
@@ -88,9 +96,7 @@ void World::destroyNow(GameObject& object) {
     std::sort(subtree.begin(), subtree.end());
     auto inSubtree = [&](const GameObject* g) { return std::binary_search(subtree.begin(), subtree.end(), g); };
     auto gone = [&](Component* c) { return c->owner_->destroyPending_ && inSubtree(c->owner_); };
-    std::erase_if(components_, gone);
-    std::erase_if(pendingStarts_, gone);
-    std::erase_if(pendingAwakes_, gone);
+    forgetComponents(gone);
     std::erase_if(destroyQueue_, inSubtree);
     std::erase_if(componentDestroyQueue_, gone);
     std::erase_if(objects_,
@@ -110,9 +116,7 @@ void World::destroyComponentNow(Component& c) {
         c.OnDestroy();
     }
     Component* key = &c;
-    std::erase(components_, key);
-    std::erase(pendingStarts_, key);
-    std::erase(pendingAwakes_, key);
+    forgetComponents([key](Component* x) { return x == key; });
     auto& owned = c.owner_->components_;
     std::erase_if(owned, [&](const std::unique_ptr<Component>& p) { return p.get() == key; });
 }

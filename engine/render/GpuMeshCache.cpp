@@ -84,10 +84,10 @@ void GpuMeshCache::prune() {
 void GpuMeshCache::uploadInstances(const std::vector<float>& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     std::size_t bytes = instances.size() * sizeof(float);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    }
+    if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 2;
+    // Fresh storage each time: writing into the storage the frame's earlier draws still read
+    // would make a software driver finish drawing them first.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 

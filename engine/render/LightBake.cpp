@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/render/BakePatch.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/SurfaceTextures.h"
 
@@ -77,6 +78,8 @@ const std::array<Vector3, kOcclusionRays>& HemisphereDirections() {
 struct ChunkCut {
     BakedChunk chunk;
     std::vector<int> owners;
+    /// The flat faces' cells in this chunk, triangulated once they are lit.
+    std::vector<FacePatch> patches;
 };
 
 struct Chunked {
@@ -118,6 +121,7 @@ public:
         const bool clockwise = Vector3::Dot(Vector3::Cross(b - a, c - a), n) > 0;
         // A face's grid vertices are shared inside each chunk it crosses.
         std::unordered_map<ChunkCut*, std::vector<int>> remap;
+        std::vector<ChunkCut*> cellChunk(static_cast<std::size_t>(nu) * static_cast<std::size_t>(nv), nullptr);
         auto vertex = [&](ChunkCut& cut, int i, int j) -> std::uint32_t {
             BakedChunk& chunk = cut.chunk;
             std::vector<int>& map = remap[&cut];
@@ -145,11 +149,19 @@ public:
                 // shop) can never be seen.
                 if (solids_.inside(middle + n * kSurfaceLift, solid)) continue;
                 ChunkCut& cut = out_.at(s.layer, middle);
-                const std::uint32_t q[4] = {vertex(cut, i, j), vertex(cut, i + 1, j), vertex(cut, i + 1, j + 1),
-                                            vertex(cut, i, j + 1)};
-                triangle(cut.chunk, q[0], q[1], q[2], clockwise);
-                triangle(cut.chunk, q[0], q[2], q[3], clockwise);
+                for (const auto& [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) vertex(cut, i + di, j + dj);
+                cellChunk[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)] =
+                    &cut;
             }
+        for (auto& [cut, slots] : remap) {
+            FacePatch patch{nu, nv, std::move(slots), {}, clockwise};
+            patch.cells.reserve(cellChunk.size());
+            for (ChunkCut* owner : cellChunk)
+                patch.cells.push_back(!owner         ? FacePatch::Cell::None
+                                      : owner == cut ? FacePatch::Cell::Here
+                                                     : FacePatch::Cell::Elsewhere);
+            cut->patches.push_back(std::move(patch));
+        }
     }
 
     /// A curved primitive's own triangles, in the chunk of its centre.
@@ -329,6 +341,7 @@ std::uint64_t LightBakeInput::hash() const {
         }
     };
     suns(directional);
+    h.f(evenLightTolerance);
     h.word(regions.size());
     for (const RegionLighting& r : regions) {
         h.v3(r.min);
@@ -359,8 +372,10 @@ std::shared_ptr<const BakedScene> BakeStaticLighting(const LightBakeInput& input
 
     const Lighter lighter(input, scene->occluders);
     for (auto& [key, cut] : chunked.chunks) {
-        if (cut.chunk.indices.empty()) continue;
+        if (cut.chunk.indices.empty() && cut.patches.empty()) continue;
         lighter.light(cut.chunk, cut.owners);
+        for (const FacePatch& patch : cut.patches) TriangulatePatch(patch, input, input.evenLightTolerance, cut.chunk);
+        DropUnusedVertices(cut.chunk);
         scene->chunks.push_back(std::move(cut.chunk));
     }
     return scene;

@@ -5,8 +5,9 @@
 // compute per pixel: the hemisphere ambient darkened by occlusion (corners, the floor under
 // props), the directional lights with their shadows, and for each Mixed light one weight (its
 // falloff, cone, angle and shadow) that the frame multiplies by the light's current colour, so
-// flickering and dimming lamps still show. The result is grouped in chunks of about
-// kChunkMetres across x-z, culled whole. CPU only: tests check it without a window.
+// flickering and dimming lamps still show. Blocks of cells whose light turns out even are then
+// joined again (BakePatch.h). The result is grouped in chunks of about kChunkMetres across x-z,
+// culled whole. CPU only: tests check it without a window.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,11 @@ struct LightBakeInput {
     /// Boxes whose geometry takes their own ambient and sun instead (their fog and sky are the
     /// frame's business, not the bake's).
     std::vector<RegionLighting> regions;
+    /// How far the light of a point of a flat face may stray from what the corners of a block
+    /// of cells around it give it, for the block to be drawn as one quad: in light units (1 =
+    /// the albedo as it is) per colour channel, each lamp's weight counted at the lamp's colour
+    /// (at least 1). 0 keeps every cell.
+    float evenLightTolerance = 0.03f;
 
     /// Equal inputs bake equal scenes; a different hash means a new bake.
     std::uint64_t hash() const;

@@ -27,6 +27,8 @@ struct PassStats {
     int drawCalls = 0;
     int triangles = 0;
     int instances = 0;
+    /// Window pixels the UI's blended quads cover (the software rasteriser's work in the UI).
+    float uiBlendedPixels = 0;
 };
 
 class MeshPass {

@@ -52,14 +52,21 @@ void UiAtlas::clear() {
               (static_cast<float>(r.y) + 2) * s};
 }
 
-std::optional<AtlasUv> UiAtlas::sprite(const SpriteDef& def, int width, int height) {
-    auto key = std::make_tuple(&def, width, height);
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    SpriteImage image = RasterizeSprite(def, width, height);
-    if (image.empty()) return std::nullopt;
+const AtlasSprite* UiAtlas::sprite(const SpriteDef& def, int width, int height, SpriteLayers layers) {
+    auto key = std::make_tuple(&def, width, height, layers);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return &it->second;
+    SpriteImage image;
+    if (layers == SpriteLayers::AllButFill) {
+        SpriteDef withoutFill = def;
+        withoutFill.color = Color::clear();
+        image = RasterizeSprite(withoutFill, width, height);
+    } else {
+        image = RasterizeSprite(def, width, height);
+    }
+    if (image.empty()) return nullptr;
     auto region = place(image.width, image.height, image.rgba.data());
-    if (!region) return std::nullopt;
-    return sprites_[key] = uvOf(*region);
+    if (!region) return nullptr;
+    return &(sprites_[key] = {uvOf(*region), image.width, image.height, HeldRects(image)});
 }
 
 std::optional<AtlasGlyph> UiAtlas::glyph(const TrueTypeFont& font, int codepoint, int pixelSize) {

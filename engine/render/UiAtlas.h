@@ -6,8 +6,10 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/AtlasPacker.h"
+#include "engine/render/SpriteCoverage.h"
 #include "engine/ui/SpriteDef.h"
 
 namespace engine {
@@ -18,6 +20,19 @@ class TrueTypeFont;
 struct AtlasUv {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
+
+/// A sprite rasterised into the atlas.
+struct AtlasSprite {
+    AtlasUv uv;
+    int width = 0, height = 0;
+    /// Where its raster holds anything (HeldRects): one rectangle, the whole raster, for a
+    /// sprite held everywhere; none for a clear one.
+    std::vector<RasterRect> held;
+};
+
+/// What of a sprite is rasterised: all of it, or all but its fill (its border, icon, glyph and
+/// strokes over a clear shape), for a fill drawn some other way.
+enum class SpriteLayers { All, AllButFill };
 
 struct AtlasGlyph {
     AtlasUv uv;
@@ -35,7 +50,8 @@ public:
 
     const AtlasUv& white() const { return white_; }
     /// The sprite rasterised at width x height pixels; none when the atlas has no room left.
-    std::optional<AtlasUv> sprite(const SpriteDef& def, int width, int height);
+    /// Valid until clear().
+    const AtlasSprite* sprite(const SpriteDef& def, int width, int height, SpriteLayers layers = SpriteLayers::All);
     /// A glyph of `font` at `pixelSize`; a glyph without pixels (a space) has an empty size.
     /// None when the atlas has no room left.
     std::optional<AtlasGlyph> glyph(const TrueTypeFont& font, int codepoint, int pixelSize);
@@ -50,7 +66,7 @@ private:
     unsigned texture_ = 0;
     AtlasPacker packer_{kSize};
     AtlasUv white_;
-    std::map<std::tuple<const SpriteDef*, int, int>, AtlasUv> sprites_;
+    std::map<std::tuple<const SpriteDef*, int, int, SpriteLayers>, AtlasSprite> sprites_;
     std::map<std::tuple<const TrueTypeFont*, int, int>, AtlasGlyph> glyphs_;
 };
 

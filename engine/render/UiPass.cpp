@@ -93,10 +93,18 @@ int rasterSize(float pixels) {
 
 const float kNoFill[4] = {0, 0, 0, 1};
 
+/// Whether the image shows all of its rect (not a part, as a fill below 1 does).
+bool Whole(const Image& image) { return image.type != ImageType::Filled || image.fillAmount() >= 1; }
+
 /// An image drawn as a plain colour over its whole rect.
-bool PlainRect(const Image& image) {
-    return image.sprite.empty() && (image.type != ImageType::Filled || image.fillAmount() >= 1);
-}
+bool PlainRect(const Image& image) { return image.sprite.empty() && Whole(image); }
+
+/// A sprite whose fill colours every pixel of its box under the rest of it (a border would
+/// replace the fill instead of lying over it).
+bool FillUnderAll(const SpriteDef& def) { return def.shape == SpriteShape::Rect && def.borderWidth <= 0; }
+
+/// A sprite of nothing but its fill.
+bool OnlyFill(const SpriteDef& def) { return def.icon == SpriteIcon::None && def.glyph.empty() && def.strokes.empty(); }
 
 /// The parts of a sprite drawn over `r` that are surely its own flat colour at full alpha (clear
 /// of its rounded corners, border, icon, glyph and smoothed edge): none, or two crossing rects
@@ -168,6 +176,7 @@ void UiPass::quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, con
     const float cx0 = std::max(x0, style.clip[0]), cy0 = std::max(y0, style.clip[1]);
     const float cx1 = std::min(x1, style.clip[2]), cy1 = std::min(y1, style.clip[3]);
     if (cx0 >= cx1 || cy0 >= cy1) return;
+    if (!style.opaque) blendedPixels_ += (cx1 - cx0) * (cy1 - cy0);
     std::vector<float>& out = style.opaque ? opaque_ : vertices_;
     if (style.opaque) opaqueRects_.push_back({out.size() / kVertexFloats, segments_.size() - 1});
     // Two triangles; the local coordinates run 0 … 1 from the whole rect's bottom-left corner.
@@ -182,16 +191,36 @@ void UiPass::quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, con
     }
 }
 
-bool UiPass::isTint(const UIDrawItem& item, int width, int height) const {
+void UiPass::spriteQuads(const Rect& r, const AtlasSprite& sprite, const QuadStyle& style) {
+    const RasterRect all{0, 0, sprite.width, sprite.height};
+    if (sprite.held.size() == 1 && sprite.held.front() == all) {
+        quad(r.x, r.y, r.x + r.width, r.y + r.height, sprite.uv, style);
+        return;
+    }
+    // Each part is the whole quad clipped to it, so texture and fill coordinates stay the whole's.
+    const float sx = r.width / static_cast<float>(sprite.width), sy = r.height / static_cast<float>(sprite.height);
+    const float top = r.y + r.height;  // the raster's rows run from the top
+    for (const RasterRect& part : sprite.held) {
+        QuadStyle clipped = style;
+        clipped.clip[0] = std::max(style.clip[0], r.x + static_cast<float>(part.x0) * sx);
+        clipped.clip[1] = std::max(style.clip[1], top - static_cast<float>(part.y1) * sy);
+        clipped.clip[2] = std::min(style.clip[2], r.x + static_cast<float>(part.x1) * sx);
+        clipped.clip[3] = std::min(style.clip[3], top - static_cast<float>(part.y0) * sy);
+        quad(r.x, r.y, r.x + r.width, r.y + r.height, sprite.uv, clipped);
+    }
+}
+
+bool UiPass::coversWindow(const Rect& r, const std::optional<Rect>& clip) const {
     constexpr float kSlack = 0.5f;
-    const Rect& r = item.rect;
-    if (r.x > kSlack || r.y > kSlack || r.x + r.width < static_cast<float>(width) - kSlack ||
-        r.y + r.height < static_cast<float>(height) - kSlack)
-        return false;
-    if (item.clip && (item.clip->x > kSlack || item.clip->y > kSlack ||
-                      item.clip->x + item.clip->width < static_cast<float>(width) - kSlack ||
-                      item.clip->y + item.clip->height < static_cast<float>(height) - kSlack))
-        return false;
+    auto covers = [&](const Rect& c) {
+        return c.x <= kSlack && c.y <= kSlack && c.x + c.width >= static_cast<float>(width_) - kSlack &&
+               c.y + c.height >= static_cast<float>(height_) - kSlack;
+    };
+    return covers(r) && (!clip || covers(*clip));
+}
+
+bool UiPass::isTint(const UIDrawItem& item) const {
+    if (!coversWindow(item.rect, item.clip)) return false;
     return item.kind == UIGraphicKind::RawImage ||
            (item.kind == UIGraphicKind::Image && PlainRect(static_cast<const Image&>(*item.graphic)));
 }
@@ -210,18 +239,19 @@ void UiPass::foldTint(const Color& color) {
     segments_.push_back({vertices_.size() / kVertexFloats, {}});
 }
 
-bool UiPass::build(World& world, const std::vector<UIDrawItem>& items, int width, int height) {
+bool UiPass::build(World& world, const std::vector<UIDrawItem>& items) {
     vertices_.clear();
     opaque_.clear();
     opaqueRects_.clear();
     segments_.assign(1, {0, {}});
     sceneTint_ = {};
     order_ = 0;
+    blendedPixels_ = 0;
     UISystem& ui = world.system<UISystem>();
     for (const UIDrawItem& item : items) {
         Graphic* graphic = item.graphic.get();
         if (!graphic || item.color.a <= 0) continue;
-        if (isTint(item, width, height)) {
+        if (isTint(item)) {
             foldTint(item.color);
             continue;
         }
@@ -238,11 +268,17 @@ bool UiPass::build(World& world, const std::vector<UIDrawItem>& items, int width
             const SpriteDef* def = ui.sprites().Find(image.sprite);
             if (def && image.preserveAspect && def->size.y > 0) r = Rect::FitAspect(r, def->size.x / def->size.y);
             if (r.width <= 0 || r.height <= 0) continue;
-            AtlasUv uv = atlas_.white();
+            SpriteLayers layers = SpriteLayers::All;
+            if (def && FillUnderAll(*def) && Whole(image) && coversWindow(r, item.clip)) {
+                // Its fill lies under the rest of it over the whole window: a tint.
+                foldTint(item.color * def->color);
+                if (OnlyFill(*def)) continue;
+                layers = SpriteLayers::AllButFill;
+            }
+            const AtlasSprite* placed = nullptr;
             if (def) {
-                auto placed = atlas_.sprite(*def, rasterSize(r.width), rasterSize(r.height));
+                placed = atlas_.sprite(*def, rasterSize(r.width), rasterSize(r.height), layers);
                 if (!placed) return false;
-                uv = *placed;
             }
             float fill[4] = {0, 0, 0, 1};
             if (image.type == ImageType::Filled) {
@@ -256,10 +292,11 @@ bool UiPass::build(World& world, const std::vector<UIDrawItem>& items, int width
             style.fill = fill;
             const bool whole = fill[3] >= 1 && item.color.a >= 1;
             style.opaque = !def && whole;
-            quad(r.x, r.y, r.x + r.width, r.y + r.height, uv, style);
+            if (placed) spriteQuads(r, *placed, style);
+            else quad(r.x, r.y, r.x + r.width, r.y + r.height, atlas_.white(), style);
             // A solid sprite's middle is drawn flat too: its own blended pixels there then fail
             // the depth test, so only its edges are blended.
-            if (def && whole)
+            if (def && whole && layers == SpriteLayers::All)
                 if (const auto core = SolidCore(*def, r)) {
                     QuadStyle flat = style;
                     flat.color = item.color * def->color;
@@ -331,9 +368,9 @@ ScreenTint UiPass::prepare(World& world, int width, int height) {
     }
     std::vector<UIDrawItem> items = ui->DrawList();
     if (items.empty()) return sceneTint_;
-    if (!build(world, items, width, height)) {
+    if (!build(world, items)) {
         atlas_.clear();
-        build(world, items, width, height);  // what still does not fit is left out of this frame
+        build(world, items);  // what still does not fit is left out of this frame
     }
     return sceneTint_;
 }
@@ -346,6 +383,7 @@ void UiPass::bindVertices(const std::vector<float>& vertices) const {
 
 void UiPass::draw(PassStats& ioStats) {
     if (vertices_.empty() && opaque_.empty()) return;
+    ioStats.uiBlendedPixels += blendedPixels_;
 
     glBindVertexArray(vertexArray_);
     glDisable(GL_CULL_FACE);

@@ -8,12 +8,15 @@
 // the window) is a tint: it is not blended as a layer over every pixel but folded into what it
 // covers, the 3D view (through SceneLighting::tint) and the UI drawn before it, which gives the
 // same picture for a fraction of the software rasteriser's work; an opaque one drops what lies
-// under it. The software rasteriser pays per pixel drawn, so the rest saves pixels too: masks
-// clip quads on the CPU, plain opaque rects are drawn first, nearest first, flat and unblended,
-// writing their drawing order as depth, and everything else is blended in order behind that
-// depth test, so what an opaque rect covers is never shaded. Needs the window's GL context
-// current.
+// under it. So is the fill of a full-screen sprite of the plain rect shape (a pain flash): only
+// the marks over that fill are drawn. The software rasteriser pays per pixel drawn, so the rest
+// saves pixels too: masks clip quads on the CPU, a sprite is drawn only over the parts of its
+// raster that hold something, plain opaque rects are drawn first, nearest first, flat and
+// unblended, writing their drawing order as depth, and everything else is blended in order
+// behind that depth test, so what an opaque rect covers is never shaded. Needs the window's GL
+// context current.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "engine/render/ScreenTint.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/UiAtlas.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -57,13 +61,17 @@ private:
     struct QuadStyle;
     UiPass(ShaderProgram blended, ShaderProgram flat, std::shared_ptr<TrueTypeFont> font, std::string fontError);
     /// False when the atlas ran out of room part way.
-    bool build(World& world, const std::vector<UIDrawItem>& items, int width, int height);
+    bool build(World& world, const std::vector<UIDrawItem>& items);
+    /// Whether `rect`, inside `clip` when there is one, covers the whole window.
+    bool coversWindow(const Rect& rect, const std::optional<Rect>& clip) const;
     /// Whether the item lays a plain colour over the whole window.
-    bool isTint(const UIDrawItem& item, int width, int height) const;
+    bool isTint(const UIDrawItem& item) const;
     /// Folds a tint into the segments so far; an opaque one drops them.
     void foldTint(const Color& color);
     /// The rect x0 … x1, y0 … y1 inside `style.clip`, as two triangles.
     void quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, const QuadStyle& style);
+    /// The sprite stretched over `r`, as quads over the parts of its raster that hold something.
+    void spriteQuads(const Rect& r, const AtlasSprite& sprite, const QuadStyle& style);
     /// The opaque rects in the order they are drawn (nearest first), their tints applied.
     std::vector<float> opaqueVertices() const;
     void bindVertices(const std::vector<float>& vertices) const;
@@ -81,6 +89,7 @@ private:
     std::vector<OpaqueRect> opaqueRects_;
     /// Drawing order of the next item; what is drawn later lies nearer.
     float order_ = 0;
+    float blendedPixels_ = 0;
     ScreenTint sceneTint_;
     int width_ = 0, height_ = 0;
     const World* lastWorld_ = nullptr;

@@ -68,7 +68,9 @@ bool InStroke(const SpriteStroke& stroke, Vector2 p) {
         const float len = ab.sqrMagnitude();
         const float k = len > 0 ? Mathf::Clamp01((ap.x * ab.x + ap.y * ab.y) / len) : 0;
         const float t = (static_cast<float>(i - 1) + k) / kPieces;
-        if (Length(ap - ab * k) <= 0.5f * stroke.width * std::sin(Mathf::PI * t)) return true;
+        // The taper (the sine) is only worth working out within the stroke's widest reach.
+        const float distance = Length(ap - ab * k);
+        if (distance <= reach && distance <= reach * std::sin(Mathf::PI * t)) return true;
         a = b;
     }
     return false;

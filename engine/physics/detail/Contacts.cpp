@@ -46,7 +46,7 @@ void notify(const std::array<GameObject*, 2>& objects, Hook&& hook) {
     }
 }
 
-Vector3 bodyVelocity(const ColliderSlot& c) { return c.body ? c.body->preStepVelocity : Vector3(); }
+Vector3 bodyVelocity(const ColliderSlot& c) { return c.host ? c.host->preStepVelocity : Vector3(); }
 
 Collision collisionFor(const ColliderSlot& self, const ColliderSlot& other, const Event& e, bool selfIsA) {
     Collision out;

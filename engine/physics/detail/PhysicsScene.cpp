@@ -136,9 +136,14 @@ void PhysicsScene::remove(Rigidbody& rb) {
     if (!b) return;
     unbuildJointsOf(*b);
     for (auto& c : colliders_)
-        if (c->body == b) {
+        if (c->body == b || c->host == b) {
             unplace(*c);
             c->unplaced = true;
+        }
+    for (auto& other : bodies_)
+        if (other->host == b) {
+            other->host = nullptr;
+            other->shapeDirty = true;
         }
     if (b->inWorld) removeFromWorld(*b->body, b);
     rb.slot_ = nullptr;
@@ -232,6 +237,11 @@ void PhysicsScene::prepareQuery() {
     syncPoses();
 }
 
+int PhysicsScene::worldObjects() {
+    prepareQuery();
+    return dynamics_->getNumCollisionObjects();
+}
+
 void PhysicsScene::syncStructure() {
     if (matrixDirty_) {
         matrixDirty_ = false;
@@ -240,10 +250,11 @@ void PhysicsScene::syncStructure() {
     if (!structureDirty_) return;
     for (auto& b : bodies_)
         if (!b->body) createBody(*b);
+    rehost();
     for (auto& c : colliders_)
         if (c->unplaced && !c->broken) place(*c);
     for (auto& b : bodies_)
-        if (b->shapeDirty) rebuildCompound(*b);
+        if (b->shapeDirty && !b->host) rebuildCompound(*b);
     for (auto& j : joints_)
         if (!j->constraint) tryBuildJoint(*j);
     structureDirty_ = false;
@@ -251,16 +262,16 @@ void PhysicsScene::syncStructure() {
 }
 
 void PhysicsScene::syncSettings(float dt) {
-    // Scale only changes with a transform, and reading it walks the hierarchy.
-    const bool transformsMoved = Transform::changeCount() != scalesSyncedAt_;
-    scalesSyncedAt_ = Transform::changeCount();
+    // Reading a scale walks the hierarchy; most steps nothing changed one.
+    const bool scalesChanged = Transform::scaleChangeCount() != scalesSyncedAt_;
+    scalesSyncedAt_ = Transform::scaleChangeCount();
     for (auto& slot : colliders_) {
         ColliderSlot& c = *slot;
         if (c.unplaced || c.broken) continue;
         const Collider& col = *c.collider;
         const bool character = col.kind() == ColliderKind::Character;
         const bool trigger = !character && col.isTrigger;
-        const Vector3 scale = character || !transformsMoved ? c.key.scale : col.transform().lossyScale();
+        const Vector3 scale = character || !scalesChanged ? c.key.scale : col.transform().lossyScale();
         if (trigger != c.trigger || !(shapeKeyOf(col, scale) == c.key)) {
             c.unplaced = true;
             structureDirty_ = true;
@@ -270,11 +281,15 @@ void PhysicsScene::syncSettings(float dt) {
         if (layer != c.layer) {
             c.layer = layer;
             if (c.object) refreshProxy(c);
-            else if (c.body) c.body->shapeDirty = structureDirty_ = true;
+            else if (c.host) c.host->shapeDirty = structureDirty_ = true;
         }
     }
-    for (auto& b : bodies_)
-        if (b->body) applyBodySettings(*b, dt);
+    for (auto& b : bodies_) {
+        if (!b->body) continue;
+        applyBodySettings(*b, dt);
+        // A host or its guest no longer kinematic: both stand alone again.
+        if (b->host && !(b->rb->isKinematic && b->host->rb->isKinematic)) structureDirty_ = true;
+    }
 }
 
 void PhysicsScene::syncPoses() {
@@ -282,15 +297,17 @@ void PhysicsScene::syncPoses() {
     // After a structural change every pose is checked; otherwise only those whose stamps moved.
     const bool all = posesDirty_;
     posesDirty_ = false;
+    const bool rescale = all || Transform::scaleChangeCount() != posesScaledAt_;
+    posesScaledAt_ = Transform::scaleChangeCount();
     bool rechained = false;
     for (auto& b : bodies_)
-        if (b->inWorld) poseBody(*b, all);
+        if (b->inWorld) poseBody(*b, all, rescale);
     for (auto& slot : colliders_) {
         ColliderSlot& c = *slot;
         if (c.unplaced || c.broken) continue;
         const Transform& t = c.collider->transform();
         const bool child = c.childIndex >= 0;
-        const Transform* body = child ? &c.body->rb->transform() : nullptr;
+        const Transform* body = child ? &c.host->rb->transform() : nullptr;
         // A child on its body's own object sits still relative to it, whatever moves.
         const uint64_t stamp = body == &t ? c.stamp : stampOf(t, body);
         if (!all && stamp == c.stamp && c.collider->center == c.placedCenter) continue;
@@ -336,6 +353,43 @@ bool PhysicsScene::chainChanged(const ColliderSlot& c) const {
     return !c.body && t != nullptr;
 }
 
+void PhysicsScene::rehost() {
+    std::vector<const BodySlot*> jointed;
+    for (const auto& j : joints_) {
+        jointed.push_back(slotOf(j->joint->GetComponent<Rigidbody>()));
+        jointed.push_back(slotOf(j->joint->connectedBody.get()));
+    }
+    std::sort(jointed.begin(), jointed.end());
+    for (auto& slot : bodies_) {
+        BodySlot& b = *slot;
+        BodySlot* host = hostFor(b, jointed);
+        if (host == b.host) continue;
+        for (auto& c : colliders_)
+            if (c->body == &b) {
+                unplace(*c);
+                c->unplaced = true;
+            }
+        if (b.inWorld) removeFromWorld(*b.body, &b);
+        b.host = host;
+        b.shapeDirty = !host;
+    }
+}
+
+BodySlot* PhysicsScene::hostFor(const BodySlot& b, const std::vector<const BodySlot*>& jointed) const {
+    const Rigidbody& rb = *b.rb;
+    auto held = [&](const BodySlot* x) { return std::binary_search(jointed.begin(), jointed.end(), x); };
+    if (!rb.isKinematic || held(&b)) return nullptr;
+    for (const Transform* t = rb.transform().parent(); t; t = t->parent()) {
+        const Rigidbody* up = t->gameObject().GetComponent<Rigidbody>();
+        if (!up || !up->slot_ || !up->slot_->body) continue;
+        BodySlot* a = up->slot_;
+        if (!up->isKinematic || up->gameObject().layer() != rb.gameObject().layer()) return nullptr;
+        BodySlot* above = hostFor(*a, jointed);
+        return above ? above : a;
+    }
+    return nullptr;
+}
+
 BodySlot* PhysicsScene::resolveBody(ColliderSlot& c) {
     c.chain.clear();
     for (const Transform* t = &c.collider->transform(); t; t = t->parent()) {
@@ -354,16 +408,22 @@ void PhysicsScene::place(ColliderSlot& c) {
     c.trigger = !character && col.isTrigger;
     c.layer = col.gameObject().layer();
     c.body = character ? nullptr : resolveBody(c);
+    c.host = c.body && c.body->host ? c.body->host : c.body;
     if (!buildShape(c)) {
         c.broken = true;
-        c.body = nullptr;
+        c.body = c.host = nullptr;
         return;
     }
     c.placedOnce = false;
     const bool convex = col.kind() != ColliderKind::Mesh && !character;
     if (c.body && !c.trigger && convex) {
-        c.body->children.push_back(&c);
-        c.body->shapeDirty = true;
+        // A guest's shape sits in its host's compound: its chain runs on up to the host.
+        for (const Transform* t = c.body->rb->transform().parent(); c.host != c.body && t; t = t->parent()) {
+            c.chain.push_back(t);
+            if (t == &c.host->rb->transform()) break;
+        }
+        c.host->children.push_back(&c);
+        c.host->shapeDirty = true;
     } else {
         placeStandalone(c);
     }
@@ -371,8 +431,8 @@ void PhysicsScene::place(ColliderSlot& c) {
 }
 
 void PhysicsScene::unplace(ColliderSlot& c) {
-    if (c.body && c.childIndex >= 0) {
-        BodySlot& b = *c.body;
+    if (c.host && c.childIndex >= 0) {
+        BodySlot& b = *c.host;
         // The compound must not keep a pointer to a shape that may be rebuilt or freed; the
         // full rebuild (and the child indices) follow at the next sync.
         if (b.compound) b.compound->removeChildShape(c.shape.get());
@@ -384,15 +444,15 @@ void PhysicsScene::unplace(ColliderSlot& c) {
         std::erase(b.children, &c);
         b.shapeDirty = true;
         structureDirty_ = true;
-    } else if (c.body) {
-        std::erase(c.body->children, &c);
+    } else if (c.host) {
+        std::erase(c.host->children, &c);
     }
     c.childIndex = -1;
     if (c.object) {
         removeFromWorld(*c.object, nullptr);
         c.object.reset();
     }
-    c.body = nullptr;
+    c.body = c.host = nullptr;
 }
 
 void PhysicsScene::placeStandalone(ColliderSlot& c) {
@@ -562,14 +622,14 @@ void PhysicsScene::applyBodySettings(BodySlot& b, float dt) {
     }
 }
 
-void PhysicsScene::poseBody(BodySlot& b, bool force) {
+void PhysicsScene::poseBody(BodySlot& b, bool force, bool rescale) {
     const Rigidbody& rb = *b.rb;
     const Transform& t = rb.transform();
     const bool moveRequested = rb.movePosition_ || rb.moveRotation_;
     const uint64_t stamp = stampOf(t, nullptr);
     if (!force && !moveRequested && stamp == b.stamp) return;
     b.stamp = stamp;
-    b.scale = t.lossyScale();
+    if (rescale) b.scale = t.lossyScale();
     const Vector3 position = rb.movePosition_ ? *rb.movePosition_ : t.position();
     const Quaternion rotation = rb.moveRotation_ ? *rb.moveRotation_ : t.rotation();
     // The body's own write-back changes the stamp without moving it: only a real change counts.
@@ -589,7 +649,7 @@ void PhysicsScene::poseBody(BodySlot& b, bool force) {
 }
 
 void PhysicsScene::poseChild(ColliderSlot& c) {
-    BodySlot& b = *c.body;
+    BodySlot& b = *c.host;
     // A compound waiting for its rebuild may have lost children: its indices are not to be trusted.
     if (b.shapeDirty) return;
     c.placedCenter = c.collider->center;
@@ -608,7 +668,7 @@ void PhysicsScene::poseChild(ColliderSlot& c) {
 btTransform PhysicsScene::poseInBody(const ColliderSlot& c) const {
     // Composed from the local poses between the collider and its body: cheaper than going
     // through world poses, and exact when only the body moved.
-    const Transform& bodyT = c.body->rb->transform();
+    const Transform& bodyT = c.host->rb->transform();
     btVector3 p = toBt(c.placedCenter);
     btQuaternion q = btQuaternion::getIdentity();
     for (const Transform* t = &c.collider->transform(); t && t != &bodyT; t = t->parent()) {
@@ -616,7 +676,7 @@ btTransform PhysicsScene::poseInBody(const ColliderSlot& c) const {
         p = quatRotate(r, p * toBt(t->localScale())) + toBt(t->localPosition());
         q = r * q;
     }
-    return btTransform(q.normalized(), p * toBt(c.body->scale));
+    return btTransform(q.normalized(), p * toBt(c.host->scale));
 }
 
 void PhysicsScene::addToWorld(btCollisionObject& object, BodySlot* asBody) {
@@ -682,8 +742,11 @@ void PhysicsScene::step(float dt) {
     syncSettings(dt);
     syncStructure();
     syncPoses();
-    for (auto& b : bodies_)
+    for (auto& b : bodies_) {
         if (b->inWorld) applyForces(*b, dt);
+        // A guest is kinematic: what was asked of it has nothing to act on.
+        else if (b->host) dropRequests(*b->rb);
+    }
     dynamics_->stepSimulation(dt, 0, dt);
     ++steps_;
     writeBack();
@@ -725,6 +788,10 @@ void PhysicsScene::applyForces(BodySlot& b, float dt) {
         }
     }
     b.preStepVelocity = fromBt(body.getLinearVelocity());
+    dropRequests(rb);
+}
+
+void PhysicsScene::dropRequests(Rigidbody& rb) {
     rb.force_ = rb.torque_ = rb.acceleration_ = rb.angularAcceleration_ = Vector3();
     rb.impulse_ = rb.angularImpulse_ = rb.velocityChange_ = rb.angularVelocityChange_ = Vector3();
     rb.velocityWritten_ = rb.angularVelocityWritten_ = false;
@@ -772,6 +839,23 @@ void PhysicsScene::writeBack() {
             poseStandalone(*c);
         }
     posesSyncedAt_ = Transform::changeCount();
+    // After the mark above, so the next sync carries a moved guest's shapes along.
+    for (auto& b : bodies_)
+        if (b->host) writeBackGuest(*b);
+}
+
+void PhysicsScene::writeBackGuest(BodySlot& b) {
+    Rigidbody& rb = *b.rb;
+    if (rb.movePosition_ || rb.moveRotation_) {
+        Transform& t = rb.transform();
+        t.setPositionAndRotation(rb.movePosition_.value_or(t.position()), rb.moveRotation_.value_or(t.rotation()));
+    }
+    rb.movePosition_.reset();
+    rb.moveRotation_.reset();
+    // It rides on its host.
+    rb.velocity_ = fromBt(b.host->body->getLinearVelocity());
+    rb.angularVelocity_ = fromBt(b.host->body->getAngularVelocity());
+    rb.sleeping_ = false;
 }
 
 }  // namespace engine::detail

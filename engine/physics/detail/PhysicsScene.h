@@ -80,6 +80,9 @@ public:
     /// Makes the Bullet world match the components before a query or a character move.
     void prepareQuery();
     long steps() const { return steps_; }
+    /// Bullet objects in the world after a sync (bodies and lone colliders): what the
+    /// broadphase tracks.
+    int worldObjects();
 
     // ---- queries --------------------------------------------------------------------------
     std::optional<RaycastHit> raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -119,6 +122,11 @@ private:
     void unplace(ColliderSlot& c);
     void placeStandalone(ColliderSlot& c);
     BodySlot* resolveBody(ColliderSlot& c);
+    /// Decides every body's host; a body whose host changes has its colliders placed again.
+    void rehost();
+    /// The body that should carry `b`'s colliders instead of `b`; none when `b` stands alone.
+    /// `jointed` (sorted) lists the bodies joints hold, which are never guests.
+    BodySlot* hostFor(const BodySlot& b, const std::vector<const BodySlot*>& jointed) const;
     void createBody(BodySlot& b);
     void destroyBody(BodySlot& b);
     void rebuildCompound(BodySlot& b);
@@ -129,7 +137,8 @@ private:
     void refreshProxy(ColliderSlot& c);
     void refreshProxy(BodySlot& b);
     void poseStandalone(ColliderSlot& c);
-    void poseBody(BodySlot& b, bool force);
+    /// `rescale`: a lossy scale may have changed since the last sync.
+    void poseBody(BodySlot& b, bool force, bool rescale);
     void poseChild(ColliderSlot& c);
     /// Where a compound child's shape sits in its body's frame.
     btTransform poseInBody(const ColliderSlot& c) const;
@@ -137,7 +146,11 @@ private:
     static uint64_t stampOf(const Transform& t, const Transform* stop);
     bool chainChanged(const ColliderSlot& c) const;
     void applyForces(BodySlot& b, float dt);
+    /// Forgets the forces, impulses and velocity writes asked of the body since the last step.
+    static void dropRequests(Rigidbody& rb);
     void writeBack();
+    /// A hosted body's share of the write-back: its move requests and velocities.
+    void writeBackGuest(BodySlot& b);
     BodySlot* slotOf(Rigidbody* rb) const;
 
     // Shapes.cpp
@@ -200,6 +213,7 @@ private:
     bool matrixDirty_ = false;
     uint64_t posesSyncedAt_ = 0;
     uint64_t scalesSyncedAt_ = 0;
+    uint64_t posesScaledAt_ = 0;
     std::array<uint32_t, 32> layerRows_;
     Vector3 gravity_{0, -9.81f, 0};
     std::map<PairKey, Touch> touching_;

@@ -190,8 +190,8 @@ Bounds PhysicsScene::bounds(const Collider& c) {
     btVector3 lo, hi;
     if (slot && slot->object) {
         slot->shape->getAabb(slot->object->getWorldTransform(), lo, hi);
-    } else if (slot && slot->body && slot->childIndex >= 0 && !slot->body->shapeDirty) {
-        const BodySlot& b = *slot->body;
+    } else if (slot && slot->host && slot->childIndex >= 0 && !slot->host->shapeDirty) {
+        const BodySlot& b = *slot->host;
         const btTransform& pose = b.body->getWorldTransform();
         slot->shape->getAabb(b.compound ? pose * b.compound->getChildTransform(slot->childIndex) : pose, lo, hi);
     } else {

@@ -63,6 +63,8 @@ struct ColliderSlot {
     /// Bad data: stays out until re-enabled (its error was logged once).
     bool broken = false;
     BodySlot* body = nullptr;
+    /// The body whose Bullet object carries the shape: `body`, or the body hosting it.
+    BodySlot* host = nullptr;
     bool trigger = false;
     int layer = 0;
     ShapeKey key;
@@ -73,7 +75,7 @@ struct ColliderSlot {
     ProxyInfo proxy;
     /// Index in the body's compound, or -1.
     int childIndex = -1;
-    /// The transforms from the collider's up to its body's (or the root): a change re-places it.
+    /// The transforms from the collider's up to its host's (or the root): a change re-places it.
     std::vector<const Transform*> chain;
     /// Transform pose and centre the Bullet pose was last taken from.
     Vector3 placedPosition;
@@ -88,6 +90,10 @@ struct BodySlot {
     Rigidbody* rb = nullptr;
     uint64_t serial = 0;
     std::unique_ptr<btRigidBody> body;
+    /// A kinematic body under another kinematic body of its layer lends its colliders to that
+    /// one's compound and stays out of the Bullet world: a living zombie's animated parts are
+    /// then one broadphase object, not seven. None: the body stands in the world itself.
+    BodySlot* host = nullptr;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     /// Compound children, in index order.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/BakeCache.h"
 #include "engine/render/LightBake.h"
@@ -104,17 +108,101 @@ TEST_F(LightBakeTest, FloorCellsBuriedUnderABoxAreLeftOut) {
 }
 
 TEST_F(LightBakeTest, TrianglesFaceOutwardsClockwise) {
-    auto scene = BakeStaticLighting(input);
-    int checked = 0;
-    for (const BakedChunk& chunk : scene->chunks)
+    addLamp({3, 2, 3}, 6);  // uneven light: blocks of several sizes side by side
+    for (float tolerance : {0.0f, input.evenLightTolerance}) {
+        LightBakeInput baked = input;
+        baked.evenLightTolerance = tolerance;
+        auto scene = BakeStaticLighting(baked);
+        int checked = 0;
+        for (const BakedChunk& chunk : scene->chunks)
+            for (std::size_t i = 0; i + 2 < chunk.indices.size(); i += 3) {
+                const BakedVertex& a = chunk.vertices[chunk.indices[i]];
+                const Vector3 b = chunk.vertices[chunk.indices[i + 1]].position,
+                              c = chunk.vertices[chunk.indices[i + 2]].position;
+                EXPECT_GT(Vector3::Dot(Vector3::Cross(b - a.position, c - a.position), a.normal), 0)
+                    << "tolerance " << tolerance;
+                ++checked;
+            }
+        if (tolerance == 0) EXPECT_GT(checked, 400) << "the 20 m floor is cut into cells of about a metre";
+    }
+}
+
+/// The floor's top triangles of a bake, as x-z corners and the lamp weight of slot 0 at each.
+struct FloorTriangle {
+    Vector3 corner[3];
+    float weight[3];
+};
+std::vector<FloorTriangle> FloorTop(const BakedScene& scene) {
+    std::vector<FloorTriangle> out;
+    for (const BakedChunk& chunk : scene.chunks)
         for (std::size_t i = 0; i + 2 < chunk.indices.size(); i += 3) {
-            const BakedVertex& a = chunk.vertices[chunk.indices[i]];
-            const Vector3 b = chunk.vertices[chunk.indices[i + 1]].position,
-                          c = chunk.vertices[chunk.indices[i + 2]].position;
-            EXPECT_GT(Vector3::Dot(Vector3::Cross(b - a.position, c - a.position), a.normal), 0);
-            ++checked;
+            FloorTriangle t;
+            bool top = true;
+            for (int k = 0; k < 3; ++k) {
+                const BakedVertex& v = chunk.vertices[chunk.indices[i + k]];
+                top = top && v.normal.y > 0.9f && std::abs(v.position.y) < 1e-3f;
+                t.corner[k] = v.position;
+                t.weight[k] = chunk.lamps[0] == 0 ? v.lampWeights[0] : 0;
+            }
+            if (top) out.push_back(t);
         }
-    EXPECT_GT(checked, 400) << "the 20 m floor is cut into cells of about a metre";
+    return out;
+}
+
+TEST_F(LightBakeTest, EvenlyLitBlocksOfCellsAreJoinedAndTheLightBetweenStaysAsBaked) {
+    addLamp({4, 2, 4}, 7);
+    LightBakeInput full = input;
+    full.evenLightTolerance = 0;
+    const auto fine = FloorTop(*BakeStaticLighting(full));
+    const auto thinned = FloorTop(*BakeStaticLighting(input));
+    EXPECT_LT(thinned.size() * 2, fine.size()) << "most of the floor lies outside the lamp's pool";
+    EXPECT_GT(thinned.size(), 4u);
+    // Every grid point of the full cut, read from the thinned triangle it lies in.
+    int compared = 0;
+    for (const FloorTriangle& t : fine)
+        for (int k = 0; k < 3; ++k) {
+            const Vector3 p = t.corner[k];
+            for (const FloorTriangle& c : thinned) {
+                const Vector3 a = c.corner[0], b = c.corner[1], d = c.corner[2];
+                const float area = (b.x - a.x) * (d.z - a.z) - (d.x - a.x) * (b.z - a.z);
+                const float wb = ((p.x - a.x) * (d.z - a.z) - (d.x - a.x) * (p.z - a.z)) / area;
+                const float wd = ((b.x - a.x) * (p.z - a.z) - (p.x - a.x) * (b.z - a.z)) / area;
+                const float wa = 1 - wb - wd;
+                if (wa < -1e-4f || wb < -1e-4f || wd < -1e-4f) continue;
+                const float read = c.weight[0] * wa + c.weight[1] * wb + c.weight[2] * wd;
+                EXPECT_NEAR(read, t.weight[k], 2 * input.evenLightTolerance) << "at " << p.x << ", " << p.z;
+                ++compared;
+                break;
+            }
+        }
+    EXPECT_EQ(compared, static_cast<int>(fine.size()) * 3) << "the thinned floor covers every point of the full one";
+}
+
+TEST_F(LightBakeTest, JoinedBlocksMeetTheirNeighboursWithoutCracks) {
+    addLamp({4, 2, 4}, 7);
+    addLamp({-5, 2, 2}, 5);
+    // Each edge inside the floor is shared by two triangles (one each way round); an edge used
+    // once that is not on the floor's border would be a crack (a block's side passing a
+    // neighbour's corner).
+    std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, int> edges;
+    auto key = [](const Vector3& v) {
+        return std::pair{static_cast<int>(std::lround(v.x * 100)), static_cast<int>(std::lround(v.z * 100))};
+    };
+    for (const FloorTriangle& t : FloorTop(*BakeStaticLighting(input)))
+        for (int k = 0; k < 3; ++k) {
+            auto a = key(t.corner[k]), b = key(t.corner[(k + 1) % 3]);
+            ++edges[std::minmax(a, b)];
+        }
+    int inside = 0;
+    for (const auto& [edge, uses] : edges) {
+        const bool border = (std::abs(edge.first.first) == 1000 && edge.first.first == edge.second.first) ||
+                            (std::abs(edge.first.second) == 1000 && edge.first.second == edge.second.second);
+        if (border) continue;
+        ++inside;
+        EXPECT_EQ(uses, 2) << "edge " << edge.first.first << "," << edge.first.second << " to " << edge.second.first
+                           << "," << edge.second.second;
+    }
+    EXPECT_GT(inside, 20);
 }
 
 TEST_F(LightBakeTest, TheCacheBakesAnInputOnceAndAMovedLampAgain) {

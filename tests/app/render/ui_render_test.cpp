@@ -229,6 +229,46 @@ TEST_F(UiRenderTest, AFullScreenTintLooksBlendedOverTheViewAndTheUiBeforeItButNo
     EXPECT_LT(ColorDistance(shot.at(450, 110), green), 0.02f) << "the panel drawn after the tint";
 }
 
+TEST_F(UiRenderTest, AFullScreenSpriteOnAPlainFillTintsWithItsFillAndBlendsOnlyAroundItsMarks) {
+    const Color magenta(0.9f, 0.1f, 0.8f), fill(0.8f, 0.1f, 0.1f, 0.3f), mark(0.1f, 0.2f, 0.9f);
+    SpriteDef def;
+    def.name = "test/scratch";
+    def.shape = SpriteShape::Rect;
+    def.color = fill;
+    def.strokes = {{{-0.9f, 0}, {0, 0}, {0.9f, 0}, 0.3f}};
+    def.strokeColor = mark;
+    ASSERT_TRUE(ui->sprites().Add(def).ok());
+    panel("Before", {40, 240, 200, 80}, magenta);
+    GameObject& flash = world.CreateObject("Flash", canvasObject);
+    flash.AddComponent<RectTransform>([](RectTransform& t) { t.StretchToParent(); });
+    flash.AddComponent<Image>([](Image& i) { i.sprite = Sprite("test/scratch"); });
+    Shot shot = draw();
+    auto over = [&](const Color& below) {
+        return Color(below.r * (1 - fill.a) + fill.r * fill.a, below.g * (1 - fill.a) + fill.g * fill.a,
+                     below.b * (1 - fill.a) + fill.b * fill.a);
+    };
+    EXPECT_LT(ColorDistance(shot.at(20, 20), over(Color::black())), 0.02f) << "the fill over the 3D view";
+    EXPECT_LT(ColorDistance(shot.at(140, 280), over(magenta)), 0.02f) << "the fill over the panel before it";
+    EXPECT_LT(ColorDistance(shot.at(kWidth / 2, kHeight / 2), mark), 0.02f) << "the stroke over it all";
+    EXPECT_LT(renderer->stats().uiBlendedPixels, 0.4f * kWidth * kHeight) << "only the band of the stroke is blended";
+}
+
+TEST_F(UiRenderTest, AMostlyClearSpriteIsBlendedOnlyWhereItsRasterHoldsSomething) {
+    SpriteDef def;
+    def.name = "test/corner-dot";
+    def.shape = SpriteShape::Circle;
+    def.color = Color::clear();
+    def.strokes = {{{-0.9f, 0.8f}, {-0.8f, 0.8f}, {-0.7f, 0.8f}, 0.2f}};
+    ASSERT_TRUE(ui->sprites().Add(def).ok());
+    Image& image = panel("Dot", {100, 40, 300, 300}, Color::white());
+    image.sprite = Sprite("test/corner-dot");
+    Shot shot = draw();
+    EXPECT_TRUE(lit(shot.at(100 + 37, 40 + 270))) << "the mark near the top-left corner";
+    EXPECT_FALSE(lit(shot.at(250, 190))) << "the clear middle";
+    EXPECT_GT(renderer->stats().uiBlendedPixels, 0);
+    EXPECT_LT(renderer->stats().uiBlendedPixels, 0.2f * 300 * 300) << "the clear rest is not drawn";
+}
+
 TEST_F(UiRenderTest, LayersKeepTheirDrawingOrderWhetherOpaqueOrBlended) {
     // Drawn in this order, overlapping left to right: each later one lies over the earlier ones.
     const Color red(0.9f, 0.1f, 0.1f), halfGreen(0.1f, 0.9f, 0.2f, 0.5f), blue(0.1f, 0.2f, 0.9f);

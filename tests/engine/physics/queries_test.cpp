@@ -267,5 +267,37 @@ TEST_F(Queries, BoundsFollowTheShapeWithCentreAndScale) {
     EXPECT_NEAR(b.size().x, 2.0f, 1e-3f);
 }
 
+TEST_F(Queries, AScaleChangedAboveAPlacedColliderResizesItsShape) {
+    auto hitAt = [&](float x, float height) { return physics.Raycast({x, height, -5}, Vector3::forward(), 20); };
+    GameObject& holder = object("holder", {0, 0, 0});
+    box("crate", {0, 0, 0}, Vector3::one(), &holder);
+    frames(1);
+    EXPECT_FALSE(hitAt(0, 0.8f));
+    holder.transform().setLocalScale({2, 2, 2});
+    frames(1);
+    EXPECT_TRUE(hitAt(0, 0.8f));
+    GameObject& small = object("small", {0, 0, 0});
+    small.transform().setLocalScale({0.5f, 0.5f, 0.5f});
+    holder.transform().Find("crate")->SetParent(&small.transform(), false);
+    frames(1);
+    EXPECT_FALSE(hitAt(0, 0.4f));
+    EXPECT_TRUE(hitAt(0, 0.2f));
+}
+
+TEST_F(Queries, AScaledBodyPlacesItsChildrenAtScaledOffsets) {
+    auto hitAt = [&](float x, float height) { return physics.Raycast({x, height, -5}, Vector3::forward(), 20); };
+    GameObject& cart = object("cart", {0, 0, 0});
+    box("left", {-1, 0, 0}, {0.5f, 0.5f, 0.5f}, &cart);
+    box("right", {1, 0, 0}, {0.5f, 0.5f, 0.5f}, &cart);
+    cart.AddComponent<Rigidbody>([](Rigidbody& r) { r.isKinematic = true; });
+    frames(1);
+    EXPECT_TRUE(hitAt(1, 0));
+    cart.transform().setLocalScale({2, 2, 2});
+    frames(1);
+    EXPECT_FALSE(hitAt(1, 0));
+    ASSERT_TRUE(hitAt(2, 0));
+    EXPECT_EQ(hitAt(2, 0)->collider->gameObject().name(), "right");
+}
+
 }  // namespace
 }  // namespace engine::test
