@@ -5,12 +5,14 @@
 #include <cstdio>
 
 #include "app/bot/LookSteering.h"
+#include "app/bot/Visible.h"
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/GameScenes.h"
 #include "game/gameplay/WaveSystem.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/explosive.h"
@@ -21,10 +23,7 @@ namespace app {
 
 namespace {
 
-constexpr int kGameplayScene = 2;
 constexpr float kShotRange = 200;
-
-bool Visible(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 bool ContainsNoCase(std::string_view text, std::string_view part) {
     auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
@@ -85,7 +84,7 @@ void AutoplayBot::releasePulses() {
 void AutoplayBot::beforeFrame(engine::World& world) {
     now_ = world.time().unscaledTime;
     releasePulses();
-    if (world.activeScene() != kGameplayScene || world.loadingScene()) {
+    if (world.activeScene() != game::kGameplayScene || world.loadingScene()) {
         writer_.releaseAll();
         touchStage_ = 0;
         return;

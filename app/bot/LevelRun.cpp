@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "app/bot/Visible.h"
 #include "app/replay/QuerySync.h"
 #include "engine/core/World.h"
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/GameScenes.h"
 #include "game/core/PoolingManager.h"
 #include "game/economy/Wallet.h"
 #include "game/gameplay/WaveSystem.h"
@@ -18,12 +20,8 @@ namespace app {
 
 namespace {
 
-constexpr int kMenuScene = 1;
-constexpr int kGameplayScene = 2;
 // Frames the start-up scene and the level's load may take before the run gives up.
 constexpr int kMaxLoadFrames = 1200;
-
-bool Visible(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 int EnemySoldiers(const game::WaveSystem& waves) {
     if (waves.levelType() != 0 || waves.CurrentZone < 0 || waves.CurrentZone >= static_cast<int>(waves.zoneInfo.size()))
@@ -130,7 +128,7 @@ public:
 
     // Reads what the level shows after each frame; the result is latched once decided.
     void observe() {
-        if (world_.activeScene() != kGameplayScene) return;
+        if (world_.activeScene() != game::kGameplayScene) return;
         if (const game::WaveSystem* waves = game::WaveSystem::instance.get()) {
             outcome_.kills = waves->zombiesKilled;
             // Only stage levels play in waves; the survival level's wave count is never used.
@@ -156,13 +154,13 @@ public:
     }
 
     engine::Result<LevelOutcome> play() {
-        if (!stepUntilScene(kMenuScene)) return engine::Result<LevelOutcome>::Error("the menu did not come up");
+        if (!stepUntilScene(game::kMenuScene)) return engine::Result<LevelOutcome>::Error("the menu did not come up");
         pilot_.levelStarting(world_);
         if (!StartLevel(world_, options_.level, options_.zone, options_.horde))
             return engine::Result<LevelOutcome>::Error("the menu refused to start the level");
         // After the start's own price: what the level itself paid.
         const Balances start = Balances::Read(world_);
-        if (!stepUntilScene(kGameplayScene))
+        if (!stepUntilScene(game::kGameplayScene))
             return engine::Result<LevelOutcome>::Error("the gameplay scene did not come up");
 
         const float begin = world_.time().unscaledTime;
@@ -173,7 +171,7 @@ public:
                 break;
             if (!frame()) break;
             observe();
-            if (outcome_.result != LevelResult::Unfinished && SceneUp(world_, kMenuScene)) {
+            if (outcome_.result != LevelResult::Unfinished && SceneUp(world_, game::kMenuScene)) {
                 outcome_.backAtMenu = true;
                 break;
             }
@@ -227,7 +225,7 @@ bool StartLevel(engine::World& world, AutoplayLevel level, int zone, int horde) 
     }
     if (level == AutoplayLevel::Survival && horde > 0) {
         // At once, so the horde is set before the wave system and the pools start.
-        world.LoadScene(kGameplayScene);
+        world.LoadScene(game::kGameplayScene);
         SizeHorde(world, horde);
     }
     return true;

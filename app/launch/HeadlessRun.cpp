@@ -8,17 +8,18 @@
 #include "app/replay/ReplayCheck.h"
 #include "app/replay/ReplayRecorder.h"
 #include "app/replay/ReplayWorld.h"
+#include "game/core/GameScenes.h"
 
 namespace app {
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kMenuScene = 1;
 
 int ShowMenu(engine::World& world) {
-    for (int i = 0; i < 1200 && (world.activeScene() != kMenuScene || world.loadingScene()); ++i) world.Step(kFrame);
-    if (world.activeScene() != kMenuScene) {
+    for (int i = 0; i < 1200 && (world.activeScene() != game::kMenuScene || world.loadingScene()); ++i)
+        world.Step(kFrame);
+    if (world.activeScene() != game::kMenuScene) {
         std::fprintf(stderr, "zedline: the menu did not load\n");
         return 1;
     }

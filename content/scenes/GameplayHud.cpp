@@ -30,8 +30,6 @@ using engine::World;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-
 engine::Text& Counter(World& world, GameObject& parent, std::string name, Vector2 offset, Color tint) {
     return MakeText(world, std::move(name), parent, {{0, 1}, offset, {140, 36}}, "0", 24, TextAnchor::MiddleLeft, tint);
 }

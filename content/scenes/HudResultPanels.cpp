@@ -25,7 +25,6 @@ using engine::World;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kStageCard{760, 600};
 constexpr float kRowWidth = 560;
 constexpr float kButtonsY = -230;

@@ -31,6 +31,10 @@ struct Place {
     engine::Vector2 size{100, 100};
 };
 
+/// The anchors most elements are placed by.
+inline constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vector2 kTop{0.5f, 1.0f};
+
 namespace palette {
 inline constexpr engine::Color Backdrop{0.055f, 0.06f, 0.075f, 1};
 inline constexpr engine::Color Panel{0.12f, 0.13f, 0.16f, 1};

@@ -24,8 +24,7 @@ using game::ControlSettingsPanel;
 
 namespace {
 
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kLeft{0, 0.5f}, kRight{1, 0.5f}, kCentre{0.5f, 0.5f};
+constexpr Vector2 kLeft{0, 0.5f}, kRight{1, 0.5f};
 constexpr float kColumn = 250;  // centre of each column from the window's middle
 constexpr float kRowWidth = 460;
 

@@ -103,8 +103,8 @@ std::vector<engine::Handle<GameObject>> Points(engine::World& world, GameObject&
     return out;
 }
 
-GameObject* Place(engine::World& world, const ZoneArena& arena, GameObject& points, const Placement& p,
-                  GameObject& player, int number) {
+GameObject* PlaceSoldier(engine::World& world, const ZoneArena& arena, GameObject& points, const Placement& p,
+                         GameObject& player, int number) {
     const engine::Prefab& body = p.type == Type::rocketLauncher ? RocketSoldierTemplate() : SoldierTemplate(p.side);
     GameObject* soldier = world.Instantiate(body, arena.root->transform().position() + p.at,
                                             engine::Quaternion::Euler(0, p.yaw, 0));
@@ -142,7 +142,7 @@ std::vector<GameObject*> PlaceSoldiers(engine::World& world, const ZoneArena& ar
     GameObject& points = world.CreateObject("SoldierPoints", arena.root);
     std::vector<GameObject*> placed;
     for (const Placement& p : squad)
-        if (GameObject* soldier = Place(world, arena, points, p, player, static_cast<int>(placed.size())))
+        if (GameObject* soldier = PlaceSoldier(world, arena, points, p, player, static_cast<int>(placed.size())))
             placed.push_back(soldier);
     // Only the markers' positions are read; switched off they stay out of every query.
     points.SetActive(false);

@@ -14,7 +14,7 @@ using Problem = std::optional<std::string>;
 
 Problem problem(const std::string& entry, const std::string& what) { return entry + ": " + what; }
 
-std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+std::string quotedName(const std::string& s) { return "'" + s + "'"; }
 
 std::string number(float v) {
     std::string s = std::to_string(v);
@@ -62,7 +62,7 @@ Problem checkParameters(const AnimatorControllerDef& def) {
     std::unordered_set<std::string> seen;
     for (std::size_t i = 0; i < def.parameters.size(); ++i) {
         const auto& p = def.parameters[i];
-        std::string entry = "parameter " + (p.name.empty() ? "#" + std::to_string(i) : inQuotes(p.name));
+        std::string entry = "parameter " + (p.name.empty() ? "#" + std::to_string(i) : quotedName(p.name));
         if (p.name.empty()) return problem(entry, "needs a name");
         if (!seen.insert(p.name).second) return problem(entry, "is defined twice");
         if (Problem bad = requireFinite(entry, "default", p.defaultValue)) return bad;
@@ -100,18 +100,18 @@ Problem resolveStates(const AnimatorController& c, const AnimatorLayerDef& ld, c
     std::unordered_set<std::string> names;
     for (std::size_t si = 0; si < ld.states.size(); ++si) {
         const AnimatorStateDef& s = ld.states[si];
-        std::string entry = layerEntry + " state " + (s.name.empty() ? "#" + std::to_string(si) : inQuotes(s.name));
+        std::string entry = layerEntry + " state " + (s.name.empty() ? "#" + std::to_string(si) : quotedName(s.name));
         if (s.name.empty()) return problem(entry, "needs a name");
-        if (s.name == kAnyState) return problem(entry, "the name " + inQuotes(kAnyState) + " is reserved");
+        if (s.name == kAnyState) return problem(entry, "the name " + quotedName(kAnyState) + " is reserved");
         if (!names.insert(s.name).second) return problem(entry, "is defined twice");
         if (Problem p = checkState(entry, s)) return p;
         int speedParameter = -1;
         if (!s.speedParameter.empty()) {
             speedParameter = c.parameterIndex(s.speedParameter);
             if (speedParameter < 0)
-                return problem(entry, "speed parameter " + inQuotes(s.speedParameter) + " does not exist");
+                return problem(entry, "speed parameter " + quotedName(s.speedParameter) + " does not exist");
             if (c.parameters()[speedParameter].type != AnimatorParameterType::Float)
-                return problem(entry, "speed parameter " + inQuotes(s.speedParameter) + " is not a float");
+                return problem(entry, "speed parameter " + quotedName(s.speedParameter) + " is not a float");
         }
         outLayer.speedParameter.push_back(speedParameter);
     }
@@ -121,16 +121,16 @@ Problem resolveStates(const AnimatorController& c, const AnimatorLayerDef& ld, c
 Problem resolveCondition(const AnimatorController& c, const std::string& entry, const AnimatorConditionDef& cd,
                          AnimatorController::Condition& outCondition) {
     int p = c.parameterIndex(cd.parameter);
-    if (p < 0) return problem(entry, "condition parameter " + inQuotes(cd.parameter) + " does not exist");
+    if (p < 0) return problem(entry, "condition parameter " + quotedName(cd.parameter) + " does not exist");
     AnimatorParameterType type = c.parameters()[p].type;
     if (!modeFits(cd.mode, type))
-        return problem(entry, "condition on " + inQuotes(cd.parameter) + " uses a mode that does not fit a " +
+        return problem(entry, "condition on " + quotedName(cd.parameter) + " uses a mode that does not fit a " +
                                   ToString(type) + " parameter");
     if (Problem bad = requireFinite(entry, "threshold", cd.threshold)) return bad;
     if (type == AnimatorParameterType::Int && !whole(cd.threshold) &&
         (cd.mode == AnimatorConditionMode::Equals || cd.mode == AnimatorConditionMode::NotEquals))
         return problem(entry,
-                       "condition on " + inQuotes(cd.parameter) + " compares an int with " + number(cd.threshold));
+                       "condition on " + quotedName(cd.parameter) + " compares an int with " + number(cd.threshold));
     outCondition = {p, cd.mode, cd.threshold};
     return {};
 }
@@ -141,9 +141,9 @@ Problem resolveTransition(const AnimatorController& c, int layerIndex, const std
     t.def = &td;
     t.from = td.from == kAnyState ? -1 : c.stateIndex(layerIndex, td.from);
     if (td.from != kAnyState && t.from < 0)
-        return problem(entry, "source state " + inQuotes(td.from) + " does not exist");
+        return problem(entry, "source state " + quotedName(td.from) + " does not exist");
     t.to = c.stateIndex(layerIndex, td.to);
-    if (t.to < 0) return problem(entry, "target state " + inQuotes(td.to) + " does not exist");
+    if (t.to < 0) return problem(entry, "target state " + quotedName(td.to) + " does not exist");
     if (Problem p = requireAtMost(entry, "exit time", td.exitTime, kMaxSeconds)) return p;
     if (Problem p = requireAtMost(entry, "duration", td.duration, kMaxSeconds)) return p;
     if (td.exitTime < 0) return problem(entry, "exit time must not be negative");
@@ -159,7 +159,7 @@ Problem resolveTransition(const AnimatorController& c, int layerIndex, const std
 
 Problem resolveLayer(const AnimatorController& c, int layerIndex, AnimatorController::Layer& outLayer) {
     const AnimatorLayerDef& ld = c.def().layers[layerIndex];
-    std::string layerEntry = "layer " + (ld.name.empty() ? "#" + std::to_string(layerIndex) : inQuotes(ld.name));
+    std::string layerEntry = "layer " + (ld.name.empty() ? "#" + std::to_string(layerIndex) : quotedName(ld.name));
     if (ld.states.empty()) return problem(layerEntry, "needs at least one state");
     if (Problem p = resolveStates(c, ld, layerEntry, outLayer)) return p;
     outLayer.outgoing.resize(ld.states.size());
@@ -167,7 +167,7 @@ Problem resolveLayer(const AnimatorController& c, int layerIndex, AnimatorContro
     if (!ld.defaultState.empty()) {
         outLayer.defaultState = c.stateIndex(layerIndex, ld.defaultState);
         if (outLayer.defaultState < 0)
-            return problem(layerEntry, "default state " + inQuotes(ld.defaultState) + " does not exist");
+            return problem(layerEntry, "default state " + quotedName(ld.defaultState) + " does not exist");
     }
     for (std::size_t ti = 0; ti < ld.transitions.size(); ++ti) {
         const AnimatorTransitionDef& td = ld.transitions[ti];

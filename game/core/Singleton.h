@@ -43,6 +43,8 @@ public:
     }
     static bool IsDestroyed() { return !_instance; }
     static bool HasInstance() { return !IsDestroyed(); }
+    /// The live instance without creating one; none when there is none.
+    static T* ExistingInstance() { return HasInstance() ? Instance() : nullptr; }
 
     void Awake() override {
         if (_instance && _instance.get() != this) {

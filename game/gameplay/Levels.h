@@ -15,4 +15,8 @@ struct Levels {
     int zombies_per_wave = 1;
 };
 
+/// From this level (0-based) on a level has a boss, brought by the wave's fourth spawn.
+inline constexpr int kFirstBossLevel = 3;
+inline constexpr int kBossSpawn = 4;
+
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/core/RandomPick.h"
 #include "game/economy/EnemyLevels.h"
+#include "game/gameplay/Levels.h"
 #include "game/gameplay/NamedField.h"
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
@@ -24,8 +25,6 @@ constexpr int kSurvival = 2;
 constexpr int kModeAliveLimit = 16;
 constexpr int kSurvivalZombies = 30;
 constexpr float kSurvivalSpawnInterval = 3;
-constexpr int kFirstBossSpawn = 4;
-constexpr int kFirstBossLevel = 3;
 
 int Key(const std::string& key) { return GameConfiguration::GetIntegerGameKeyValue(key); }
 
@@ -174,7 +173,7 @@ void WaveSystem::ZombieSpawn() {
     ++zombies_in_scene;
     ++zombies_spawned;
 
-    if (zombies_spawned == kFirstBossSpawn && CurrentLevel >= kFirstBossLevel && !zombieBoss.empty()) {
+    if (zombies_spawned == kBossSpawn && CurrentLevel >= kFirstBossLevel && !zombieBoss.empty()) {
         const auto& bossPoint = points[random().range(0, static_cast<int>(points.size()))];
         const engine::Prefab& boss = CurrentLevel == kFirstBossLevel
                                          ? zombieBoss[0]

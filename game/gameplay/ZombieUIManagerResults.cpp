@@ -9,6 +9,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/GameScenes.h"
 #include "game/core/SoundManager.h"
 #include "game/effects/RotateCube.h"
 #include "game/gameplay/GetLootBoxReward.h"
@@ -31,8 +32,6 @@ constexpr float kFailFreezes = 2;
 constexpr int kCompletionsPerRank = 3;
 constexpr int kSurvivalUnlocksAt = 5;
 constexpr int kBonusUnlocksAt = 8;
-constexpr int kMenuScene = 1;
-constexpr int kGameplayScene = 2;
 constexpr std::size_t kWonSound = 2, kLostSound = 3;
 
 using Keys = GameConfiguration;

@@ -11,10 +11,8 @@ using engine::JsonReader;
 // Generous caps: beyond them a value is an authoring slip.
 constexpr int kMaxWaves = 50;
 constexpr int kMaxWaveSize = 500;
-constexpr int kFirstBossLevel = 3;
 // The smallest growth of a wave; a first wave of 1 makes the second exactly 4.
 constexpr int kLeastGrowth = 3;
-constexpr int kBossSpawn = 4;
 constexpr int kMaxPlayerLevel = 1000;
 constexpr int kMaxPrice = 10'000'000;
 

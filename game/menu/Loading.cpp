@@ -3,14 +3,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
+#include "game/core/GameScenes.h"
 #include "game/services/AdsManager.h"
 
 namespace game {
 
 namespace {
-constexpr int kStartupSceneIndex = 0;
-constexpr const char* kMenuScene = "MainMenu";
-constexpr const char* kGameplayScene = "Gameplay";
+constexpr const char* kMenuSceneName = "MainMenu";
+constexpr const char* kGameplaySceneName = "Gameplay";
 constexpr const char* kInterstitialPlacement = "onloading";
 constexpr float kAdAfterProgress = 0.5f;
 
@@ -23,17 +23,17 @@ std::string PercentText(float progress) {
 
 void Loading::Start() {
     // The facade may have started a load through this screen before its first frame.
-    if (!asynchOperation && world().activeScene() == kStartupSceneIndex) LoadScene(std::string(kMenuScene));
+    if (!asynchOperation && world().activeScene() == kStartupScene) LoadScene(std::string(kMenuSceneName));
 }
 
 void Loading::LoadScene(std::string SceneName) {
-    ShowAds = SceneName == kGameplayScene;
+    ShowAds = SceneName == kGameplaySceneName;
     asynchOperation = StartHeldBackLoad(world(), SceneName);
 }
 
 void Loading::LoadScene(int SceneIndex) {
     const engine::SceneInfo* scene = world().sceneInfo(SceneIndex);
-    ShowAds = scene && scene->name == kGameplayScene;
+    ShowAds = scene && scene->name == kGameplaySceneName;
     asynchOperation = StartHeldBackLoad(world(), SceneIndex);
 }
 

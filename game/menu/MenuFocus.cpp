@@ -62,7 +62,7 @@ bool MenuFocus::Pressed(KeyCode key, const char* button) const {
 
 std::vector<Selectable*> MenuFocus::Candidates() const {
     std::vector<Selectable*> out;
-    const UIManager* manager = UIManager::HasInstance() ? UIManager::Instance() : nullptr;
+    const UIManager* manager = UIManager::ExistingInstance();
     if (manager && manager->GetActiveScreenType() == UIScreenType::Loading) return out;
     const engine::GameObject* layer = manager && manager->isPopupShown() ? &manager->popup->gameObject()
                                                                          : &gameObject();

@@ -1,13 +1,10 @@
 #include "game/menu/TestLoad.h"
 
 #include "engine/core/World.h"
+#include "game/core/GameScenes.h"
 
 namespace game {
 
-namespace {
-constexpr int kMenuSceneIndex = 1;
-}  // namespace
-
-void TestLoad::Start() { world().LoadScene(kMenuSceneIndex); }
+void TestLoad::Start() { world().LoadScene(kMenuScene); }
 
 }  // namespace game

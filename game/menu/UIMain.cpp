@@ -11,7 +11,6 @@
 namespace game {
 
 namespace {
-UIManager* Menu() { return UIManager::HasInstance() ? UIManager::Instance() : nullptr; }
 const std::string kFeedBack = "Feed Back";
 const std::string kRateText = "Your feedback is valuable to us. Would you like to rate this game?";
 }  // namespace
@@ -42,11 +41,11 @@ void UIMain::Awake() {
     Wire(btn_Achievements, &UIMain::OnAchievements);
     if (btn_ZombieUpgrade)
         btn_ZombieUpgrade->onClick.AddListener([] {
-            if (UIManager* menu = Menu()) menu->ZombieUpgradeClick();
+            if (UIManager* menu = UIManager::ExistingInstance()) menu->ZombieUpgradeClick();
         });
     if (btn_WeaponSelection)
         btn_WeaponSelection->onClick.AddListener([] {
-            if (UIManager* menu = Menu()) menu->WeaponUpgradeClick();
+            if (UIManager* menu = UIManager::ExistingInstance()) menu->WeaponUpgradeClick();
         });
 }
 
@@ -78,7 +77,7 @@ void UIMain::PopUps() {
 void UIMain::StartRateUs() { AskForRating(true); }
 
 void UIMain::AskForRating(bool fromGreeting) {
-    UIManager* menu = Menu();
+    UIManager* menu = UIManager::ExistingInstance();
     if (!menu) return;
     engine::Handle<UIMain> self(this);
     menu->ShowPopup(PopupInEffects::Right, UIPopupType::TwoButtonPopup, kFeedBack, kRateText,
@@ -110,7 +109,7 @@ void UIMain::ShowStarterPack() {
 
 void UIMain::OnDailyBonus() {
     GameConfiguration::PlayButtonSound();
-    if (UIManager* menu = Menu()) menu->DailyRewards(true);
+    if (UIManager* menu = UIManager::ExistingInstance()) menu->DailyRewards(true);
 }
 
 void UIMain::OnclickStarterPack() {
@@ -124,7 +123,7 @@ void UIMain::OnclickStarterPack() {
         if (starter_pack) starter_pack->SetActive(false);
         return;
     }
-    UIManager* menu = Menu();
+    UIManager* menu = UIManager::ExistingInstance();
     if (!menu) return;
     engine::Handle<UIMain> self(this);
     menu->ShowPopup(PopupInEffects::Right, UIPopupType::OneButtonPopup, "Not Availvable",
@@ -136,12 +135,12 @@ void UIMain::OnclickStarterPack() {
 void UIMain::OnNo() {
     Report("ExitNo");
     GameConfiguration::PlayButtonSound();
-    if (UIManager* menu = Menu()) menu->DismissPopup();
+    if (UIManager* menu = UIManager::ExistingInstance()) menu->DismissPopup();
 }
 
 void UIMain::OnExit() {
     GameConfiguration::PlayButtonSound();
-    UIManager* menu = Menu();
+    UIManager* menu = UIManager::ExistingInstance();
     if (!menu) return;
     const UIScreenType active = menu->GetActiveScreenType();
     if (active == UIScreenType::ZombieUpgrade) {
@@ -173,7 +172,7 @@ void UIMain::OpenAddress(const std::string& address) { world().system<engine::Pl
 
 void UIMain::ConfirmLink(PopupInEffects effect, const std::string& title, const std::string& text,
                          const std::string& address) {
-    UIManager* menu = Menu();
+    UIManager* menu = UIManager::ExistingInstance();
     if (!menu) return;
     engine::Handle<UIMain> self(this);
     menu->ShowPopup(effect, UIPopupType::TwoButtonPopup, title, text,
@@ -209,17 +208,17 @@ void UIMain::OnRateUs() {
 
 void UIMain::OnAchievements() {
     GameConfiguration::PlayButtonSound();
-    if (UIManager* menu = Menu()) menu->GoToScreen(UIScreenType::Achievements);
+    if (UIManager* menu = UIManager::ExistingInstance()) menu->GoToScreen(UIScreenType::Achievements);
 }
 
 void UIMain::OnSetting() {
     GameConfiguration::PlayButtonSound();
-    if (UIManager* menu = Menu()) menu->GoToScreen(UIScreenType::Settings);
+    if (UIManager* menu = UIManager::ExistingInstance()) menu->GoToScreen(UIScreenType::Settings);
 }
 
 void UIMain::OnArsenal() {
     GameConfiguration::PlayButtonSound();
-    UIManager* menu = Menu();
+    UIManager* menu = UIManager::ExistingInstance();
     if (!menu || menu->GetActiveScreenType() == UIScreenType::Arsenal) return;
     menu->GoToScreen(UIScreenType::Arsenal);
 }

@@ -8,6 +8,7 @@
 #include "engine/store/KeyStore.h"
 #include "game/core/Achievements.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/GameScenes.h"
 #include "game/core/LookSensitivity.h"
 #include "game/economy/EnemyLevels.h"
 #include "game/economy/Wallet.h"
@@ -18,7 +19,6 @@
 namespace game {
 
 namespace {
-constexpr int kGameplayScene = 2;
 constexpr int kStageLevel = 0;
 constexpr int kBonusLevel = 1;
 constexpr int kSurvivalLevel = 2;

@@ -12,10 +12,6 @@
 
 namespace game {
 
-namespace {
-UIManager* Menu() { return UIManager::HasInstance() ? UIManager::Instance() : nullptr; }
-}  // namespace
-
 void DailyRewardsInterface::Awake() {
     if (!dailyRewards) dailyRewards = world().FindObjectOfType<DailyRewards>(true);
     engine::Handle<DailyRewardsInterface> self(this);
@@ -107,7 +103,7 @@ void DailyRewardsInterface::OnClaimClick() {
 
 void DailyRewardsInterface::OnClaimPrize(int day) {
     if (!dailyRewards || day < 1 || day > static_cast<int>(dailyRewards->rewards.size())) return;
-    UIManager* menu = Menu();
+    UIManager* menu = UIManager::ExistingInstance();
     if (!menu) return;
     engine::Handle<DailyRewardsInterface> self(this);
     menu->ShowPopup(UIPopupType::OneButtonPopup, "Congratulation",
@@ -119,12 +115,12 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
 
 void DailyRewardsInterface::OnCloseRewardsClick() {
     GameConfiguration::PlayButtonSound();
-    if (UIManager* menu = Menu()) menu->DismissPopup();
+    if (UIManager* menu = UIManager::ExistingInstance()) menu->DismissPopup();
 }
 
 void DailyRewardsInterface::OnClosePanel() {
     GameConfiguration::PlayButtonSound();
-    if (UIManager* menu = Menu()) menu->DailyRewards(false);
+    if (UIManager* menu = UIManager::ExistingInstance()) menu->DailyRewards(false);
 }
 
 void DailyRewardsInterface::OnResetClick() {

@@ -14,7 +14,6 @@ const std::string kAgePopUp = "AgePopUp";
 const std::string kConsent = "Consent";
 const std::string kIPPermission = "IPPermission";
 
-UIManager* Menu() { return UIManager::HasInstance() ? UIManager::Instance() : nullptr; }
 }  // namespace
 
 bool AdsManager::HasConsent() { return GameConfiguration::GetStringGameKeyValue(UserConsentKey) == "True"; }
@@ -60,7 +59,7 @@ void AdsManager::ShowRateUsPopUp() {
 
 void AdsManager::ShowPopUp(std::string popUpName, std::string heading, std::string positiveButtonText,
                            std::string negativeButtonText, std::string instruction) {
-    UIManager* menu = Menu();
+    UIManager* menu = UIManager::ExistingInstance();
     if (!menu) return;
     engine::Handle<AdsManager> self(this);
     auto answer = [self, popUpName](bool positive) {
@@ -76,7 +75,7 @@ void AdsManager::ShowPopUp(std::string popUpName, std::string heading, std::stri
 }
 
 void AdsManager::OnDialogAnswer(const std::string& popUpName, bool positive) {
-    if (UIManager* menu = Menu()) menu->DismissPopup();
+    if (UIManager* menu = UIManager::ExistingInstance()) menu->DismissPopup();
     if (popUpName == kRateUsPopUp && positive) {
         OpenStorePage();
         GameConfiguration::SetStringGameKeyValue(RateUsClickedKey, "true");

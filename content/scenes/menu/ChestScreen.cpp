@@ -15,7 +15,6 @@ using engine::TextAnchor;
 using engine::World;
 
 namespace {
-constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 constexpr Color kSilver{0.74f, 0.77f, 0.82f, 1};
 constexpr Color kGolden{0.93f, 0.7f, 0.18f, 1};
 

@@ -24,7 +24,6 @@ using engine::World;
 namespace {
 
 constexpr engine::Vector2 kTileSize{150, 236};
-constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 
 // DayTile            RectTransform, DailyRewardUI
 //   Background       Image (imgBackground: green today, grey claimed, dark waiting)

@@ -42,8 +42,6 @@ using engine::World;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kButtonSize{200, 176};
 constexpr Vector2 kPictureSize{176, 100};
 

@@ -22,9 +22,6 @@ using game::UIScreenType;
 
 namespace {
 
-constexpr engine::Vector2 kTop{0.5f, 1.0f};
-constexpr engine::Vector2 kCentre{0.5f, 0.5f};
-
 void Wire(engine::Button& button, GameObject& target, const char* component, const char* operation,
           engine::Value argument = {}) {
     button.onClick.AddPersistentListener({&target, operation, component, std::move(argument)});

@@ -17,7 +17,6 @@ using engine::TextAnchor;
 using engine::World;
 
 namespace {
-constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 
 engine::Text& LabelOf(engine::Button& button) {
     return *button.gameObject().transform().Find("Label")->gameObject().GetComponent<engine::Text>();

@@ -30,10 +30,14 @@ protected:
                                        "wrong_type",   "not_tappable",    "timeout",    "failed"};
 };
 
-Json nested(int depth, bool objects) {
-    Json j = 1;
-    for (int i = 0; i < depth; ++i) j = objects ? Json{{"a", std::move(j)}} : Json::array({std::move(j)});
-    return j;
+/// A 1 inside `depth` arrays (or objects), as text: dumping a Json that deep recurses once a
+/// level, more stack than a sanitizer build leaves the test itself.
+std::string nestedText(int depth, bool objects) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += objects ? R"({"a": )" : "[";
+    text += "1";
+    text.append(static_cast<std::size_t>(depth), objects ? '}' : ']');
+    return text;
 }
 
 TEST_F(AutomationFuzz, RandomBytesGetOneErrorReplyEach) {
@@ -80,17 +84,15 @@ TEST_F(AutomationFuzz, DeeplyNestedInputIsRefusedCleanly) {
     EXPECT_EQ(sendRaw(std::string(200000, '['))["error"]["type"], "parse");
     EXPECT_EQ(sendRaw(std::string(100000, '[') + std::string(100000, ']'))["error"]["type"], "parse");
     for (bool objects : {false, true}) {
-        Json request{{"id", 1},
-                     {"cmd", "set"},
-                     {"object", "Player"},
-                     {"component", "Counter"},
-                     {"field", "history"},
-                     {"value", nested(5000, objects)}};
-        EXPECT_EQ(sendRaw(request.dump())["error"]["type"], "bad_params");
-        request["cmd"] = "call";
-        request["operation"] = "Add";
-        request["args"] = Json::array({nested(5000, objects)});
-        EXPECT_EQ(sendRaw(request.dump())["error"]["type"], "bad_params");
+        const std::string value = nestedText(5000, objects);
+        const std::string target = R"("object": "Player", "component": "Counter", "field": "history", "value": )" +
+                                   value;
+        EXPECT_EQ(sendRaw(R"({"id": 1, "cmd": "set", )" + target + "}")["error"]["type"], "bad_params");
+        std::string call = R"({"id": 1, "cmd": "call", )" + target;
+        call += R"(, "operation": "Add", "args": [)";
+        call += value;
+        call += "]}";
+        EXPECT_EQ(sendRaw(call)["error"]["type"], "bad_params");
     }
 }
 
@@ -250,8 +252,8 @@ TEST_F(AutomationFuzz, AnyValueForAnyParameterOfAnyCommandGetsOneReply) {
                            Json::object(),
                            Json{{"object", 1}},
                            Json{{"object", nullptr}},
-                           nested(40, false),
-                           nested(40, true)};
+                           Json::parse(nestedText(40, false)),
+                           Json::parse(nestedText(40, true))};
     // A plausible request per command, so the swept parameter is read alongside valid ones.
     const Json base{{"object", "Player"}, {"component", "Counter"}, {"field", "count"},
                     {"operation", "Add"}, {"until", "exists"},      {"max_frames", 2}};
