@@ -123,7 +123,9 @@ TEST_F(LightBakeTest, TrianglesFaceOutwardsClockwise) {
                     << "tolerance " << tolerance;
                 ++checked;
             }
-        if (tolerance == 0) EXPECT_GT(checked, 400) << "the 20 m floor is cut into cells of about a metre";
+        if (tolerance == 0) {
+            EXPECT_GT(checked, 400) << "the 20 m floor is cut into cells of about a metre";
+        }
     }
 }
 
