@@ -1,10 +1,10 @@
 # make play  — run the game (a window, or the headless autoplay demo without a display)
 # make test  — install what is missing, build and run the tests
 # make bench — build and run the benchmarks
-# make clang-check — every source checked by clang++ too (syntax only; CI runs it)
 # make install PREFIX=/opt/zedline — install the game (PREFIX/bin/zedline and its content)
 # make format / format-check — reformat the sources / only report files that differ (clang-format 14)
-# make lint  — clang-tidy over every source file (.clang-tidy), warnings as errors
+# make lint  — clang-tidy and clang's warnings over every source file (.clang-tidy), warnings as
+#              errors; make clang-check is the same pass
 PRESET ?= release
 PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
@@ -51,16 +51,11 @@ format: deps
 format-check: deps
 	@clang-format-14 --dry-run --Werror $(SOURCES)
 
-# Each file on its own, without precompiled headers or unity batches, so a missing include shows.
 lint: deps
-	@cmake -S . -B build/lint -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
-		-DZEDLINE_UNITY_BUILD=OFF >/dev/null
-	@run-clang-tidy-14 -p build/lint -j $(JOBS) -quiet -extra-arg=-Wshadow >build/lint/clang-tidy.log 2>&1 \
-		|| { sed 's/\x1b\[[0-9;]*m//g' build/lint/clang-tidy.log | grep -E "(error|warning):" | sort -u; exit 1; }
-	@echo "lint: clean"
+	@scripts/lint -j $(JOBS)
 
-clang-check: configure
-	@scripts/clang-check $(BUILD)
+# lint already puts every file through clang with the build's warnings; the old name stays.
+clang-check: lint
 
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)

@@ -8,11 +8,23 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(Lifecycle, AComponentAddedToAnActiveObjectAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
+class Lifecycle : public ::testing::Test {
+protected:
+    /// A recorder on `go` that writes its hooks into the journal as "label.Hook".
+    Recorder& Record(GameObject& go, std::string label = "r") {
+        return go.AddComponent<Recorder>([&](Recorder& r) {
+            r.journal = &j;
+            r.label = std::move(label);
+        });
+    }
+
     Journal j;  // outlives the world, whose teardown still reports hooks
     World world;
+};
+
+TEST_F(Lifecycle, AComponentAddedToAnActiveObjectAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
     auto& go = world.CreateObject("a");
-    go.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; });
+    Record(go);
     EXPECT_EQ(j.take(), (Lines{"r.Awake", "r.OnEnable"}));
     world.time().fixedDeltaTime = 1.0f;  // no physics step in a short frame
     world.Step(0.1f);
@@ -21,10 +33,8 @@ TEST(Lifecycle, AComponentAddedToAnActiveObjectAwakesAtOnceAndStartsBeforeItsFir
     EXPECT_EQ(j.take(), (Lines{"r.Update", "r.LateUpdate"}));
 }
 
-TEST(Lifecycle, FixedUpdatesRunForTheAccumulatedScaledTimeBeforeUpdate) {
-    Journal j;  // outlives the world, whose teardown still reports hooks
-    World world;
-    world.CreateObject("a").AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; });
+TEST_F(Lifecycle, FixedUpdatesRunForTheAccumulatedScaledTimeBeforeUpdate) {
+    Record(world.CreateObject("a"));
     j.take();
     world.Step(0.05f);  // 2.5 steps of 0.02: two now, the half carries over
     EXPECT_EQ(j.take(), (Lines{"r.Start", "r.FixedUpdate", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
@@ -32,23 +42,15 @@ TEST(Lifecycle, FixedUpdatesRunForTheAccumulatedScaledTimeBeforeUpdate) {
     EXPECT_EQ(j.take(), (Lines{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
 }
 
-TEST(Lifecycle, ABuildDefersAwakeUntilEveryAuthoredValueIsSet) {
-    Journal j;  // outlives the world, whose teardown still reports hooks
-    World world;
+TEST_F(Lifecycle, ABuildDefersAwakeUntilEveryAuthoredValueIsSet) {
     Recorder* r = nullptr;
     Recorder* second = nullptr;
     {
         World::BuildScope scope(world);
         auto& go = world.CreateObject("a");
-        r = &go.AddComponent<Recorder>([&](Recorder& x) {
-            x.journal = &j;
-            x.label = "first";
-        });
+        r = &Record(go, "first");
         r->authored = 7;
-        second = &world.CreateObject("b").AddComponent<Recorder>([&](Recorder& x) {
-            x.journal = &j;
-            x.label = "second";
-        });
+        second = &Record(world.CreateObject("b"), "second");
         EXPECT_TRUE(j.lines.empty());
     }
     EXPECT_EQ(r->seenAuthoredInAwake, 7);
@@ -56,12 +58,10 @@ TEST(Lifecycle, ABuildDefersAwakeUntilEveryAuthoredValueIsSet) {
     (void)second;
 }
 
-TEST(Lifecycle, AnInactiveObjectAwakesOnlyWhenFirstActivated) {
-    Journal j;  // outlives the world, whose teardown still reports hooks
-    World world;
+TEST_F(Lifecycle, AnInactiveObjectAwakesOnlyWhenFirstActivated) {
     auto& go = world.CreateObject("a");
     go.SetActive(false);
-    go.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; });
+    Record(go);
     world.Step(0.1f);
     EXPECT_TRUE(j.take().empty());
     go.SetActive(true);
@@ -71,12 +71,10 @@ TEST(Lifecycle, AnInactiveObjectAwakesOnlyWhenFirstActivated) {
     EXPECT_EQ(j.take(), (Lines{"r.OnDisable", "r.OnEnable"}));
 }
 
-TEST(Lifecycle, DeactivatingAParentDisablesTheComponentsOfItsChildren) {
-    Journal j;  // outlives the world, whose teardown still reports hooks
-    World world;
+TEST_F(Lifecycle, DeactivatingAParentDisablesTheComponentsOfItsChildren) {
     auto& parent = world.CreateObject("parent");
     auto& child = world.CreateObject("child", &parent);
-    child.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; });
+    Record(child);
     j.take();
     parent.SetActive(false);
     EXPECT_FALSE(child.activeInHierarchy());
@@ -87,18 +85,10 @@ TEST(Lifecycle, DeactivatingAParentDisablesTheComponentsOfItsChildren) {
     EXPECT_EQ(world.Find("child"), nullptr);
 }
 
-TEST(Lifecycle, DisablingAComponentStopsItsUpdatesButNotItsSiblings) {
-    Journal j;  // outlives the world, whose teardown still reports hooks
-    World world;
+TEST_F(Lifecycle, DisablingAComponentStopsItsUpdatesButNotItsSiblings) {
     auto& go = world.CreateObject("a");
-    auto& a = go.AddComponent<Recorder>([&](Recorder& r) {
-        r.journal = &j;
-        r.label = "a";
-    });
-    go.AddComponent<Recorder>([&](Recorder& r) {
-        r.journal = &j;
-        r.label = "b";
-    });
+    auto& a = Record(go, "a");
+    Record(go, "b");
     world.time().fixedDeltaTime = 1.0f;
     world.Step(0.1f);
     j.take();
@@ -107,7 +97,7 @@ TEST(Lifecycle, DisablingAComponentStopsItsUpdatesButNotItsSiblings) {
     EXPECT_EQ(j.take(), (Lines{"a.OnDisable", "b.Update", "b.LateUpdate"}));
 }
 
-TEST(Lifecycle, AFrameHookInheritedFromAnIntermediateBaseStillRuns) {
+TEST_F(Lifecycle, AFrameHookInheritedFromAnIntermediateBaseStillRuns) {
     struct Ticking : Component {
         int ticks = 0;
         void Update() override { ++ticks; }
@@ -115,18 +105,15 @@ TEST(Lifecycle, AFrameHookInheritedFromAnIntermediateBaseStillRuns) {
     struct Leaf : Ticking {
         ZED_COMPONENT(Leaf)
     };
-    World world;
     auto& leaf = world.CreateObject("a").AddComponent<Leaf>();
     world.StepFrames(3, 0.1f);
     EXPECT_EQ(leaf.ticks, 3);
 }
 
-TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndReachesChildren) {
-    Journal j;  // outlives the world, whose teardown still reports hooks
-    World world;
+TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndReachesChildren) {
     auto& parent = world.CreateObject("parent");
     auto& child = world.CreateObject("child", &parent);
-    child.AddComponent<Recorder>([&](Recorder& r) { r.journal = &j; });
+    Record(child);
     Handle<GameObject> childHandle(&child);
     world.Destroy(&parent);
     EXPECT_TRUE(childHandle);  // still there until the frame ends
@@ -138,8 +125,7 @@ TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndReachesChildren) {
     EXPECT_EQ(j.take(), (Lines{"r.OnDisable", "r.OnDestroy"}));
 }
 
-TEST(Lifecycle, DelayedDestructionHappensAfterTheDelayInScaledTime) {
-    World world;
+TEST_F(Lifecycle, DelayedDestructionHappensAfterTheDelayInScaledTime) {
     auto& go = world.CreateObject("a");
     Handle<GameObject> h(&go);
     world.Destroy(&go, 0.5f);
@@ -153,11 +139,9 @@ TEST(Lifecycle, DelayedDestructionHappensAfterTheDelayInScaledTime) {
     EXPECT_FALSE(h);
 }
 
-TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
-    Journal j;  // outlives the world, whose teardown still reports hooks
-    World world;
+TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject) {
     auto& go = world.CreateObject("a");
-    auto& r = go.AddComponent<Recorder>([&](Recorder& x) { x.journal = &j; });
+    auto& r = Record(go);
     Handle<Recorder> h(&r);
     world.Destroy(&r);
     EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
@@ -166,7 +150,7 @@ TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
     EXPECT_NE(world.Find("a"), nullptr);
 }
 
-TEST(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
+TEST_F(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
     struct Spawner : Component {
         ZED_COMPONENT(Spawner)
     public:
@@ -181,8 +165,6 @@ TEST(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
             });
         }
     };
-    Journal j;  // outlives the world, whose teardown still reports hooks
-    World world;
     world.time().fixedDeltaTime = 1.0f;
     world.CreateObject("s").AddComponent<Spawner>([&](Spawner& s) { s.j = &j; });
     world.Step(0.1f);

@@ -22,7 +22,7 @@
 #include "game/gameplay/ZombieUIManager.h"
 #include "game/gameplay/playercontroller.h"
 #include "game/services/AdsManager.h"
-#include "tests/game/hud/HudScene.h"
+#include "tests/game/gameplay/HudScene.h"
 
 namespace game::test {
 namespace {

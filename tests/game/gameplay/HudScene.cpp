@@ -1,4 +1,4 @@
-#include "tests/game/hud/HudScene.h"
+#include "tests/game/gameplay/HudScene.h"
 
 #include "content/scenes/AllScenes.h"
 #include "engine/services/ServicesSystem.h"

@@ -8,7 +8,7 @@
 #include "game/effects/RotateCube.h"
 #include "game/gameplay/GetLootBoxReward.h"
 #include "game/gameplay/ZombieUIManager.h"
-#include "tests/game/hud/HudScene.h"
+#include "tests/game/gameplay/HudScene.h"
 
 namespace game::test {
 namespace {

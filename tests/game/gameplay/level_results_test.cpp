@@ -13,7 +13,7 @@
 #include "game/gameplay/playercontroller.h"
 #include "game/menu/UILoading.h"
 #include "game/services/AdsManager.h"
-#include "tests/game/hud/HudScene.h"
+#include "tests/game/gameplay/HudScene.h"
 
 namespace game::test {
 namespace {
