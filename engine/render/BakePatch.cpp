@@ -22,17 +22,25 @@ public:
             lampScale_[s] = std::max({1.0f, c.r, c.g, c.b});
         }
         leaf_.assign(patch.cells.size(), 0);
-        for (std::size_t c = 0; c < patch.cells.size(); ++c)
-            if (patch.cells[c] == FacePatch::Cell::Here) leaf_[c] = 1;
+        originU_ = patch.cellsU;
+        originV_ = patch.cellsV;
+        for (int j = 0; j < patch.cellsV; ++j)
+            for (int i = 0; i < patch.cellsU; ++i) {
+                if (patch.cells[cellIndex(i, j)] != FacePatch::Cell::Here) continue;
+                leaf_[cellIndex(i, j)] = 1;
+                originU_ = std::min(originU_, i);
+                originV_ = std::min(originV_, j);
+            }
     }
 
     void run() {
-        if (tolerance_ > 0)
+        if (tolerance_ > 0 && (patch_.cellsU > 1 || patch_.cellsV > 1))
             for (int size = 2; size <= kLargestBlock; size *= 2) mergeBlocksOf(size);
         for (int j = 0; j < patch_.cellsV; ++j)
             for (int i = 0; i < patch_.cellsU; ++i) {
                 const int size = leaf_[cellIndex(i, j)];
-                if (size > 0 && i % size == 0 && j % size == 0) emitBlock(i, j, size);
+                if (size > 0 && (i - originU_) % spanU(size) == 0 && (j - originV_) % spanV(size) == 0)
+                    emitBlock(i, j, size);
             }
     }
 
@@ -40,6 +48,10 @@ private:
     std::size_t cellIndex(int i, int j) const {
         return static_cast<std::size_t>(j) * static_cast<std::size_t>(patch_.cellsU) + static_cast<std::size_t>(i);
     }
+    /// A block's cells along each side: a face one cell wide (a wall's top, a kerb) joins its
+    /// cells along its length only.
+    int spanU(int size) const { return patch_.cellsU == 1 ? 1 : size; }
+    int spanV(int size) const { return patch_.cellsV == 1 ? 1 : size; }
     bool inGrid(int i, int j) const { return i >= 0 && j >= 0 && i < patch_.cellsU && j < patch_.cellsV; }
     int vertexAt(int i, int j) const {
         return patch_.vertices[static_cast<std::size_t>(j) * static_cast<std::size_t>(patch_.cellsU + 1) +
@@ -60,13 +72,13 @@ private:
     }
 
     /// Whether the two triangles of the block's corners give every grid point inside it its light.
-    bool even(int i0, int j0, int size) const {
-        const auto c00 = shadeOf(lit(i0, j0)), c10 = shadeOf(lit(i0 + size, j0));
-        const auto c11 = shadeOf(lit(i0 + size, j0 + size)), c01 = shadeOf(lit(i0, j0 + size));
-        for (int j = 0; j <= size; ++j)
-            for (int i = 0; i <= size; ++i) {
-                const float u = static_cast<float>(i) / static_cast<float>(size);
-                const float v = static_cast<float>(j) / static_cast<float>(size);
+    bool even(int i0, int j0, int su, int sv) const {
+        const auto c00 = shadeOf(lit(i0, j0)), c10 = shadeOf(lit(i0 + su, j0));
+        const auto c11 = shadeOf(lit(i0 + su, j0 + sv)), c01 = shadeOf(lit(i0, j0 + sv));
+        for (int j = 0; j <= sv; ++j)
+            for (int i = 0; i <= su; ++i) {
+                const float u = static_cast<float>(i) / static_cast<float>(su);
+                const float v = static_cast<float>(j) / static_cast<float>(sv);
                 const auto here = shadeOf(lit(i0 + i, j0 + j));
                 for (std::size_t k = 0; k < here.size(); ++k) {
                     // The block's diagonal runs from its first corner to its third.
@@ -78,17 +90,18 @@ private:
         return true;
     }
 
-    /// Joins four neighbouring blocks of size / 2, each whole, into one where the light is even.
+    /// Joins the neighbouring blocks of size / 2 (four, or two on a face one cell wide), each
+    /// whole, into one where the light is even.
     void mergeBlocksOf(int size) {
-        const int half = size / 2;
-        for (int j0 = 0; j0 + size <= patch_.cellsV; j0 += size)
-            for (int i0 = 0; i0 + size <= patch_.cellsU; i0 += size) {
-                const bool whole = leaf_[cellIndex(i0, j0)] == half && leaf_[cellIndex(i0 + half, j0)] == half &&
-                                   leaf_[cellIndex(i0, j0 + half)] == half &&
-                                   leaf_[cellIndex(i0 + half, j0 + half)] == half;
-                if (!whole || !even(i0, j0, size)) continue;
-                for (int j = j0; j < j0 + size; ++j)
-                    for (int i = i0; i < i0 + size; ++i) leaf_[cellIndex(i, j)] = size;
+        const int half = size / 2, su = spanU(size), sv = spanV(size);
+        for (int j0 = originV_; j0 + sv <= patch_.cellsV; j0 += sv)
+            for (int i0 = originU_; i0 + su <= patch_.cellsU; i0 += su) {
+                bool whole = true;
+                for (int j = j0; j < j0 + sv && whole; ++j)
+                    for (int i = i0; i < i0 + su && whole; ++i) whole = leaf_[cellIndex(i, j)] == half;
+                if (!whole || !even(i0, j0, su, sv)) continue;
+                for (int j = j0; j < j0 + sv; ++j)
+                    for (int i = i0; i < i0 + su; ++i) leaf_[cellIndex(i, j)] = size;
             }
     }
 
@@ -101,8 +114,9 @@ private:
         if (state == FacePatch::Cell::Elsewhere) return true;
         if (state != FacePatch::Cell::Here) return false;
         const int size = leaf_[cellIndex(ci, cj)];
-        const int oi = ci - ci % size, oj = cj - cj % size;
-        return (pi == oi || pi == oi + size) && (pj == oj || pj == oj + size);
+        const int su = spanU(size), sv = spanV(size);
+        const int oi = ci - (ci - originU_) % su, oj = cj - (cj - originV_) % sv;
+        return (pi == oi || pi == oi + su) && (pj == oj || pj == oj + sv);
     }
 
     void triangle(int a, int b, int c) {
@@ -112,7 +126,7 @@ private:
     }
 
     void emitBlock(int i0, int j0, int size) {
-        const int i1 = i0 + size, j1 = j0 + size;
+        const int i1 = i0 + spanU(size), j1 = j0 + spanV(size);
         // Its outline counter-clockwise in (u, v), as the cells' own corners run.
         std::vector<int>& outline = outline_;
         outline.clear();
@@ -131,7 +145,8 @@ private:
             triangle(outline[0], outline[2], outline[3]);
             return;
         }
-        // Points along its edges: a fan from its middle, a grid point of its own.
+        // Points along its edges (only ever on a block two or more cells a side, as a face one
+        // cell wide has no neighbours along its length): a fan from its middle, a grid point.
         const int middle = vertexAt(i0 + size / 2, j0 + size / 2);
         for (std::size_t k = 0; k < outline.size(); ++k)
             triangle(middle, outline[k], outline[(k + 1) % outline.size()]);
@@ -141,8 +156,12 @@ private:
     float tolerance_;
     BakedChunk& chunk_;
     std::array<float, BakedChunk::kLampSlots> lampScale_{};
-    /// Per cell: the side of the block it is drawn in, 0 when it is not drawn here.
+    /// Per cell: the side (on a face one cell wide, the length) of the block it is drawn in, 0
+    /// when it is not drawn here.
     std::vector<int> leaf_;
+    /// The first cell drawn here along each side: blocks are laid from it, so where a face runs
+    /// past a chunk's border they start on that border rather than straddle it.
+    int originU_ = 0, originV_ = 0;
     std::vector<int> outline_;
 };
 

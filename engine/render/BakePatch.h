@@ -3,7 +3,9 @@
 // each face into cells of about a metre so lamp pools and corners shade smoothly; where the light
 // over a square block of cells is what its corners would give anyway, the block is drawn as one
 // quad instead, which the software rasteriser pays for far less (fewer triangles to set up, fewer
-// part-covered pixel blocks along their edges). Blocks of 2, 4, 8 … cells on a side are tried;
+// part-covered pixel blocks along their edges). Blocks of 2, 4, 8 … cells on a side are tried,
+// laid from the first cell the chunk draws (a face's grid seldom starts on a chunk's border),
+// and on a face one cell wide (a wall's top) blocks of 2, 4, 8 … cells along its length;
 // a block's edges take every grid point where a smaller neighbour ends, so no crack opens between
 // them, and cells along a chunk's border keep every grid point on it for the neighbouring chunk.
 // CPU only: tests check it without a window.

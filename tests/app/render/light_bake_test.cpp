@@ -183,28 +183,63 @@ TEST_F(LightBakeTest, EvenlyLitBlocksOfCellsAreJoinedAndTheLightBetweenStaysAsBa
 TEST_F(LightBakeTest, JoinedBlocksMeetTheirNeighboursWithoutCracks) {
     addLamp({4, 2, 4}, 7);
     addLamp({-5, 2, 2}, 5);
-    // Each edge inside the floor is shared by two triangles (one each way round); an edge used
-    // once that is not on the floor's border would be a crack (a block's side passing a
-    // neighbour's corner).
-    std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, int> edges;
-    auto key = [](const Vector3& v) {
-        return std::pair{static_cast<int>(std::lround(v.x * 100)), static_cast<int>(std::lround(v.z * 100))};
-    };
-    for (const FloorTriangle& t : FloorTop(*BakeStaticLighting(input)))
-        for (int k = 0; k < 3; ++k) {
-            auto a = key(t.corner[k]), b = key(t.corner[(k + 1) % 3]);
-            ++edges[std::minmax(a, b)];
+    // The chunk border at x = z = 0 falls on an even grid line of the floor, then (floor moved by
+    // a metre) on an odd one, where the blocks of either side start from different cells.
+    for (int shift : {0, 1}) {
+        input.surfaces.clear();
+        addBox({static_cast<float>(shift), -0.5f, static_cast<float>(shift)}, {20, 1, 20});
+        // Each edge inside the floor is shared by two triangles (one each way round); an edge
+        // used once that is not on the floor's border would be a crack (a block's side passing a
+        // neighbour's corner).
+        std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, int> edges;
+        auto key = [](const Vector3& v) {
+            return std::pair{static_cast<int>(std::lround(v.x * 100)), static_cast<int>(std::lround(v.z * 100))};
+        };
+        for (const FloorTriangle& t : FloorTop(*BakeStaticLighting(input)))
+            for (int k = 0; k < 3; ++k) {
+                auto a = key(t.corner[k]), b = key(t.corner[(k + 1) % 3]);
+                ++edges[std::minmax(a, b)];
+            }
+        auto onRim = [shift](int first, int second) {
+            return first == second && std::abs(first - shift * 100) == 1000;
+        };
+        int inside = 0;
+        for (const auto& [edge, uses] : edges) {
+            if (onRim(edge.first.first, edge.second.first) || onRim(edge.first.second, edge.second.second)) continue;
+            ++inside;
+            EXPECT_EQ(uses, 2) << "shift " << shift << ": edge " << edge.first.first << "," << edge.first.second
+                               << " to " << edge.second.first << "," << edge.second.second;
         }
-    int inside = 0;
-    for (const auto& [edge, uses] : edges) {
-        const bool border = (std::abs(edge.first.first) == 1000 && edge.first.first == edge.second.first) ||
-                            (std::abs(edge.first.second) == 1000 && edge.first.second == edge.second.second);
-        if (border) continue;
-        ++inside;
-        EXPECT_EQ(uses, 2) << "edge " << edge.first.first << "," << edge.first.second << " to " << edge.second.first
-                           << "," << edge.second.second;
+        EXPECT_GT(inside, 20) << "shift " << shift;
     }
-    EXPECT_GT(inside, 20);
+}
+
+TEST_F(LightBakeTest, AFaceRunningPastAChunkBorderIsJoinedFromTheBorderOn) {
+    // Evenly lit floor from x = -1 to 15: its grid starts a cell before the chunk border at
+    // x = 0, so blocks laid from the face's own corner would all straddle the border.
+    input.surfaces.clear();
+    addBox({7, -0.5f, 4}, {16, 1, 8});
+    const auto scene = BakeStaticLighting(input);
+    int insideFirstBlock = 0;
+    for (const BakedChunk& chunk : scene->chunks)
+        for (const BakedVertex& v : chunk.vertices) {
+            if (v.normal.y < 0.9f || std::abs(v.position.y) > 1e-3f) continue;
+            if (v.position.x > 0.01f && v.position.x < 7.99f && v.position.z > 0.01f && v.position.z < 7.99f)
+                ++insideFirstBlock;
+        }
+    EXPECT_LE(insideFirstBlock, 1) << "the first 8 x 8 cells past the border are one block (with its middle)";
+}
+
+TEST_F(LightBakeTest, AnEvenlyLitFaceOneCellWideIsJoinedAlongItsLength) {
+    addBox({5, 0.5f, 5}, {8, 1, 0.3f});  // a low wall: its top is 8 cells by 1
+    const auto scene = BakeStaticLighting(input);
+    int topTriangles = 0;
+    for (const BakedChunk& chunk : scene->chunks)
+        for (std::size_t i = 0; i + 2 < chunk.indices.size(); i += 3) {
+            const BakedVertex& v = chunk.vertices[chunk.indices[i]];
+            if (v.normal.y > 0.9f && std::abs(v.position.y - 1) < 1e-3f) ++topTriangles;
+        }
+    EXPECT_EQ(topTriangles, 2);
 }
 
 TEST_F(LightBakeTest, TheCacheBakesAnInputOnceAndAMovedLampAgain) {
