@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/render/TextLayout.h"
@@ -21,8 +22,10 @@ namespace {
 constexpr int kVertexFloats = 15;  // position 2, order 1, uv 2, colour 4, local 2, fill 4
 constexpr int kColourOffset = 5;
 
-// The drawing order becomes depth: order 0 lies farthest, each later item nearer.
-const char* kVertex = R"(#version 330 core
+// The drawing order becomes depth: order 0 lies farthest, each later item nearer. Only a
+// partly filled image needs its local coordinates and fill: the software rasteriser pays for
+// every value passed on to the pixels.
+const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in float aOrder;
 layout(location = 2) in vec2 aUv;
@@ -33,27 +36,34 @@ uniform vec2 uScreen;
 uniform float uOrderScale;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef FILLED
 out vec2 vLocal;
 flat out vec4 vFill;
+#endif
 void main() {
     vUv = aUv;
     vColor = aColor;
+#ifdef FILLED
     vLocal = aLocal;
     vFill = aFill;
+#endif
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 1.0 - 2.0 * (aOrder + 1.0) * uOrderScale, 1.0);
 }
 )";
 
 // covers() follows Image::Covers: the part of the rect a filled image shows. What it does not
 // cover is left transparent rather than discarded, so the shader keeps the early depth test.
-const char* kFragment = R"(#version 330 core
+// The software rasteriser runs every branch of it for every pixel, so whole quads (nearly all)
+// are drawn by the variant without it.
+const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec2 vLocal;
-flat in vec4 vFill;  // method (0 whole, 1 horizontal, 2 vertical, 3 radial), origin, clockwise, amount
 uniform sampler2D uAtlas;
 uniform vec4 uTint;  // the tints drawn after this: rgb added, a kept
 out vec4 fragColor;
+#ifdef FILLED
+in vec2 vLocal;
+flat in vec4 vFill;  // method (0 whole, 1 horizontal, 2 vertical, 3 radial), origin, clockwise, amount
 bool covers(vec2 uv) {
     int method = int(vFill.x + 0.5);
     float f = vFill.w;
@@ -69,15 +79,18 @@ bool covers(vec2 uv) {
     if (vFill.z > 0.5) turns = fract(1.0 - turns);
     return turns <= f;
 }
+#endif
 void main() {
     fragColor = texture(uAtlas, vUv) * vColor;
     fragColor.rgb = fragColor.rgb * uTint.a + uTint.rgb;
+#ifdef FILLED
     if (!covers(vLocal)) fragColor.a = 0.0;
+#endif
 }
 )";
 
 // Plain opaque rects: their colour, tints already applied.
-const char* kFlatFragment = R"(#version 330 core
+const char* kFlatFragment = R"(
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
@@ -92,6 +105,11 @@ int rasterSize(float pixels) {
 }
 
 const float kNoFill[4] = {0, 0, 0, 1};
+
+Result<ShaderProgram> BuildUiProgram(const char* name, const char* fragment, bool filled) {
+    const std::string header = std::string("#version 330 core\n") + (filled ? "#define FILLED\n" : "");
+    return ShaderProgram::Build(name, header + kVertex, header + fragment);
+}
 
 /// Whether the image shows all of its rect (not a part, as a fill below 1 does).
 bool Whole(const Image& image) { return image.type != ImageType::Filled || image.fillAmount() >= 1; }
@@ -138,17 +156,21 @@ struct UiPass::QuadStyle {
 
 Result<std::unique_ptr<UiPass>> UiPass::Create(const std::string& fontPath) {
     using R = Result<std::unique_ptr<UiPass>>;
-    auto program = ShaderProgram::Build("ui", kVertex, kFragment);
+    auto program = BuildUiProgram("ui", kFragment, false);
     if (!program) return R::Error(program.error());
-    auto flat = ShaderProgram::Build("ui flat", kVertex, kFlatFragment);
+    auto filled = BuildUiProgram("ui filled", kFragment, true);
+    if (!filled) return R::Error(filled.error());
+    auto flat = BuildUiProgram("ui flat", kFlatFragment, false);
     if (!flat) return R::Error(flat.error());
     auto font = TrueTypeFont::Load(fontPath);
-    return std::unique_ptr<UiPass>(
-        new UiPass(std::move(*program), std::move(*flat), font ? *font : nullptr, font ? std::string() : font.error()));
+    return std::unique_ptr<UiPass>(new UiPass(std::move(*program), std::move(*filled), std::move(*flat),
+                                              font ? *font : nullptr, font ? std::string() : font.error()));
 }
 
-UiPass::UiPass(ShaderProgram blended, ShaderProgram flat, std::shared_ptr<TrueTypeFont> font, std::string fontError)
+UiPass::UiPass(ShaderProgram blended, ShaderProgram filled, ShaderProgram flat, std::shared_ptr<TrueTypeFont> font,
+               std::string fontError)
     : program_(std::move(blended)),
+      filledProgram_(std::move(filled)),
       flatProgram_(std::move(flat)),
       font_(std::move(font)),
       fontError_(std::move(fontError)) {
@@ -176,7 +198,15 @@ void UiPass::quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, con
     const float cx0 = std::max(x0, style.clip[0]), cy0 = std::max(y0, style.clip[1]);
     const float cx1 = std::min(x1, style.clip[2]), cy1 = std::min(y1, style.clip[3]);
     if (cx0 >= cx1 || cy0 >= cy1) return;
-    if (!style.opaque) blendedPixels_ += (cx1 - cx0) * (cy1 - cy0);
+    if (!style.opaque) {
+        blendedPixels_ += (cx1 - cx0) * (cy1 - cy0);
+        const bool filled = style.fill[0] != 0 && style.fill[3] < 1;
+        Segment& last = segments_.back();
+        if (last.filled != filled) {
+            if (last.firstVertex == vertices_.size() / kVertexFloats) last.filled = filled;
+            else segments_.push_back({vertices_.size() / kVertexFloats, last.tint, filled});
+        }
+    }
     std::vector<float>& out = style.opaque ? opaque_ : vertices_;
     if (style.opaque) opaqueRects_.push_back({out.size() / kVertexFloats, segments_.size() - 1});
     // Two triangles; the local coordinates run 0 … 1 from the whole rect's bottom-left corner.
@@ -405,10 +435,13 @@ void UiPass::draw(PassStats& ioStats) {
     }
     if (!vertices_.empty()) {
         glDepthMask(GL_FALSE);  // blended layers hide nothing
-        program_.use();
-        program_.set("uScreen", static_cast<float>(width_), static_cast<float>(height_));
-        program_.set("uOrderScale", orderScale);
-        program_.set("uAtlas", 0);
+        for (ShaderProgram* program : {&program_, &filledProgram_}) {
+            program->use();
+            program->set("uScreen", static_cast<float>(width_), static_cast<float>(height_));
+            program->set("uOrderScale", orderScale);
+            program->set("uAtlas", 0);
+        }
+        const ShaderProgram* current = &filledProgram_;
         glActiveTexture(GL_TEXTURE0);
         atlas_.bind();
         bindVertices(vertices_);
@@ -419,8 +452,11 @@ void UiPass::draw(PassStats& ioStats) {
             const std::size_t first = segments_[k].firstVertex;
             const std::size_t end = k + 1 < segments_.size() ? segments_[k + 1].firstVertex : total;
             if (end <= first) continue;
+            ShaderProgram& program = segments_[k].filled ? filledProgram_ : program_;
+            if (&program != current) program.use();
+            current = &program;
             const ScreenTint& t = segments_[k].tint;
-            program_.set("uTint", Color(t.add.x, t.add.y, t.add.z, t.keep));
+            program.set("uTint", Color(t.add.x, t.add.y, t.add.z, t.keep));
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
             ++ioStats.drawCalls;
             ioStats.triangles += static_cast<int>(end - first) / 3;

@@ -48,10 +48,12 @@ public:
     void draw(PassStats& ioStats);
 
 private:
-    /// A run of blended vertices drawn under the same folded tints.
+    /// A run of blended vertices drawn under the same folded tints, all of partly filled images
+    /// or all of whole ones.
     struct Segment {
         std::size_t firstVertex;
         ScreenTint tint;
+        bool filled = false;
     };
     /// An opaque rect, with the segment whose tints it takes.
     struct OpaqueRect {
@@ -59,7 +61,8 @@ private:
         std::size_t segment;
     };
     struct QuadStyle;
-    UiPass(ShaderProgram blended, ShaderProgram flat, std::shared_ptr<TrueTypeFont> font, std::string fontError);
+    UiPass(ShaderProgram blended, ShaderProgram filled, ShaderProgram flat, std::shared_ptr<TrueTypeFont> font,
+           std::string fontError);
     /// False when the atlas ran out of room part way.
     bool build(World& world, const std::vector<UIDrawItem>& items);
     /// Whether `rect`, inside `clip` when there is one, covers the whole window.
@@ -77,6 +80,7 @@ private:
     void bindVertices(const std::vector<float>& vertices) const;
 
     ShaderProgram program_;
+    ShaderProgram filledProgram_;
     ShaderProgram flatProgram_;
     std::shared_ptr<TrueTypeFont> font_;
     std::string fontError_;

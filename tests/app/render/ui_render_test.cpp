@@ -56,6 +56,11 @@ protected:
         return shoot(suffix);
     }
     static bool lit(const Color& c) { return c.r + c.g + c.b > 0.3f; }
+    /// `top` blended over `below`.
+    static Color over(const Color& top, const Color& below) {
+        return Color(below.r * (1 - top.a) + top.r * top.a, below.g * (1 - top.a) + top.g * top.a,
+                     below.b * (1 - top.a) + top.b * top.a);
+    }
     UISystem* ui = nullptr;
     GameObject* canvasObject = nullptr;
 };
@@ -277,10 +282,6 @@ TEST_F(UiRenderTest, LayersKeepTheirDrawingOrderWhetherOpaqueOrBlended) {
     panel("Blue", {300, 100, 200, 100}, blue);
     panel("HalfGreenAgain", {450, 100, 100, 100}, halfGreen);
     Shot shot = draw();
-    auto over = [](const Color& top, const Color& below) {
-        return Color(below.r * (1 - top.a) + top.r * top.a, below.g * (1 - top.a) + top.g * top.a,
-                     below.b * (1 - top.a) + top.b * top.a);
-    };
     const struct {
         int x;
         Color expected;
@@ -290,6 +291,29 @@ TEST_F(UiRenderTest, LayersKeepTheirDrawingOrderWhetherOpaqueOrBlended) {
                  {350, blue, "opaque over an earlier blended rect"},
                  {475, over(halfGreen, blue), "blended over an opaque rect that covered a blended one"},
                  {525, over(halfGreen, Color::black()), "blended over the view"}};
+    for (const auto& c : cases) EXPECT_LT(ColorDistance(shot.at(c.x, 150), c.expected), 0.02f) << c.what;
+}
+
+TEST_F(UiRenderTest, PartlyFilledAndWholeBlendedLayersKeepTheirOrderAndTheirFill) {
+    // Whole, partly filled, whole again, all blended: the filled one is drawn by another program
+    // between the others.
+    const Color halfRed(0.9f, 0.1f, 0.1f, 0.5f), halfGreen(0.1f, 0.9f, 0.2f, 0.5f), halfBlue(0.1f, 0.2f, 0.9f, 0.5f);
+    panel("HalfRed", {100, 100, 400, 100}, halfRed);
+    Image& bar = panel("HalfGreenBar", {100, 100, 400, 100}, halfGreen);
+    bar.type = ImageType::Filled;
+    bar.fillMethod = FillMethod::Horizontal;
+    bar.setFillAmount(0.5f);
+    panel("HalfBlue", {250, 100, 100, 100}, halfBlue);
+    Shot shot = draw();
+    const Color red = over(halfRed, Color::black()), redGreen = over(halfGreen, red);
+    const struct {
+        int x;
+        Color expected;
+        const char* what;
+    } cases[] = {{150, redGreen, "filled part over the earlier layer"},
+                 {275, over(halfBlue, redGreen), "a later whole layer over the filled part"},
+                 {325, over(halfBlue, red), "a later whole layer where the fill leaves off"},
+                 {450, red, "the earlier layer where the fill leaves off"}};
     for (const auto& c : cases) EXPECT_LT(ColorDistance(shot.at(c.x, 150), c.expected), 0.02f) << c.what;
 }
 
