@@ -130,6 +130,7 @@ void Renderer::render(World& world, int width, int height) {
                 const Color c = SkyPass::clearColor(lighting);
                 glClearColor(c.r, c.g, c.b, 1);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                p.sky.draw(view, lighting);
                 break;
             }
             case CameraClear::SolidColor: {
@@ -148,8 +149,6 @@ void Renderer::render(World& world, int width, int height) {
         p.statics->draw(view, seen, stats_);
         p.mesh.drawOpaque(view, p.cameraList, seen, p.meshes, world.log(), stats_);
         p.decals.draw(view, p.marks.marks(), seen, stats_);
-        // The sky fills only what the opaque meshes left uncovered.
-        if (view.clearFlags == CameraClear::Skybox) p.sky.draw(view, lighting);
         p.mesh.drawTransparent(view, p.cameraList, seen, p.meshes, world.log(), stats_);
         p.particles.draw(view, p.billboards, seen, stats_);
     }

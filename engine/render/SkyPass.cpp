@@ -20,7 +20,7 @@ constexpr float kRingDegrees[] = {-6, -3, 0, 1, 2.5f, 4.5f, 7, 10, 14, 19, 25, 3
 constexpr int kSegments = 32;
 
 // Directions at infinity (w = 0): the camera's position does not move the sky, and at the far
-// plane (z = w) it lies behind everything.
+// plane (z = w), inside the depth range whatever the clip planes.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aDirection;
 uniform mat4 uViewProjection;
@@ -105,16 +105,12 @@ void SkyPass::draw(const CameraView& camera, const SceneLighting& lighting) {
     program_.set("uGround", Rgb(lighting.sky.ground));
     const ScreenTint& t = lighting.tint;
     program_.set("uTint", Color(t.add.x, t.add.y, t.add.z, t.keep));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
     glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LESS);
 }
 
 }  // namespace engine

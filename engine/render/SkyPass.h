@@ -2,9 +2,10 @@
 // The sky behind a camera that clears to its skybox: a gradient from the ground colour below
 // the horizon through the horizon colour (the fog colour when fog is on) up to the zenith. The
 // frame is cleared to the ground colour; the gradient is a dome of rings from where it meets the
-// ground colour up to the zenith, coloured per vertex and drawn at the far plane after the
-// opaque meshes, so the software rasteriser touches only the pixels that look above that ring
-// and shades them with nothing but an interpolated colour. Needs the window's GL context current.
+// ground colour up to the zenith, coloured per vertex and drawn right after the clear, before
+// anything else, without depth test or write: shading the dome's pixels with nothing but an
+// interpolated colour costs the software rasteriser less than testing every pixel of it against
+// the depth of what was drawn before. Needs the window's GL context current.
 #include "engine/core/Result.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneLighting.h"
@@ -20,9 +21,9 @@ public:
     SkyPass(const SkyPass&) = delete;
     ~SkyPass();
 
-    /// What the frame is cleared to behind the dome: the ground colour, tinted.
+    /// What the frame is cleared to under the dome: the ground colour, tinted.
     static Color clearColor(const SceneLighting& lighting);
-    /// Fills the pixels whose depth is still clear (nothing drawn there); writes no depth.
+    /// Draws the dome over what is there; tests and writes no depth.
     void draw(const CameraView& camera, const SceneLighting& lighting);
 
 private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RenderFixture.h"
 
 namespace zedtest {
@@ -99,6 +101,20 @@ TEST_F(SceneRenderTest, DepthClearingCameraDrawsOverTheMainViewWithItsOwnMask) {
         << "the main view shows around it";
     EXPECT_NE(dominantChannel(shot.at(main.WorldToScreenPoint({-2, 1, 4}))), 2)
         << "the main camera leaves out layers outside its mask";
+}
+
+TEST_F(SceneRenderTest, TheSkyShowsAroundWhatIsDrawnAndNeverOverIt) {
+    renderer->environment.fog.enabled = false;
+    renderer->environment.sky = {Color(0, 0, 0.9f), Color(0, 0.9f, 0), Color(0.9f, 0, 0)};
+    Camera& camera = addCamera({0, 0, 0}, {0, 0, 10});
+    addShape("Block", PrimitiveShape::Box, {0, 0, 10}, {2, 2, 1}, Color::white());
+    Shot shot = shoot();
+    const Color block = shot.at(camera.WorldToScreenPoint({0, 0, 9.5f}));
+    EXPECT_GT(std::min({block.r, block.g, block.b}), 0.2f) << "the block, lit white, not the sky";
+    // Straight ahead beside the block: the horizon; high up: towards the zenith; low down: the ground.
+    EXPECT_EQ(dominantChannel(shot.at(camera.WorldToScreenPoint({8, 0.3f, 10}))), 1) << "horizon";
+    EXPECT_EQ(dominantChannel(shot.at(camera.WorldToScreenPoint({0, 5.5f, 10}))), 2) << "towards the zenith";
+    EXPECT_EQ(dominantChannel(shot.at(camera.WorldToScreenPoint({0, -5.5f, 10}))), 0) << "ground";
 }
 
 TEST_F(SceneRenderTest, LowerRenderScaleStillFillsTheWindow) {
