@@ -3,8 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/render/IndexedMesh.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
@@ -25,14 +27,19 @@ GpuMeshCache::~GpuMeshCache() {
 }
 
 GpuMesh GpuMeshCache::upload(const MeshGeometry& geometry) const {
+    const IndexedMesh indexed = IndexCorners(geometry.vertices);
     GpuMesh m;
-    m.vertexCount = static_cast<int>(geometry.vertices.size());
+    m.indexCount = static_cast<int>(indexed.indices.size());
     glGenVertexArrays(1, &m.vertexArray);
     glGenBuffers(1, &m.vertexBuffer);
+    glGenBuffers(1, &m.indexBuffer);
     glBindVertexArray(m.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
-                 geometry.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexed.vertices.size() * sizeof(MeshVertex)),
+                 indexed.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);  // kept by the vertex array
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexed.indices.size() * sizeof(std::uint32_t)),
+                 indexed.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -50,6 +57,7 @@ GpuMesh GpuMeshCache::upload(const MeshGeometry& geometry) const {
 void GpuMeshCache::release(GpuMesh& mesh) const {
     if (mesh.vertexArray) glDeleteVertexArrays(1, &mesh.vertexArray);
     if (mesh.vertexBuffer) glDeleteBuffers(1, &mesh.vertexBuffer);
+    if (mesh.indexBuffer) glDeleteBuffers(1, &mesh.indexBuffer);
     mesh = {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The triangle lists on the GPU: one vertex buffer and vertex array per mesh key, built on
-// first use and kept (primitives for the window's life, custom meshes while their data lives).
+// The triangle lists on the GPU, indexed (IndexedMesh.h): one vertex and index buffer and vertex
+// array per mesh key, built on first use and kept (primitives for the window's life, custom meshes while their data lives).
 // Needs the window's GL context current for every call and for its destruction.
 #include <deque>
 #include <memory>
@@ -16,7 +16,9 @@ class Log;
 struct GpuMesh {
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
-    int vertexCount = 0;
+    /// The triangles' corners as indices into the distinct vertices (32-bit).
+    unsigned indexBuffer = 0;
+    int indexCount = 0;
 };
 
 class GpuMeshCache {

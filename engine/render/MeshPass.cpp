@@ -152,11 +152,11 @@ void MeshPass::drawRuns(const std::vector<int>& order, GpuMeshCache& meshes, Log
             }
             meshes.bindInstances(*mesh, order[first]);
             GLsizei count = static_cast<GLsizei>(end - first);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->vertexCount, count);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
             if (decal) glDisable(GL_POLYGON_OFFSET_FILL);
             ++ioStats.drawCalls;
             ioStats.instances += count;
-            ioStats.triangles += count * mesh->vertexCount / 3;
+            ioStats.triangles += count * mesh->indexCount / 3;
         }
         first = end;
     }

@@ -65,7 +65,8 @@ Corner revolve(const ProfilePoint& p, float angle) {
 void lathe(MeshBuilder& b, const ProfilePoint& lower, const ProfilePoint& upper, int segments) {
     for (int i = 0; i < segments; ++i) {
         float a0 = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
-        float a1 = 2 * Mathf::PI * static_cast<float>(i + 1) / static_cast<float>(segments);
+        // The last segment closes on angle 0 itself, so the seam's corners match the first's.
+        float a1 = 2 * Mathf::PI * static_cast<float>((i + 1) % segments) / static_cast<float>(segments);
         b.quad(revolve(lower, a0), revolve(lower, a1), revolve(upper, a1), revolve(upper, a0));
     }
 }
