@@ -28,7 +28,8 @@ TEST(IndexedMesh, EveryPrimitiveKeepsEachCornerInOrderAndEachDistinctVertexOnce)
                 ASSERT_EQ(indexed.indices.size(), corners.vertices.size()) << what;
                 for (std::size_t i = 0; i < corners.vertices.size(); ++i) {
                     ASSERT_LT(indexed.indices[i], indexed.vertices.size()) << what;
-                    EXPECT_TRUE(Same(indexed.vertices[indexed.indices[i]], corners.vertices[i])) << what << " corner " << i;
+                    EXPECT_TRUE(Same(indexed.vertices[indexed.indices[i]], corners.vertices[i]))
+                        << what << " corner " << i;
                 }
                 std::set<std::tuple<float, float, float, float, float, float>> distinct;
                 for (const MeshVertex& v : indexed.vertices)
