@@ -10,6 +10,7 @@
 #include <stb/stb_image.h>
 
 #include "TestDisplay.h"
+#include "engine/fx/LightingSettings.h"
 
 namespace zedtest {
 
@@ -58,6 +59,16 @@ Camera& RenderTest::addCamera(Vector3 position, Vector3 target) {
     go.transform().setPosition(position);
     go.transform().LookAt(target);
     return go.AddComponent<Camera>();
+}
+
+Camera& RenderTest::addCameraInFlatLight(Vector3 position, Vector3 target, Color ambient) {
+    LightingSettings& settings = world.system<LightingSettings>();
+    settings.ambientLight = ambient;
+    settings.fog = false;
+    Camera& camera = addCamera(position, target);
+    camera.clearFlags = CameraClear::SolidColor;
+    camera.backgroundColor = Color::black();
+    return camera;
 }
 
 GameObject& RenderTest::addShape(const std::string& name, PrimitiveShape shape, Vector3 position, Vector3 scale,

@@ -39,6 +39,8 @@ protected:
 
     /// A camera at `position` looking at `target`, tagged MainCamera.
     engine::Camera& addCamera(engine::Vector3 position, engine::Vector3 target);
+    /// The same camera clearing to black, for a scene lit only by `ambient` and without fog.
+    engine::Camera& addCameraInFlatLight(engine::Vector3 position, engine::Vector3 target, engine::Color ambient);
     engine::GameObject& addShape(const std::string& name, engine::PrimitiveShape shape, engine::Vector3 position,
                                  engine::Vector3 scale, engine::Color color);
     /// Renders one frame, saves it as <test name>.png in the build folder and reads it back.

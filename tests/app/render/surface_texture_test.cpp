@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "RenderFixture.h"
-#include "engine/fx/LightingSettings.h"
 
 namespace zedtest {
 namespace {
@@ -15,12 +14,7 @@ class SurfaceTextureTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        LightingSettings& settings = world.system<LightingSettings>();
-        settings.ambientLight = Color(0.5f, 0.5f, 0.5f);
-        settings.fog = false;
-        camera = &addCamera({0, 1.6f, 0}, {0, 0, 40});
-        camera->clearFlags = CameraClear::SolidColor;
-        camera->backgroundColor = Color::black();
+        camera = &addCameraInFlatLight({0, 1.6f, 0}, {0, 0, 40}, Color(0.5f, 0.5f, 0.5f));
         GameObject& floor = addShape("Floor", PrimitiveShape::Box, {0, -0.1f, 100}, {60, 0.2f, 200},
                                      Color(0.6f, 0.6f, 0.6f));
         MeshRenderer& renderer = *floor.GetComponent<MeshRenderer>();
