@@ -10,7 +10,6 @@
 #include <stb/stb_image.h>
 
 #include "TestDisplay.h"
-#include "engine/fx/LightingSettings.h"
 
 namespace zedtest {
 
@@ -61,10 +60,7 @@ Camera& RenderTest::addCamera(Vector3 position, Vector3 target) {
     return go.AddComponent<Camera>();
 }
 
-Camera& RenderTest::addCameraInFlatLight(Vector3 position, Vector3 target, Color ambient) {
-    LightingSettings& settings = world.system<LightingSettings>();
-    settings.ambientLight = ambient;
-    settings.fog = false;
+Camera& RenderTest::addBlackCamera(Vector3 position, Vector3 target) {
     Camera& camera = addCamera(position, target);
     camera.clearFlags = CameraClear::SolidColor;
     camera.backgroundColor = Color::black();

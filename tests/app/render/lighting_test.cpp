@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "engine/fx/Light.h"
+#include "engine/fx/LightingSettings.h"
 #include "engine/fx/LightingZone.h"
 
 namespace zedtest {
@@ -16,7 +17,10 @@ class LightingTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        camera = &addCameraInFlatLight({0, 1, 0}, {0, 1, 10}, Color(0.05f, 0.05f, 0.05f));
+        LightingSettings& settings = world.system<LightingSettings>();
+        settings.ambientLight = Color(0.05f, 0.05f, 0.05f);
+        settings.fog = false;
+        camera = &addBlackCamera({0, 1, 0}, {0, 1, 10});
         addShape("Wall", PrimitiveShape::Box, {0, 1, 6}, {6, 4, 0.2f}, Color(0.7f, 0.7f, 0.7f));
     }
     Light& addLight(LightType type, Vector3 position, Color color, float intensity, float range = 8) {

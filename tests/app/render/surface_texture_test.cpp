@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RenderFixture.h"
+#include "engine/fx/LightingSettings.h"
 
 namespace zedtest {
 namespace {
@@ -14,7 +15,10 @@ class SurfaceTextureTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        camera = &addCameraInFlatLight({0, 1.6f, 0}, {0, 0, 40}, Color(0.5f, 0.5f, 0.5f));
+        LightingSettings& settings = world.system<LightingSettings>();
+        settings.ambientLight = Color(0.5f, 0.5f, 0.5f);
+        settings.fog = false;
+        camera = &addBlackCamera({0, 1.6f, 0}, {0, 0, 40});
         GameObject& floor = addShape("Floor", PrimitiveShape::Box, {0, -0.1f, 100}, {60, 0.2f, 200},
                                      Color(0.6f, 0.6f, 0.6f));
         MeshRenderer& renderer = *floor.GetComponent<MeshRenderer>();
