@@ -78,12 +78,12 @@ const std::array<Vector3, kOcclusionRays>& HemisphereDirections() {
 struct ChunkCut {
     BakedChunk chunk;
     std::vector<int> owners;
-    /// The flat faces' cells in this chunk, triangulated once they are lit.
-    std::vector<FacePatch> patches;
 };
 
 struct Chunked {
     std::map<std::tuple<int, int, int>, ChunkCut> chunks;
+    /// Each flat face's cells in every chunk it crosses, triangulated once all are lit.
+    std::vector<std::vector<FacePatch>> faces;
     ChunkCut& at(int layer, const Vector3& p) {
         const auto key = std::make_tuple(layer, static_cast<int>(std::floor(p.x / BakedScene::kChunkMetres)),
                                          static_cast<int>(std::floor(p.z / BakedScene::kChunkMetres)));
@@ -153,14 +153,15 @@ public:
                 cellChunk[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)] =
                     &cut;
             }
+        std::vector<FacePatch>& parts = out_.faces.emplace_back();
         for (auto& [cut, slots] : remap) {
-            FacePatch patch{nu, nv, std::move(slots), {}, clockwise};
+            FacePatch patch{nu, nv, std::move(slots), {}, clockwise, &cut->chunk};
             patch.cells.reserve(cellChunk.size());
             for (ChunkCut* owner : cellChunk)
                 patch.cells.push_back(!owner         ? FacePatch::Cell::None
                                       : owner == cut ? FacePatch::Cell::Here
                                                      : FacePatch::Cell::Elsewhere);
-            cut->patches.push_back(std::move(patch));
+            parts.push_back(std::move(patch));
         }
     }
 
@@ -371,12 +372,12 @@ std::shared_ptr<const BakedScene> BakeStaticLighting(const LightBakeInput& input
     for (std::size_t i = 0; i < input.surfaces.size(); ++i) CutSurface(cutter, input.surfaces[i], solidOf[i]);
 
     const Lighter lighter(input, scene->occluders);
+    for (auto& [key, cut] : chunked.chunks)
+        if (!cut.chunk.vertices.empty()) lighter.light(cut.chunk, cut.owners);
+    for (const std::vector<FacePatch>& parts : chunked.faces) TriangulateFace(parts, input, input.evenLightTolerance);
     for (auto& [key, cut] : chunked.chunks) {
-        if (cut.chunk.indices.empty() && cut.patches.empty()) continue;
-        lighter.light(cut.chunk, cut.owners);
-        for (const FacePatch& patch : cut.patches) TriangulatePatch(patch, input, input.evenLightTolerance, cut.chunk);
         DropUnusedVertices(cut.chunk);
-        scene->chunks.push_back(std::move(cut.chunk));
+        if (!cut.chunk.indices.empty()) scene->chunks.push_back(std::move(cut.chunk));
     }
     return scene;
 }

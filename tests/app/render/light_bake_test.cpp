@@ -64,6 +64,7 @@ protected:
 
 TEST_F(LightBakeTest, ALampsWeightFallsWithDistanceAndIsZeroPastItsRange) {
     addLamp({0, 3, 0}, 8);
+    input.evenLightTolerance = 0;  // every grid point kept, to be read where it is
     auto scene = BakeStaticLighting(input);
     const BakedChunk* chunk = nullptr;
     float previous = 2;
@@ -240,6 +241,40 @@ TEST_F(LightBakeTest, AnEvenlyLitFaceOneCellWideIsJoinedAlongItsLength) {
             if (v.normal.y > 0.9f && std::abs(v.position.y - 1) < 1e-3f) ++topTriangles;
         }
     EXPECT_EQ(topTriangles, 2);
+}
+
+/// The triangles of a bake facing up at height y.
+int TrianglesFacingUpAt(const BakedScene& scene, float y) {
+    int count = 0;
+    for (const BakedChunk& chunk : scene.chunks)
+        for (std::size_t i = 0; i + 2 < chunk.indices.size(); i += 3) {
+            const BakedVertex& v = chunk.vertices[chunk.indices[i]];
+            if (v.normal.y > 0.9f && std::abs(v.position.y - y) < 1e-3f) ++count;
+        }
+    return count;
+}
+
+TEST_F(LightBakeTest, AnEvenlyLitFloorAcrossAChunkBorderIsOneBlockOnEachSide) {
+    // 16 x 8 m on each side of the border at x = 0: the grid points along the border are where
+    // the blocks of both sides end, so neither keeps the others.
+    input.surfaces.clear();
+    addBox({0, -0.5f, 4}, {32, 1, 8});
+    EXPECT_EQ(TrianglesFacingUpAt(*BakeStaticLighting(input), 0), 4);
+}
+
+TEST_F(LightBakeTest, LightChangingAcrossAWallsFootOnlyIsJoinedInLongBlocksBesideIt) {
+    // A wall along x on a floor 16 m square, lit by a sun that shadows a strip beside it: the
+    // light changes across z only, so the cells along the wall join along x.
+    input.surfaces.clear();
+    addBox({8, -0.5f, 8}, {16, 1, 16});
+    addBox({8, 1.5f, 8.5f}, {16, 3, 1});
+    input.directional.push_back({Vector3(0, -1, -1).normalized(), Color(0.6f, 0.6f, 0.6f)});
+    LightBakeInput full = input;
+    full.evenLightTolerance = 0;
+    const int cells = TrianglesFacingUpAt(*BakeStaticLighting(full), 0);
+    const int joined = TrianglesFacingUpAt(*BakeStaticLighting(input), 0);
+    EXPECT_GT(cells, 400) << "the floor's shadow and the wall's foot change the light across z";
+    EXPECT_LT(joined, 60) << "rows of cells along x are joined, not single cells";
 }
 
 TEST_F(LightBakeTest, TheCacheBakesAnInputOnceAndAMovedLampAgain) {
