@@ -277,6 +277,41 @@ TEST_F(LightBakeTest, LightChangingAcrossAWallsFootOnlyIsJoinedInLongBlocksBesid
     EXPECT_LT(joined, 60) << "rows of cells along x are joined, not single cells";
 }
 
+TEST_F(LightBakeTest, TheFloorAtAWallsFootDarkensAlikeOnEverySideWithoutGoingBlack) {
+    // Walls whose faces fall on the floor's grid lines on either side, where rounding puts a grid
+    // point just inside one wall and just outside the other.
+    addBox({-3.5f, 1, 0}, {1, 2, 12});
+    addBox({3.5f, 1, 0}, {1, 2, 12});
+    addBox({0, 1, 6.5f}, {6, 2, 1});
+    input.evenLightTolerance = 0;
+    auto scene = BakeStaticLighting(input);
+    const float open = brightness(floorAt(*scene, 0, -8).light);
+    for (const auto& [x, z] : {std::pair{-3.0f, 0.0f}, {3.0f, 0.0f}, {0.0f, 6.0f}}) {
+        const float foot = brightness(floorAt(*scene, x, z).light) / open;
+        EXPECT_LT(foot, 0.85f) << "the corner darkens, at " << x << ", " << z;
+        EXPECT_GT(foot, 0.4f) << "but is lit as the floor beside the wall, at " << x << ", " << z;
+    }
+}
+
+TEST_F(LightBakeTest, ASunShadowsEdgeStaysSharpAndTheOpenFloorAroundItJoins) {
+    // A sun from -x, 45 degrees up, behind a wall 4 m tall: its shadow ends 4 m past the wall.
+    addBox({-5.5f, 2, 0}, {1, 4, 20});
+    input.directional.push_back({Vector3(1, -1, 0).normalized(), Color(0.6f, 0.6f, 0.6f)});
+    LightBakeInput full = input;
+    full.evenLightTolerance = 0;
+    auto scene = BakeStaticLighting(full);
+    const float shadow = brightness(floorAt(*scene, -3, 0).light), lit = brightness(floorAt(*scene, 4, 0).light);
+    ASSERT_GT(lit, shadow + 0.2f);
+    int between = 0;  // grid points along x neither in shadow nor lit
+    for (int x = -4; x <= 3; ++x) {
+        const float b = brightness(floorAt(*scene, static_cast<float>(x), 0).light);
+        if (b > shadow + 0.1f * (lit - shadow) && b < lit - 0.1f * (lit - shadow)) ++between;
+    }
+    EXPECT_LE(between, 1) << "the edge falls within a cell";
+    EXPECT_LT(TrianglesFacingUpAt(*BakeStaticLighting(input), 0) * 8, TrianglesFacingUpAt(*scene, 0))
+        << "the floor joins into long blocks on either side of the edge and beside the wall's foot";
+}
+
 TEST_F(LightBakeTest, TheCacheBakesAnInputOnceAndAMovedLampAgain) {
     addLamp({0, 3, 0}, 8);
     BakeCache cache;
