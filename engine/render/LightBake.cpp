@@ -19,7 +19,7 @@ constexpr int kMaxCellsPerEdge = 64;
 /// Points a grid vertex's light is sampled at (see Lighter::light), each with its own set of
 /// the occlusion directions.
 constexpr int kFootprintSamples = 4;
-constexpr float kFootprintReach = 1.0f / 3;
+constexpr float kFootprintReach = 1.0f / 8;
 constexpr int kOcclusionRays = 12 * kFootprintSamples;
 constexpr float kOcclusionReach = 1.4f;
 constexpr float kOcclusionStrength = 0.85f;
@@ -319,12 +319,11 @@ private:
         std::array<float, BakedChunk::kLampSlots> lampWeights{};
     };
 
-    /// A vertex's light is the mean of its footprint's samples: a point inside each cell around
-    /// it that the face draws and no other solid fills, a third of a cell along each edge (the
-    /// middle of the part of the cell the vertex's light is spread over). So a grid point on a
-    /// wall's foot or inside a pole is lit as the floor just beside it, not as the inside of
-    /// the wall, and the occlusion rays of four points and four sets of directions smooth each
-    /// other's grain.
+    /// A vertex's light is the mean of its footprint's samples: a point just inside each cell
+    /// around it that the face draws and no other solid fills (an eighth of a cell along each
+    /// edge). So a grid point on a wall's foot or inside a pole is lit as the floor right beside
+    /// it, not as the inside of the wall, and the four points' sets of occlusion directions
+    /// together make the whole 48-ray spiral.
     void light(const BakedChunk& chunk, BakedVertex& v, int self, const Footprint& footprint) const {
         const Vector3 lift = v.normal * kSurfaceLift;
         Shade sum;
