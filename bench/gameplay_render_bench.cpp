@@ -21,6 +21,8 @@
 #include <string>
 
 #include "content/scenes/AllScenes.h"
+#include "content/scenes/GameplayScene.h"
+#include "content/scenes/ZoneArenas.h"
 #include "engine/core/Camera.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
@@ -178,12 +180,39 @@ void Report(benchmark::State& state, Game& g, const std::string& extra = "") {
                    (state.range(1) ? ", the whole crowd" : ", from the player's eyes") + extra);
 }
 
-void BM_GameplayRender(benchmark::State& state) {
+/// The game, or none once the benchmark is skipped for want of it.
+Game* ReadyGame(benchmark::State& state) {
     Game& g = game();
     if (!g.error.empty() || !g.window) {
         state.SkipWithError(g.error.c_str());
-        return;
+        return nullptr;
     }
+    return &g;
+}
+
+/// Draws `world` (stepped first with `step`) every iteration, then saves the picture as `name`
+/// and reports the frame rate and triangles.
+void DrawFrames(benchmark::State& state, Game& g, World& world, bool step, const std::string& name,
+                std::size_t arguments) {
+    g.renderer->settings.renderScale = 1;
+    {
+        const WorkCounter work(state);
+        for (auto _ : state) {
+            if (step) world.Step(kFrame);
+            g.renderer->render(world, g.window->width(), g.window->height());
+            g.window->swap();
+            glFinish();
+        }
+    }
+    SaveShot(state, g, world, name, arguments);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["triangles"] = g.renderer->stats().triangles;
+}
+
+void BM_GameplayRender(benchmark::State& state) {
+    Game* ready = ReadyGame(state);
+    if (!ready) return;
+    Game& g = *ready;
     g.renderer->settings.renderScale = static_cast<float>(state.range(0)) / 100.0f;
     FaceTheCrowd(g.world, g.eyes, state.range(1) != 0);
     const WorkCounter work(state);
@@ -203,11 +232,9 @@ BENCHMARK(BM_GameplayRender)
     ->MinTime(2.0);
 
 void BM_GameplayFrame(benchmark::State& state) {
-    Game& g = game();
-    if (!g.error.empty() || !g.window) {
-        state.SkipWithError(g.error.c_str());
-        return;
-    }
+    Game* ready = ReadyGame(state);
+    if (!ready) return;
+    Game& g = *ready;
     g.renderer->settings.renderScale = static_cast<float>(state.range(0)) / 100.0f;
     const bool tints = state.range(2) != 0;
     const WorkCounter work(state);
@@ -233,11 +260,9 @@ BENCHMARK(BM_GameplayFrame)
     ->MinTime(1.0);
 
 void BM_MenuRenderFrame(benchmark::State& state) {
-    Game& g = game();
-    if (!g.error.empty() || !g.window) {
-        state.SkipWithError(g.error.c_str());
-        return;
-    }
+    Game* ready = ReadyGame(state);
+    if (!ready) return;
+    Game& g = *ready;
     // A world of its own while it lives (the newest world is the current one).
     World menu;
     menu.screen() = g.world.screen();
@@ -248,26 +273,47 @@ void BM_MenuRenderFrame(benchmark::State& state) {
         return;
     }
     StepUntil(menu, 120, [] { return false; });  // its opening tweens settle
-    g.renderer->settings.renderScale = 1;
-    const WorkCounter work(state);
-    for (auto _ : state) {
-        menu.Step(kFrame);
-        g.renderer->render(menu, g.window->width(), g.window->height());
-        g.window->swap();
-        glFinish();
-    }
-    SaveShot(state, g, menu, "MenuRenderFrame", 0);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["triangles"] = g.renderer->stats().triangles;
+    DrawFrames(state, g, menu, true, "MenuRenderFrame", 0);
 }
 BENCHMARK(BM_MenuRenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
-void BM_GameplayStep(benchmark::State& state) {
-    Game& g = game();
-    if (!g.error.empty() || !g.window) {
-        state.SkipWithError(g.error.c_str());
+void BM_ArenaRender(benchmark::State& state) {
+    Game* ready = ReadyGame(state);
+    if (!ready) return;
+    Game& g = *ready;
+    // A world of its own while it lives (the newest world is the current one): the gameplay
+    // scene as built, its wave never started.
+    World arenas;
+    arenas.screen() = g.world.screen();
+    content::BuildGameplayScene(arenas);
+    arenas.Step(kFrame);
+    // The arena alone: no HUD (its cover hides the view until a level starts).
+    for (GameObject* hud : arenas.FindGameObjectsWithTag("MainCanvas")) hud->SetActive(false);
+    Camera* camera = Camera::main();
+    if (!camera) {
+        state.SkipWithError("the gameplay scene has no main camera");
         return;
     }
+    const int zone = static_cast<int>(state.range(0));
+    const Vector3 centre = content::ArenaCentre(zone);
+    // From the player's start at eye height towards the far wall, or high over the near wall
+    // looking down across the floor (corners, the feet of walls and props, lamp pools).
+    const bool overview = state.range(1) != 0;
+    camera->transform().setPosition(centre + (overview ? Vector3(-12, 9, -19) : Vector3(0, 1.7f, -14)));
+    camera->transform().LookAt(centre + (overview ? Vector3(2, 0, 4) : Vector3(0, 1.5f, 10)));
+    DrawFrames(state, g, arenas, false, "ArenaRender", 2);
+}
+// Arguments: the zone's arena; 1 looks down over it from high above a corner.
+BENCHMARK(BM_ArenaRender)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(0.5);
+
+void BM_GameplayStep(benchmark::State& state) {
+    Game* ready = ReadyGame(state);
+    if (!ready) return;
+    Game& g = *ready;
     for (auto _ : state) g.world.Step(kFrame);
     state.counters["zombies"] = static_cast<double>(Zombies(g.world).size());
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The triangles of a flat face of the bake, thinned where its baked light is even. The bake cuts
 // each face into cells of about a metre so lamp pools and corners shade smoothly; where the light
-// over a square block of cells is what its corners would give anyway, the block is drawn as one
+// over a rectangle of cells is what its corners would give anyway, the rectangle is drawn as one
 // quad instead, which the software rasteriser pays for far less (fewer triangles to set up, fewer
-// part-covered pixel blocks along their edges). Blocks of 2, 4, 8 … cells on a side are tried,
-// laid from the first cell the chunk draws (a face's grid seldom starts on a chunk's border),
-// and on a face one cell wide (a wall's top) blocks of 2, 4, 8 … cells along its length;
-// a block's edges take every grid point where a smaller neighbour ends, so no crack opens between
-// them, and cells along a chunk's border keep every grid point on it for the neighbouring chunk.
+// part-covered pixel blocks along their edges). Blocks are laid row by row from the first free
+// cell, each as large as its light allows (up to 16 cells a side, the squarer of two as large),
+// so where the light changes across one direction only (a wall's foot, a shadow's edge along a
+// wall) long blocks still run beside the change. Each chunk a face crosses lays its own blocks,
+// so none straddles a chunk's border. A block's edges take every grid point where a
+// neighbouring block ends, in its chunk or across the border, so no crack opens between them.
 // CPU only: tests check it without a window.
 #include <cstdint>
 #include <vector>
@@ -31,12 +32,15 @@ struct FacePatch {
     std::vector<Cell> cells;
     /// Whether the grid's (u, v) order runs clockwise seen from outside.
     bool clockwise = true;
+    /// The chunk whose vertices `vertices` names and whose triangles these cells become.
+    BakedChunk* chunk = nullptr;
 };
 
-/// Appends the patch's triangles (clockwise seen from outside) to `chunk.indices`, its lit
-/// vertices in `chunk.vertices`, as LightBakeInput::evenLightTolerance allows (0 keeps every
-/// cell).
-void TriangulatePatch(const FacePatch& patch, const LightBakeInput& input, float tolerance, BakedChunk& chunk);
+/// Appends a face's triangles (clockwise seen from outside) to each part's chunk, its lit
+/// vertices in the chunk's vertices, as LightBakeInput::evenLightTolerance allows (0 keeps
+/// every cell). `parts` are the face's patches in each chunk it crosses, all on the same grid:
+/// blocks along a chunk's border keep the grid points where the other chunk's blocks end.
+void TriangulateFace(const std::vector<FacePatch>& parts, const LightBakeInput& input, float tolerance);
 
 /// Drops the vertices no triangle of the chunk uses.
 void DropUnusedVertices(BakedChunk& chunk);

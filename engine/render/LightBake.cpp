@@ -16,7 +16,11 @@ namespace engine {
 namespace {
 
 constexpr int kMaxCellsPerEdge = 64;
-constexpr int kOcclusionRays = 12;
+/// Points a grid vertex's light is sampled at (see Lighter::light), each with its own set of
+/// the occlusion directions.
+constexpr int kFootprintSamples = 4;
+constexpr float kFootprintReach = 1.0f / 8;
+constexpr int kOcclusionRays = 12 * kFootprintSamples;
 constexpr float kOcclusionReach = 1.4f;
 constexpr float kOcclusionStrength = 0.85f;
 /// Rays start this far off their surface, so it does not shadow itself.
@@ -73,17 +77,26 @@ const std::array<Vector3, kOcclusionRays>& HemisphereDirections() {
     return dirs;
 }
 
+/// The part of a face a grid vertex stands for: the cells around it, as the two edges of a cell
+/// and which of the four cells around it (-u -v, +u -v, -u +v, +u +v, one bit each) the face
+/// draws. None for a curved primitive's vertex, lit where it is.
+struct Footprint {
+    Vector3 edgeU, edgeV;
+    std::uint8_t cells = 0;
+};
+
 /// A chunk being cut, with the solid each of its vertices belongs to (so that body is not in the
-/// way of the vertex's own rays).
+/// way of the vertex's own rays) and the footprint its light is sampled over.
 struct ChunkCut {
     BakedChunk chunk;
     std::vector<int> owners;
-    /// The flat faces' cells in this chunk, triangulated once they are lit.
-    std::vector<FacePatch> patches;
+    std::vector<Footprint> footprints;
 };
 
 struct Chunked {
     std::map<std::tuple<int, int, int>, ChunkCut> chunks;
+    /// Each flat face's cells in every chunk it crosses, triangulated once all are lit.
+    std::vector<std::vector<FacePatch>> faces;
     ChunkCut& at(int layer, const Vector3& p) {
         const auto key = std::make_tuple(layer, static_cast<int>(std::floor(p.x / BakedScene::kChunkMetres)),
                                          static_cast<int>(std::floor(p.z / BakedScene::kChunkMetres)));
@@ -139,6 +152,15 @@ public:
                 slot = static_cast<int>(chunk.vertices.size());
                 chunk.vertices.push_back(v);
                 cut.owners.push_back(solid);
+                Footprint footprint{edgeU / static_cast<float>(nu), edgeV / static_cast<float>(nv)};
+                for (int q = 0; q < 4; ++q) {
+                    const int ci = i - 1 + (q & 1), cj = j - 1 + (q >> 1);
+                    if (ci >= 0 && cj >= 0 && ci < nu && cj < nv &&
+                        cellChunk[static_cast<std::size_t>(cj) * static_cast<std::size_t>(nu) +
+                                  static_cast<std::size_t>(ci)])
+                        footprint.cells |= static_cast<std::uint8_t>(1 << q);
+                }
+                cut.footprints.push_back(footprint);
             }
             return static_cast<std::uint32_t>(slot);
         };
@@ -148,19 +170,23 @@ public:
                 // Cells buried in another solid (the floor under a wall, a wall's face against a
                 // shop) can never be seen.
                 if (solids_.inside(middle + n * kSurfaceLift, solid)) continue;
-                ChunkCut& cut = out_.at(s.layer, middle);
-                for (const auto& [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) vertex(cut, i + di, j + dj);
                 cellChunk[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)] =
-                    &cut;
+                    &out_.at(s.layer, middle);
             }
+        for (int j = 0; j < nv; ++j)
+            for (int i = 0; i < nu; ++i)
+                if (ChunkCut* cut = cellChunk[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) +
+                                              static_cast<std::size_t>(i)])
+                    for (const auto& [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) vertex(*cut, i + di, j + dj);
+        std::vector<FacePatch>& parts = out_.faces.emplace_back();
         for (auto& [cut, slots] : remap) {
-            FacePatch patch{nu, nv, std::move(slots), {}, clockwise};
+            FacePatch patch{nu, nv, std::move(slots), {}, clockwise, &cut->chunk};
             patch.cells.reserve(cellChunk.size());
             for (ChunkCut* owner : cellChunk)
                 patch.cells.push_back(!owner         ? FacePatch::Cell::None
                                       : owner == cut ? FacePatch::Cell::Here
                                                      : FacePatch::Cell::Elsewhere);
-            cut->patches.push_back(std::move(patch));
+            parts.push_back(std::move(patch));
         }
     }
 
@@ -185,6 +211,7 @@ public:
             v.uvLayer = Vector3(u / tile, w / tile, static_cast<float>(s.material));
             chunk.vertices.push_back(v);
             cut.owners.push_back(solid);
+            cut.footprints.emplace_back();
         }
         for (std::uint32_t i = 0; i + 2 < geometry.vertices.size(); i += 3)
             triangle(chunk, base + i, base + i + 1, base + i + 2, !mirrored);
@@ -226,9 +253,10 @@ class Lighter {
 public:
     Lighter(const LightBakeInput& input, const StaticOccluders& occluders) : in_(input), solids_(occluders) {}
 
-    void light(BakedChunk& chunk, const std::vector<int>& owners) const {
-        chooseLamps(chunk);
-        for (std::size_t k = 0; k < chunk.vertices.size(); ++k) light(chunk, chunk.vertices[k], owners[k]);
+    void light(ChunkCut& cut) const {
+        chooseLamps(cut.chunk);
+        for (std::size_t k = 0; k < cut.chunk.vertices.size(); ++k)
+            light(cut.chunk, cut.chunk.vertices[k], cut.owners[k], cut.footprints[k]);
     }
 
 private:
@@ -251,17 +279,22 @@ private:
             chunk.lamps[s] = reaching[s].second;
     }
 
-    float occlusion(const Vector3& p, const Vector3& n, int self) const {
+    /// One of kFootprintSamples interleaved sets of the hemisphere's directions around n.
+    float occlusion(const Vector3& p, const Vector3& n, int self, int set) const {
         const Vector3 helper = std::abs(n.y) < 0.9f ? Vector3::up() : Vector3::right();
         const Vector3 t = Vector3::Cross(helper, n).normalized();
         const Vector3 b = Vector3::Cross(n, t);
+        const auto& directions = HemisphereDirections();
         float blocked = 0;
-        for (const Vector3& d : HemisphereDirections()) {
+        int rays = 0;
+        for (std::size_t k = static_cast<std::size_t>(set); k < directions.size(); k += kFootprintSamples) {
+            const Vector3& d = directions[k];
             const Vector3 dir = t * d.x + n * d.y + b * d.z;
             if (auto hit = solids_.firstHit(p, dir, kOcclusionReach, self))
                 blocked += std::sqrt(1 - *hit / kOcclusionReach);
+            ++rays;
         }
-        return 1 - kOcclusionStrength * blocked / kOcclusionRays;
+        return 1 - kOcclusionStrength * blocked / static_cast<float>(rays);
     }
 
     /// The share of point light `l` at p for a light of colour 1 (the frame's formula), shadows included.
@@ -280,21 +313,61 @@ private:
         return share;
     }
 
-    void light(const BakedChunk& chunk, BakedVertex& v, int self) const {
+    /// What a point of the surface gets: the light the vertex keeps, and each lamp slot's weight.
+    struct Shade {
+        Vector3 light;
+        std::array<float, BakedChunk::kLampSlots> lampWeights{};
+    };
+
+    /// A vertex's light is the mean of its footprint's samples: a point just inside each cell
+    /// around it that the face draws and no other solid fills (an eighth of a cell along each
+    /// edge). So a grid point on a wall's foot or inside a pole is lit as the floor right beside
+    /// it, not as the inside of the wall, and the four points' sets of occlusion directions
+    /// together make the whole 48-ray spiral.
+    void light(const BakedChunk& chunk, BakedVertex& v, int self, const Footprint& footprint) const {
+        const Vector3 lift = v.normal * kSurfaceLift;
+        Shade sum;
+        int samples = 0;
+        for (int q = 0; q < kFootprintSamples; ++q) {
+            if (!(footprint.cells & (1 << q))) continue;
+            const float su = (q & 1) ? kFootprintReach : -kFootprintReach,
+                        sv = (q & 2) ? kFootprintReach : -kFootprintReach;
+            const Vector3 at = v.position + footprint.edgeU * su + footprint.edgeV * sv + lift;
+            if (solids_.inside(at, self)) continue;
+            add(sum, shadeAt(chunk, v, at, self, q));
+            ++samples;
+        }
+        if (samples == 0) {
+            // A curved primitive's vertex, or a footprint all inside other solids: every set of
+            // directions from the vertex itself.
+            for (int q = 0; q < kFootprintSamples; ++q) add(sum, shadeAt(chunk, v, v.position + lift, self, q));
+            samples = kFootprintSamples;
+        }
+        const float share = 1 / static_cast<float>(samples);
+        v.light = sum.light * share;
+        for (std::size_t s = 0; s < sum.lampWeights.size(); ++s) v.lampWeights[s] = sum.lampWeights[s] * share;
+    }
+
+    static void add(Shade& sum, const Shade& more) {
+        sum.light += more.light;
+        for (std::size_t s = 0; s < sum.lampWeights.size(); ++s) sum.lampWeights[s] += more.lampWeights[s];
+    }
+
+    Shade shadeAt(const BakedChunk& chunk, const BakedVertex& v, const Vector3& p, int self, int set) const {
         const Vector3 n = v.normal;
-        const Vector3 p = v.position + n * kSurfaceLift;
-        const float ao = occlusion(p, n, self);
+        const float ao = occlusion(p, n, self, set);
         // Occlusion darkens the direct light a little too: corners read as corners under lamps.
         const float directShade = 0.55f + 0.45f * ao;
         const RegionLighting* region = FindRegion(in_.regions, v.position);
         const Color& sky = region ? region->ambientSky : in_.ambientSky;
         const Color& ground = region ? region->ambientGround : in_.ambientGround;
-        Vector3 light = Vector3::LerpUnclamped(Rgb(ground), Rgb(sky), n.y * 0.5f + 0.5f) * ao;
+        Shade shade;
+        shade.light = Vector3::LerpUnclamped(Rgb(ground), Rgb(sky), n.y * 0.5f + 0.5f) * ao;
         for (const DirectionalLightData& sun : region ? region->directional : in_.directional) {
             const float facing = Vector3::Dot(n, sun.direction * -1);
             if (facing <= 0) continue;
             if (solids_.firstHit(p, sun.direction * -1, 60, self)) continue;
-            light += Rgb(sun.color) * (facing * directShade);
+            shade.light += Rgb(sun.color) * (facing * directShade);
         }
         for (int i = 0; i < static_cast<int>(in_.lights.size()); ++i) {
             const auto slot = std::find(chunk.lamps.begin(), chunk.lamps.end(), i);
@@ -302,10 +375,11 @@ private:
             if (slot == chunk.lamps.end() && Vector3::Distance(l.position, chunk.centre) > l.range + chunk.radius)
                 continue;
             const float share = lampShare(l, p, n, self) * directShade;
-            if (slot != chunk.lamps.end()) v.lampWeights[static_cast<std::size_t>(slot - chunk.lamps.begin())] = share;
-            else light += Rgb(l.color) * share;  // no slot left: this one keeps its colour of now
+            if (slot != chunk.lamps.end())
+                shade.lampWeights[static_cast<std::size_t>(slot - chunk.lamps.begin())] = share;
+            else shade.light += Rgb(l.color) * share;  // no slot left: this one keeps its colour of now
         }
-        v.light = light;
+        return shade;
     }
 
     const LightBakeInput& in_;
@@ -371,12 +445,12 @@ std::shared_ptr<const BakedScene> BakeStaticLighting(const LightBakeInput& input
     for (std::size_t i = 0; i < input.surfaces.size(); ++i) CutSurface(cutter, input.surfaces[i], solidOf[i]);
 
     const Lighter lighter(input, scene->occluders);
+    for (auto& [key, cut] : chunked.chunks)
+        if (!cut.chunk.vertices.empty()) lighter.light(cut);
+    for (const std::vector<FacePatch>& parts : chunked.faces) TriangulateFace(parts, input, input.evenLightTolerance);
     for (auto& [key, cut] : chunked.chunks) {
-        if (cut.chunk.indices.empty() && cut.patches.empty()) continue;
-        lighter.light(cut.chunk, cut.owners);
-        for (const FacePatch& patch : cut.patches) TriangulatePatch(patch, input, input.evenLightTolerance, cut.chunk);
         DropUnusedVertices(cut.chunk);
-        scene->chunks.push_back(std::move(cut.chunk));
+        if (!cut.chunk.indices.empty()) scene->chunks.push_back(std::move(cut.chunk));
     }
     return scene;
 }

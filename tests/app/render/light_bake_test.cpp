@@ -64,6 +64,7 @@ protected:
 
 TEST_F(LightBakeTest, ALampsWeightFallsWithDistanceAndIsZeroPastItsRange) {
     addLamp({0, 3, 0}, 8);
+    input.evenLightTolerance = 0;  // every grid point kept, to be read where it is
     auto scene = BakeStaticLighting(input);
     const BakedChunk* chunk = nullptr;
     float previous = 2;
@@ -240,6 +241,75 @@ TEST_F(LightBakeTest, AnEvenlyLitFaceOneCellWideIsJoinedAlongItsLength) {
             if (v.normal.y > 0.9f && std::abs(v.position.y - 1) < 1e-3f) ++topTriangles;
         }
     EXPECT_EQ(topTriangles, 2);
+}
+
+/// The triangles of a bake facing up at height y.
+int TrianglesFacingUpAt(const BakedScene& scene, float y) {
+    int count = 0;
+    for (const BakedChunk& chunk : scene.chunks)
+        for (std::size_t i = 0; i + 2 < chunk.indices.size(); i += 3) {
+            const BakedVertex& v = chunk.vertices[chunk.indices[i]];
+            if (v.normal.y > 0.9f && std::abs(v.position.y - y) < 1e-3f) ++count;
+        }
+    return count;
+}
+
+TEST_F(LightBakeTest, AnEvenlyLitFloorAcrossAChunkBorderIsOneBlockOnEachSide) {
+    // 16 x 8 m on each side of the border at x = 0: the grid points along the border are where
+    // the blocks of both sides end, so neither keeps the others.
+    input.surfaces.clear();
+    addBox({0, -0.5f, 4}, {32, 1, 8});
+    EXPECT_EQ(TrianglesFacingUpAt(*BakeStaticLighting(input), 0), 4);
+}
+
+TEST_F(LightBakeTest, LightChangingAcrossAWallsFootOnlyIsJoinedInLongBlocksBesideIt) {
+    // A wall along x on a floor 16 m square, lit by a sun that shadows a strip beside it: the
+    // light changes across z only, so the cells along the wall join along x.
+    input.surfaces.clear();
+    addBox({8, -0.5f, 8}, {16, 1, 16});
+    addBox({8, 1.5f, 8.5f}, {16, 3, 1});
+    input.directional.push_back({Vector3(0, -1, -1).normalized(), Color(0.6f, 0.6f, 0.6f)});
+    LightBakeInput full = input;
+    full.evenLightTolerance = 0;
+    const int cells = TrianglesFacingUpAt(*BakeStaticLighting(full), 0);
+    const int joined = TrianglesFacingUpAt(*BakeStaticLighting(input), 0);
+    EXPECT_GT(cells, 400) << "the floor's shadow and the wall's foot change the light across z";
+    EXPECT_LT(joined, 60) << "rows of cells along x are joined, not single cells";
+}
+
+TEST_F(LightBakeTest, TheFloorAtAWallsFootDarkensAlikeOnEverySideWithoutGoingBlack) {
+    // Walls whose faces fall on the floor's grid lines on either side, where rounding puts a grid
+    // point just inside one wall and just outside the other.
+    addBox({-3.5f, 1, 0}, {1, 2, 12});
+    addBox({3.5f, 1, 0}, {1, 2, 12});
+    addBox({0, 1, 6.5f}, {6, 2, 1});
+    input.evenLightTolerance = 0;
+    auto scene = BakeStaticLighting(input);
+    const float open = brightness(floorAt(*scene, 0, -8).light);
+    for (const auto& [x, z] : {std::pair{-3.0f, 0.0f}, {3.0f, 0.0f}, {0.0f, 6.0f}}) {
+        const float foot = brightness(floorAt(*scene, x, z).light) / open;
+        EXPECT_LT(foot, 0.85f) << "the corner darkens, at " << x << ", " << z;
+        EXPECT_GT(foot, 0.4f) << "but is lit as the floor beside the wall, at " << x << ", " << z;
+    }
+}
+
+TEST_F(LightBakeTest, ASunShadowsEdgeStaysSharpAndTheOpenFloorAroundItJoins) {
+    // A sun from -x, 45 degrees up, behind a wall 4 m tall: its shadow ends 4 m past the wall.
+    addBox({-5.5f, 2, 0}, {1, 4, 20});
+    input.directional.push_back({Vector3(1, -1, 0).normalized(), Color(0.6f, 0.6f, 0.6f)});
+    LightBakeInput full = input;
+    full.evenLightTolerance = 0;
+    auto scene = BakeStaticLighting(full);
+    const float shadow = brightness(floorAt(*scene, -3, 0).light), lit = brightness(floorAt(*scene, 4, 0).light);
+    ASSERT_GT(lit, shadow + 0.2f);
+    int between = 0;  // grid points along x neither in shadow nor lit
+    for (int x = -4; x <= 3; ++x) {
+        const float b = brightness(floorAt(*scene, static_cast<float>(x), 0).light);
+        if (b > shadow + 0.1f * (lit - shadow) && b < lit - 0.1f * (lit - shadow)) ++between;
+    }
+    EXPECT_LE(between, 1) << "the edge falls within a cell";
+    EXPECT_LT(TrianglesFacingUpAt(*BakeStaticLighting(input), 0) * 8, TrianglesFacingUpAt(*scene, 0))
+        << "the floor joins into long blocks on either side of the edge and beside the wall's foot";
 }
 
 TEST_F(LightBakeTest, TheCacheBakesAnInputOnceAndAMovedLampAgain) {
