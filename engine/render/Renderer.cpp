@@ -31,7 +31,7 @@ struct PreparedCamera {
 /// What prepare() gathered for the frame draw() draws; no world, nothing to draw.
 struct PreparedFrame {
     World* world = nullptr;
-    int sceneWidth = 0, sceneHeight = 0;
+    /// Drawn into the smaller target, then stretched over the window.
     bool offscreen = false;
     SceneLighting lighting;
     /// How many of Passes::cameras this frame draws.
@@ -124,12 +124,12 @@ void Renderer::prepare(World& world, int width, int height) {
     f.world = &world;
 
     const float scale = std::clamp(settings.renderScale, 0.25f, 1.0f);
-    f.sceneWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
-    f.sceneHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
-    f.offscreen = scale < 1 && p.scaled.ensureSize(f.sceneWidth, f.sceneHeight);
+    int sceneWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+    int sceneHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
+    f.offscreen = scale < 1 && p.scaled.ensureSize(sceneWidth, sceneHeight);
     if (!f.offscreen) {
-        f.sceneWidth = width;
-        f.sceneHeight = height;
+        sceneWidth = width;
+        sceneHeight = height;
     }
 
     f.lighting = GatherSceneLighting(world, environment);
@@ -142,7 +142,7 @@ void Renderer::prepare(World& world, int width, int height) {
     // Under an opaque cover (a loading screen) the 3D view would be drawn only to be hidden.
     f.cameras = 0;
     if (f.lighting.tint.keep <= 0) return;
-    const float aspect = static_cast<float>(f.sceneWidth) / static_cast<float>(f.sceneHeight);
+    const float aspect = static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight);
     for (Camera* camera : CamerasInDrawOrder(world)) {
         if (f.cameras == p.cameras.size()) p.cameras.emplace_back();
         PreparedCamera& c = p.cameras[f.cameras++];
