@@ -2,11 +2,14 @@
 // - a frame of the menu at rest (layout, the top bar's and manager's store checks, the focus)
 //   against a frame of an empty world;
 // - a frame in which the store changes, so the top bar and the manager read it again;
-// - the first frames of a screen change (a fade running).
+// - the first frames of a screen change (a fade running);
+// - frames of keyboard navigation, an arrow key pressed every other frame (the focus looks
+//   whether a settings panel holds the keys).
 #include <benchmark/benchmark.h>
 
 #include "content/scenes/AllScenes.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/store/KeyStore.h"
 #include "game/economy/Profiles.h"
 #include "game/menu/UIManager.h"
@@ -58,5 +61,17 @@ void BM_MainMenuFrameWhileFading(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainMenuFrameWhileFading);
+
+void BM_MainMenuFrameWithArrowKeys(benchmark::State& state) {
+    engine::World world;
+    OpenMenu(world);
+    bool held = true;
+    for (auto _ : state) {
+        world.input().SetKey(engine::KeyCode::UpArrow, held);
+        held = !held;
+        world.Step(kFrame);
+    }
+}
+BENCHMARK(BM_MainMenuFrameWithArrowKeys);
 
 }  // namespace

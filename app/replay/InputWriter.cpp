@@ -40,7 +40,7 @@ void InputWriter::setTouches(std::vector<engine::Touch> touches) {
 bool InputWriter::tap(engine::Vector2 point) {
     TapAt event{point};
     const bool delivered = ApplyInputEvent(world_, event);
-    pending_.push_back(event);
+    pending_.emplace_back(event);
     return delivered;
 }
 

@@ -28,6 +28,15 @@ uniform vec4 uTint;  // rgb added, a kept
 vec3 finish(vec3 color, float fog) { return mix(color, uFogColor, fog) * uTint.a + uTint.rgb; }
 )";
 
+const char* const kFinishTermsGlsl = R"(
+uniform vec3 uFogColor;
+uniform vec4 uTint;  // rgb added, a kept
+void finishTerms(vec3 shade, float fog, out vec3 multiply, out vec3 add) {
+    multiply = shade * ((1.0 - fog) * uTint.a);
+    add = uFogColor * (fog * uTint.a) + uTint.rgb;
+}
+)";
+
 float FogOpaqueDistance(const FogSettings& fog) {
     // Past 99.6 % fog a surface differs from the fog colour by less than one 8-bit step.
     constexpr float kHidden = 5.52f;  // -ln(0.004)

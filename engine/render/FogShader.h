@@ -15,6 +15,10 @@ extern const char* const kFogGlsl;
 /// Declares uFogColor, uTint and `vec3 finish(vec3 colour, float fog)`: fogged, then tinted;
 /// paste it into a fragment shader after its #version line.
 extern const char* const kFinishGlsl;
+/// Declares the same uniforms and `void finishTerms(vec3 shade, float fog, out vec3 multiply,
+/// out vec3 add)`: finish(texel * shade, fog) is then texel * multiply + add, so a vertex shader
+/// can hand the whole finish to its pixels as one multiply-add.
+extern const char* const kFinishTermsGlsl;
 
 /// The distance from which the fog hides everything (nearly all fog colour), infinite when the
 /// fog never does; what lies wholly beyond it need not be drawn.

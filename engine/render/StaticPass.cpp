@@ -24,29 +24,33 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uLampColor[4];
 uniform vec4 uRealtimeLights;  // indices into the point lights, -1 ends the list
-out vec3 vShade;
-out vec3 vUvLayer;
-out float vFog;
+// The pixel only fetches its texel and does one multiply-add: light, fog and tint are all
+// worked out here (fog already was per vertex, and a texel scales the lit colour linearly).
+out vec3 vMultiply;
+out vec3 vAdd;
+out vec2 vUv;
+flat out float vLayer;
 void main() {
     vec3 light = aLight + uLampColor[0] * aLampWeights.x + uLampColor[1] * aLampWeights.y +
                  uLampColor[2] * aLampWeights.z + uLampColor[3] * aLampWeights.w;
     light += pointLights(uRealtimeLights, aPosition, aNormal);
     // The patterns are stored around 0.5: doubled, they keep the albedo on average.
-    vShade = aAlbedo * light * 2.0;
-    vUvLayer = aUvLayer;
-    vFog = fogAmount(length(aPosition - uCameraPosition));
+    finishTerms(aAlbedo * light * 2.0, fogAmount(length(aPosition - uCameraPosition)), vMultiply, vAdd);
+    vUv = aUvLayer.xy;
+    vLayer = aUvLayer.z;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 const char* kFragmentBody = R"(
-in vec3 vShade;
-in vec3 vUvLayer;
-in float vFog;
+in vec3 vMultiply;
+in vec3 vAdd;
+in vec2 vUv;
+flat in float vLayer;
 uniform sampler2DArray uSurfaces;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(finish(texture(uSurfaces, vUvLayer).rgb * vShade, vFog), 1.0);
+    fragColor = vec4(texture(uSurfaces, vec3(vUv, vLayer)).rgb * vMultiply + vAdd, 1.0);
 }
 )";
 
@@ -54,8 +58,8 @@ void main() {
 
 Result<std::unique_ptr<StaticPass>> StaticPass::Create() {
     const std::string header = "#version 330 core\n";
-    auto program = ShaderProgram::Build("static (baked)", header + kLightsGlsl + kFogGlsl + kVertexBody,
-                                        header + kFinishGlsl + kFragmentBody);
+    auto program = ShaderProgram::Build(
+        "static (baked)", header + kLightsGlsl + kFogGlsl + kFinishTermsGlsl + kVertexBody, header + kFragmentBody);
     if (!program) return Result<std::unique_ptr<StaticPass>>::Error(program.error());
     return std::unique_ptr<StaticPass>(new StaticPass(std::move(*program)));
 }

@@ -118,7 +118,10 @@ int BindValue(sqlite3_stmt* statement, int index, const StoreValue& value) {
 // Keys can be any length; messages name at most the start of one.
 std::string Quoted(const std::string& key) {
     constexpr std::size_t kShown = 60;
-    return "'" + (key.size() <= kShown ? key : key.substr(0, kShown) + "...") + "'";
+    std::string quoted = "'";
+    quoted.append(key, 0, kShown);
+    if (key.size() > kShown) quoted += "...";
+    return quoted += "'";
 }
 
 int BindKey(sqlite3_stmt* statement, const std::string& key) {

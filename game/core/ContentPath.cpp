@@ -37,8 +37,8 @@ Search Run() {
             return search;
         }
     search.why = "no content folder with a data folder at";
-    for (std::size_t i = 0; i < places.size(); ++i) search.why += (i ? " or " : " ") + places[i].string();
-    search.why += std::string(" (set ") + kOverride + " to the content folder)";
+    for (std::size_t i = 0; i < places.size(); ++i) search.why.append(i ? " or " : " ").append(places[i].string());
+    search.why.append(" (set ").append(kOverride).append(" to the content folder)");
     return search;
 }
 

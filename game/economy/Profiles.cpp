@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <memory>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "game/core/ContentPath.h"
@@ -13,6 +14,33 @@ namespace {
 std::unique_ptr<Profiles>& Loaded() {
     static std::unique_ptr<Profiles> loaded;
     return loaded;
+}
+
+struct ProfileAssets {
+    EnemyProfileSet enemies;
+    WeaponCatalogue weapons;
+};
+
+engine::Result<ProfileAssets> ReadAssets(const std::filesystem::path& zombiesFile,
+                                         const std::filesystem::path& weaponsFile) {
+    auto enemies = LoadEnemyProfiles(zombiesFile);
+    if (!enemies) return engine::Result<ProfileAssets>::Error(enemies.error());
+    auto weapons = LoadWeaponCatalogue(weaponsFile);
+    if (!weapons) return engine::Result<ProfileAssets>::Error(weapons.error());
+    return ProfileAssets{std::move(*enemies), std::move(*weapons)};
+}
+
+// The content assets as read, untouched by any run: each new world installs a copy of them
+// instead of parsing the files again. Only a successful read is kept, so bad content is
+// reported by every load.
+struct ContentAssets {
+    std::filesystem::path directory;
+    ProfileAssets assets;
+};
+
+std::optional<ContentAssets>& ContentRead() {
+    static std::optional<ContentAssets> read;
+    return read;
 }
 }  // namespace
 
@@ -30,16 +58,21 @@ Profiles& Profiles::Get() {
 }
 
 engine::Result<Profiles*> Profiles::LoadContent() {
-    return Load(ContentPath("data/zombies.json"), ContentPath("data/weapons.json"));
+    const std::filesystem::path directory = ContentPath("data");
+    std::optional<ContentAssets>& read = ContentRead();
+    if (!read || read->directory != directory) {
+        auto assets = ReadAssets(directory / "zombies.json", directory / "weapons.json");
+        if (!assets) return engine::Result<Profiles*>::Error(assets.error());
+        read = ContentAssets{directory, std::move(*assets)};
+    }
+    return &Install(read->assets.enemies, read->assets.weapons);
 }
 
 engine::Result<Profiles*> Profiles::Load(const std::filesystem::path& zombiesFile,
                                          const std::filesystem::path& weaponsFile) {
-    auto enemies = LoadEnemyProfiles(zombiesFile);
-    if (!enemies) return engine::Result<Profiles*>::Error(enemies.error());
-    auto weapons = LoadWeaponCatalogue(weaponsFile);
-    if (!weapons) return engine::Result<Profiles*>::Error(weapons.error());
-    return &Install(std::move(*enemies), std::move(*weapons));
+    auto assets = ReadAssets(zombiesFile, weaponsFile);
+    if (!assets) return engine::Result<Profiles*>::Error(assets.error());
+    return &Install(std::move(assets->enemies), std::move(assets->weapons));
 }
 
 Profiles& Profiles::Install(EnemyProfileSet enemies, WeaponCatalogue weapons) {

@@ -20,7 +20,10 @@ public:
     /// (content::CheckContentAssets) and stops on a bad one; should a bad asset be met here
     /// anyway, its line goes to the log and the profiles are empty.
     static Profiles& Get();
-    /// Loads content/data/zombies.json and content/data/weapons.json.
+    /// Loads content/data/zombies.json and content/data/weapons.json, as Load does. The files
+    /// are parsed once per process and content directory; every later call installs fresh
+    /// copies of the authored values as read then (none of a run's changes). A failed read is
+    /// not kept: the next call reads the files again and reports the same error.
     static engine::Result<Profiles*> LoadContent();
     /// Loads the given assets in place of the current profiles (tests use it for their own
     /// files and to get fresh authored values). On success every raw reference and pointer

@@ -49,10 +49,20 @@ Vector2 Step(MenuFocus::Direction d) {
 
 }  // namespace
 
-bool MenuFocus::KeysBelongElsewhere() const {
-    if (world().system<engine::UISystem>().focusedField()) return true;
+const std::vector<engine::Handle<ControlSettingsPanel>>& MenuFocus::SettingsPanels() {
+    const uint64_t version = world().hierarchyVersion();
+    if (panelsFoundAt_ == version) return settingsPanels_;
+    settingsPanels_.clear();
     for (ControlSettingsPanel* panel : world().FindObjectsOfType<ControlSettingsPanel>())
-        if (panel->rebinding() >= 0 || panel->rebindEndedIn(time().frameCount)) return true;
+        settingsPanels_.emplace_back(panel);
+    panelsFoundAt_ = version;
+    return settingsPanels_;
+}
+
+bool MenuFocus::KeysBelongElsewhere() {
+    if (world().system<engine::UISystem>().focusedField()) return true;
+    for (const engine::Handle<ControlSettingsPanel>& panel : SettingsPanels())
+        if (panel && (panel->rebinding() >= 0 || panel->rebindEndedIn(time().frameCount))) return true;
     return false;
 }
 
@@ -144,7 +154,7 @@ void MenuFocus::Update() {
     else if (Pressed(KeyCode::RightArrow, "UIRight")) move = Direction::Right;
     const bool press = !move && Pressed(KeyCode::Return, "Submit");
     const bool back = !move && !press && Pressed(KeyCode::Escape, "Cancel");
-    // Looked at only when a key came: finding the settings panels walks the scene.
+    // Looked at only when a key came.
     if ((!move && !press && !back) || KeysBelongElsewhere()) return;
     if (move) Move(*move);
     else if (press) Press();

@@ -12,6 +12,7 @@
 #include "game/core/DevelopmentControls.h"
 #include "game/core/GameConfiguration.h"
 #include "game/economy/Wallet.h"
+#include "game/menu/ControlSettingsPanel.h"
 #include "game/menu/MenuFocus.h"
 #include "game/menu/PlayerName.h"
 #include "game/menu/UIManager.h"
@@ -370,6 +371,23 @@ TEST_F(KeyboardFocus, EscapeOnTheMainScreenAsksBeforeQuittingAndTheFocusStaysInT
     Settle();
     EXPECT_FALSE(manager().isPopupShown()) << "No dismisses";
     EXPECT_FALSE(world.quitRequested());
+}
+
+TEST_F(KeyboardFocus, ASettingsPanelMadeAfterTheFirstKeysTakesThemWhileItRebindsUntilItIsDestroyed) {
+    Press(KeyCode::DownArrow);
+    Press(KeyCode::DownArrow);
+    const std::string before = Focused();
+    ASSERT_FALSE(before.empty());
+    engine::GameObject& late = world.CreateObject("LateSettings");
+    auto& panel = late.AddComponent<game::ControlSettingsPanel>();
+    panel.BeginRebind(0);
+    Press(KeyCode::UpArrow);
+    EXPECT_EQ(Focused(), before) << "the key went to the rebind";
+    panel.BeginRebind(0);
+    world.Destroy(&late);
+    world.Step(kFrame);
+    Press(KeyCode::UpArrow);
+    EXPECT_NE(Focused(), before) << "a destroyed panel holds no keys";
 }
 
 TEST_F(KeyboardFocus, ASliderTakesLeftAndRight) {

@@ -109,6 +109,45 @@ TEST_F(ContentProfiles, EveryStatReachesItsCapWithinTenUpgrades) {
             }
 }
 
+TEST_F(ContentProfiles, EachLoadStartsFromTheAuthoredValuesWhateverTheRunBeforeChanged) {
+    EnemyProfile& brute = profiles_->enemy(EnemyType::Brute);
+    const int authoredLevel = brute.currentLevel;
+    const float authoredHealth = brute.maxHealth;
+    WeaponProfile& sniper = *profiles_->weapon("sniper");
+    const bool authoredUnlock = sniper.isUnlocked;
+    const int authoredCost = sniper.cashToUnlock;
+    WeaponProfileRef held = &sniper;
+    brute.currentLevel = authoredLevel + 4;
+    brute.maxHealth = authoredHealth * 3;
+    sniper.isUnlocked = !authoredUnlock;
+    sniper.cashToUnlock = authoredCost + 1000;
+
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        auto reloaded = Profiles::LoadContent();
+        ASSERT_TRUE(reloaded) << reloaded.error();
+        EXPECT_EQ((*reloaded)->enemy(EnemyType::Brute).currentLevel, authoredLevel);
+        EXPECT_FLOAT_EQ((*reloaded)->enemy(EnemyType::Brute).maxHealth, authoredHealth);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held.get(), (*reloaded)->weapon("sniper"));
+        EXPECT_EQ(held->isUnlocked, authoredUnlock);
+        EXPECT_EQ(held->cashToUnlock, authoredCost);
+        // The next load must not see this load's changes either.
+        (*reloaded)->enemy(EnemyType::Brute).currentLevel = authoredLevel + 2;
+        held->cashToUnlock = authoredCost + 7;
+    }
+}
+
+TEST_F(ContentProfiles, LoadingTheContentReplacesProfilesInstalledFromElsewhere) {
+    Profiles::Install({}, {});
+    ASSERT_EQ(Profiles::Get().weapon("smg"), nullptr);
+    auto reloaded = Profiles::LoadContent();
+    ASSERT_TRUE(reloaded) << reloaded.error();
+    EXPECT_EQ((*reloaded)->weapon("smg"), Profiles::Get().weapon("smg"));
+    EXPECT_NE(Profiles::Get().weapon("smg"), nullptr);
+    EXPECT_EQ(Profiles::Get().enemy(EnemyType::Pilot).type, EnemyType::Pilot);
+}
+
 TEST(ContentProfilesRegistry, TheFirstUseLoadsTheContentAssets) {
     Profiles& profiles = Profiles::Get();
     EXPECT_TRUE(Profiles::IsLoaded());

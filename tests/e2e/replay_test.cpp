@@ -64,7 +64,7 @@ TEST_F(RecordedStage, AChangedInputIsReportedAtTheFrameItChanged) {
     Replay changed = *recorded_;
     const long at = FirstPlayedFrame(changed);
     ASSERT_GE(at, 0) << "the bot never acted";
-    changed.frames[at].input.push_back(AxisWrite{"Mouse X", 3.0f});
+    changed.frames[at].input.emplace_back(AxisWrite{"Mouse X", 3.0f});
     const ReplayCheck check = PlayBack(changed);
     ASSERT_FALSE(check.matches());
     EXPECT_EQ(*check.firstDifference, at);

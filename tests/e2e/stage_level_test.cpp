@@ -1,6 +1,9 @@
 #include "E2eLevel.h"
 
+#include "engine/core/Handle.h"
+#include "game/core/GameScenes.h"
 #include "game/menu/NewLevelController.h"
+#include "game/menu/UIManager.h"
 
 namespace app::e2e {
 namespace {
@@ -33,6 +36,28 @@ TEST(StageLevel, TheBotWinsZoneZerosFirstLevelClaimsItsRewardsAndSavesTheProgres
     map->OpenSidePanel(0);
     EXPECT_EQ(map->sidePanelCompletionText->text, "20% Zone Completion");
     EXPECT_EQ(map->nextLevelTxt->text, "Level 2 of 5");
+}
+
+TEST(StageLevel, TheMenuIsBuiltOnceForEachVisitOnTheWayToTheLevelAndBack) {
+    // A build of the menu scene makes a new menu manager; a second build in one visit would
+    // replace the one the visit began with.
+    int visits = 0, menusBuilt = 0;
+    int lastScene = -1;
+    engine::Handle<game::UIManager> menu;
+    const auto countVisitsAndBuilds = [&](engine::World& world) {
+        const int scene = world.activeScene();
+        if (scene == game::kMenuScene && lastScene != game::kMenuScene) ++visits;
+        lastScene = scene;
+        game::UIManager* now = game::UIManager::ExistingInstance();
+        if (scene == game::kMenuScene && now && menu.get() != now) {
+            ++menusBuilt;
+            menu = now;
+        }
+    };
+    Played run = Play({.level = AutoplayLevel::Stage, .zone = 0, .seed = 1, .watch = countVisitsAndBuilds});
+    EXPECT_TRUE(run.outcome.backAtMenu);
+    EXPECT_EQ(visits, 2) << "there, and back after the claim";
+    EXPECT_EQ(menusBuilt, visits);
 }
 
 TEST(StageLevel, TheBotWinsALevelOfZoneTwoAndKillsTheSoldierSquadOnTheWay) {

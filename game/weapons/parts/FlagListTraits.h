@@ -12,7 +12,7 @@ struct FieldTraits<std::vector<bool>> {
     static Value get(const std::vector<bool>& list) {
         ValueList out;
         out.reserve(list.size());
-        for (bool item : list) out.push_back(Value(item));
+        for (bool item : list) out.emplace_back(item);
         return Value(std::move(out));
     }
     static bool set(std::vector<bool>& f, const Value& v) {

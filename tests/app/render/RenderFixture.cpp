@@ -60,6 +60,13 @@ Camera& RenderTest::addCamera(Vector3 position, Vector3 target) {
     return go.AddComponent<Camera>();
 }
 
+Camera& RenderTest::addBlackCamera(Vector3 position, Vector3 target) {
+    Camera& camera = addCamera(position, target);
+    camera.clearFlags = CameraClear::SolidColor;
+    camera.backgroundColor = Color::black();
+    return camera;
+}
+
 GameObject& RenderTest::addShape(const std::string& name, PrimitiveShape shape, Vector3 position, Vector3 scale,
                                  Color color) {
     GameObject& go = world.CreateObject(name);

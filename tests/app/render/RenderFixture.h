@@ -42,6 +42,9 @@ protected:
 
     /// A camera at `position` looking at `target`, tagged MainCamera.
     engine::Camera& addCamera(engine::Vector3 position, engine::Vector3 target);
+    /// addCamera's camera clearing to black, where nothing else is drawn; by default at the
+    /// origin looking along +z (a frame for the UI alone).
+    engine::Camera& addBlackCamera(engine::Vector3 position = {0, 0, 0}, engine::Vector3 target = {0, 0, 1});
     engine::GameObject& addShape(const std::string& name, engine::PrimitiveShape shape, engine::Vector3 position,
                                  engine::Vector3 scale, engine::Color color);
     /// Renders one frame, saves it as <test name>.png in the build folder and reads it back.

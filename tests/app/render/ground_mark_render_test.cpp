@@ -16,9 +16,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         world.system<LightingSettings>().fog = false;
-        camera = &addCamera({0, 4, -4}, {0, 0, 2});
-        camera->clearFlags = CameraClear::SolidColor;
-        camera->backgroundColor = Color::black();
+        camera = &addBlackCamera({0, 4, -4}, {0, 0, 2});
         GameObject& floor = addShape("Floor", PrimitiveShape::Box, {0, -0.5f, 0}, {20, 1, 20}, Color(0.6f, 0.6f, 0.6f));
         floor.GetComponent<MeshRenderer>()->staticGeometry = true;
     }

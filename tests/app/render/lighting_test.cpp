@@ -20,9 +20,7 @@ protected:
         LightingSettings& settings = world.system<LightingSettings>();
         settings.ambientLight = Color(0.05f, 0.05f, 0.05f);
         settings.fog = false;
-        camera = &addCamera({0, 1, 0}, {0, 1, 10});
-        camera->clearFlags = CameraClear::SolidColor;
-        camera->backgroundColor = Color::black();
+        camera = &addBlackCamera({0, 1, 0}, {0, 1, 10});
         addShape("Wall", PrimitiveShape::Box, {0, 1, 6}, {6, 4, 0.2f}, Color(0.7f, 0.7f, 0.7f));
     }
     Light& addLight(LightType type, Vector3 position, Color color, float intensity, float range = 8) {

@@ -115,9 +115,7 @@ TEST_F(SceneRenderTest, LowerRenderScaleStillFillsTheWindow) {
 }
 
 TEST_F(SceneRenderTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
-    Camera& camera = addCamera({0, 1, 0}, {0, 1, 10});
-    camera.clearFlags = CameraClear::SolidColor;
-    camera.backgroundColor = Color::black();
+    addBlackCamera({0, 1, 0}, {0, 1, 10});
     addShape("Off", PrimitiveShape::Box, {-1.5f, 1, 6}, {1, 1, 1}, Color::white()).SetActive(false);
     addShape("Disabled", PrimitiveShape::Box, {1.5f, 1, 6}, {1, 1, 1}, Color::white())
         .GetComponent<MeshRenderer>()

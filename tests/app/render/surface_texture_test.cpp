@@ -18,9 +18,7 @@ protected:
         LightingSettings& settings = world.system<LightingSettings>();
         settings.ambientLight = Color(0.5f, 0.5f, 0.5f);
         settings.fog = false;
-        camera = &addCamera({0, 1.6f, 0}, {0, 0, 40});
-        camera->clearFlags = CameraClear::SolidColor;
-        camera->backgroundColor = Color::black();
+        camera = &addBlackCamera({0, 1.6f, 0}, {0, 0, 40});
         GameObject& floor = addShape("Floor", PrimitiveShape::Box, {0, -0.1f, 100}, {60, 0.2f, 200},
                                      Color(0.6f, 0.6f, 0.6f));
         MeshRenderer& renderer = *floor.GetComponent<MeshRenderer>();

@@ -17,9 +17,7 @@ class TouchOverlayRender : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        Camera& camera = addCamera({0, 0, 0}, {0, 0, 1});
-        camera.clearFlags = CameraClear::SolidColor;
-        camera.backgroundColor = Color::black();
+        addBlackCamera();
         world.system<UISystem>().routeInput = true;
         canvas = &content::MakeCanvas(world, "HUD", "MainCanvas");
         content::AddTouchControls(world, *canvas);

@@ -21,9 +21,7 @@ class UiRenderTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        Camera& camera = addCamera({0, 0, 0}, {0, 0, 1});
-        camera.clearFlags = CameraClear::SolidColor;
-        camera.backgroundColor = Color::black();
+        addBlackCamera();
         ui = &world.system<UISystem>();
         ui->routeInput = false;
         canvasObject = &world.CreateObject("Canvas");

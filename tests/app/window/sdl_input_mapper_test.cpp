@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <span>
+
 #include "app/window/SdlInputMapper.h"
 #include "tests/app/window/SdlEvents.h"
 
@@ -21,6 +23,27 @@ protected:
     void nextFrame(float seconds = 1.0f / 60.0f) {
         mapper.endEvents(input, seconds);
         input.BeginFrame(seconds);
+    }
+    /// Sends `press`, then `release` a frame later: `button` is down and held after the first
+    /// frame, up and let go after the second.
+    void expectPressedThenReleased(const SDL_Event& press, const SDL_Event& release, const char* button) {
+        send(press);
+        nextFrame();
+        EXPECT_TRUE(input.GetButtonDown(button)) << button;
+        EXPECT_TRUE(input.GetButton(button)) << button;
+        send(release);
+        nextFrame();
+        EXPECT_TRUE(input.GetButtonUp(button)) << button;
+        EXPECT_FALSE(input.GetButton(button)) << button;
+    }
+    /// A gamepad button and the named button it presses.
+    struct PadCase {
+        Uint8 button;
+        const char* name;
+    };
+    void expectPadPressesThenReleases(std::span<const PadCase> cases) {
+        for (const PadCase& c : cases)
+            expectPressedThenReleased(padButton(c.button, true), padButton(c.button, false), c.name);
     }
     SdlInputMapper mapper;
     Input input;
@@ -58,16 +81,7 @@ TEST_F(SdlInputMapperTest, ActionKeysPressTheirNamedButtons) {
     };
     const Case cases[] = {{SDLK_r, "Reload"},   {SDLK_g, "ThrowGrenade"}, {SDLK_v, "Melee"},     {SDLK_c, "Crouch"},
                           {SDLK_SPACE, "Jump"}, {SDLK_LSHIFT, "Fire2"},   {SDLK_RSHIFT, "Fire2"}};
-    for (const Case& c : cases) {
-        send(keyEvent(c.key, true));
-        nextFrame();
-        EXPECT_TRUE(input.GetButtonDown(c.button)) << c.button;
-        EXPECT_TRUE(input.GetButton(c.button)) << c.button;
-        send(keyEvent(c.key, false));
-        nextFrame();
-        EXPECT_TRUE(input.GetButtonUp(c.button)) << c.button;
-        EXPECT_FALSE(input.GetButton(c.button)) << c.button;
-    }
+    for (const Case& c : cases) expectPressedThenReleased(keyEvent(c.key, true), keyEvent(c.key, false), c.button);
 }
 
 TEST_F(SdlInputMapperTest, KeysAlsoSetTheirKeyCodes) {
@@ -236,23 +250,13 @@ TEST_F(SdlInputMapperTest, ControllerTriggersAndButtonsMapToTheGameControls) {
     nextFrame();
     EXPECT_FLOAT_EQ(input.GetAxisRaw("Fire1"), 1);
     EXPECT_GT(input.GetAxisRaw("Aim"), 0.1f);
-    struct Case {
-        Uint8 button;
-        const char* name;
-    };
-    const Case cases[] = {{SDL_CONTROLLER_BUTTON_A, "Jump"},
-                          {SDL_CONTROLLER_BUTTON_B, "Crouch"},
-                          {SDL_CONTROLLER_BUTTON_X, "Reload"},
-                          {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "ThrowGrenade"},
-                          {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Melee"},
-                          {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Fire2"}};
-    for (const Case& c : cases) {
-        send(padButton(c.button, true));
-        nextFrame();
-        EXPECT_TRUE(input.GetButtonDown(c.name)) << c.name;
-        send(padButton(c.button, false));
-        nextFrame();
-    }
+    const PadCase cases[] = {{SDL_CONTROLLER_BUTTON_A, "Jump"},
+                             {SDL_CONTROLLER_BUTTON_B, "Crouch"},
+                             {SDL_CONTROLLER_BUTTON_X, "Reload"},
+                             {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "ThrowGrenade"},
+                             {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Melee"},
+                             {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Fire2"}};
+    expectPadPressesThenReleases(cases);
     send(padButton(SDL_CONTROLLER_BUTTON_Y, true));
     send(padButton(SDL_CONTROLLER_BUTTON_START, true));
     nextFrame();
@@ -261,21 +265,10 @@ TEST_F(SdlInputMapperTest, ControllerTriggersAndButtonsMapToTheGameControls) {
 }
 
 TEST_F(SdlInputMapperTest, TheDpadAAndBAlsoPressTheMenusNavigationButtons) {
-    struct Case {
-        Uint8 button;
-        const char* name;
-    };
-    const Case cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_UP, "UIUp"},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "UIDown"},
-                          {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "UILeft"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "UIRight"},
-                          {SDL_CONTROLLER_BUTTON_A, "Submit"},         {SDL_CONTROLLER_BUTTON_B, "Cancel"}};
-    for (const Case& c : cases) {
-        send(padButton(c.button, true));
-        nextFrame();
-        EXPECT_TRUE(input.GetButtonDown(c.name)) << c.name;
-        send(padButton(c.button, false));
-        nextFrame();
-        EXPECT_FALSE(input.GetButton(c.name)) << c.name;
-    }
+    const PadCase cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_UP, "UIUp"},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "UIDown"},
+                             {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "UILeft"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "UIRight"},
+                             {SDL_CONTROLLER_BUTTON_A, "Submit"},         {SDL_CONTROLLER_BUTTON_B, "Cancel"}};
+    expectPadPressesThenReleases(cases);
 }
 
 TEST_F(SdlInputMapperTest, ReleaseAllLetsGoOfEverythingHeld) {

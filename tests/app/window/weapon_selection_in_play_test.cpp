@@ -102,7 +102,8 @@ float FirstHitDamage(int powerUpgrades, float& outWeaponDamage) {
     world.store().setInt("fragments", 1000);
     world.Step(RealGameWorld::kFrame);
     game::NewWeaponSelection& panel = *game::NewWeaponSelection::instance;
-    for (int i = 0; i < powerUpgrades; ++i) EXPECT_TRUE(Tap(world, std::string(kPanel) + "/Weapon/Power/Upgrade"));
+    const std::string upgrade = std::string(kPanel).append("/Weapon/Power/Upgrade");
+    for (int i = 0; i < powerUpgrades; ++i) EXPECT_TRUE(Tap(world, upgrade));
     EXPECT_NEAR(panel.upgradeBars[0].baseBar->fillAmount(), 0.1f * static_cast<float>(powerUpgrades), 1e-5f)
         << "the bar shows the upgrade";
     BackToMain(game);
