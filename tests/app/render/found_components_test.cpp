@@ -40,10 +40,12 @@ TEST_F(FoundComponentsTest, WhatIsFoundFollowsEachChangeOfTheWorldBetweenFrames)
         {"a lamp added", [] {}, 2},
         {"a lamp's object deactivated", [&] { first.SetActive(false); }, 1},
         {"that object active again", [&] { first.SetActive(true); }, 2},
-        {"a lamp moved under an inactive parent", [&] {
+        {"a lamp moved under an inactive parent",
+         [&] {
              parent.SetActive(false);
              second->transform().SetParent(&parent.transform());
-         }, 1},
+         },
+         1},
         {"that parent activated", [&] { parent.SetActive(true); }, 2},
         {"a lamp's object destroyed", [&] { world.Destroy(second); }, 1},
         {"a second light on one object", [&] { first.AddComponent<Light>(); }, 2},
