@@ -3,7 +3,7 @@
 // and chasing, the view turned to face it and backed off until all of it is on screen. Needs a display (run it under xvfb-run); without one
 // it skips (`make bench` runs it under xvfb-run when there is no display). "Render" draws the
 // same frame again (the renderer alone); "Frame" steps the world and draws, as the window loop
-// does, with or without the pain flash and the shield overlay showing; "Step" only steps (a
+// does (the step overlapping the rasterising of the frame before), with or without the pain flash and the shield overlay showing; "Step" only steps (a
 // fixed count of frames, so the level is still running when it ends); "Menu" steps and draws
 // the main menu. For the two-core figure pin the process and its X server (taskset -c A,B
 // xvfb-run ...) and give llvmpipe two threads (LP_NUM_THREADS=2). On a busy machine the frame
@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/ZoneArenas.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Handle.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
@@ -70,10 +72,18 @@ struct Game {
     std::string error;
 };
 
-/// Shows (or hides) the pain flash and the shield overlay, as a blow under the shield does.
-void ShowTints(World& world, bool show) {
+/// The pain flash and the shield overlay, found once so each frame does not search for them.
+std::vector<Handle<GameObject>> Tints(World& world) {
+    std::vector<Handle<GameObject>> tints;
     for (const auto& object : world.objects())
-        if (object->name() == "PainFlash" || object->name() == "ShieldOverlay") object->SetActive(show);
+        if (object->name() == "PainFlash" || object->name() == "ShieldOverlay") tints.emplace_back(object.get());
+    return tints;
+}
+
+/// Shows (or hides) the tints, as a blow under the shield does.
+void ShowTints(const std::vector<Handle<GameObject>>& tints, bool show) {
+    for (const Handle<GameObject>& tint : tints)
+        if (GameObject* object = tint.get()) object->SetActive(show);
 }
 
 std::vector<GameObject*> Zombies(World& world) { return world.FindGameObjectsWithTag("Enemy"); }
@@ -171,6 +181,32 @@ void SaveShot(const benchmark::State& state, Game& g, World& world, std::string 
     g.window->swap();
 }
 
+/// Runs the timed frames as the window loop does: each steps with `step`, prepares its drawing,
+/// shows the frame drawn before (which rasterised meanwhile) and draws. A frame is drawn before
+/// the timing starts and the last one is still rasterising when it ends, so each timed frame
+/// pays for one drawing.
+void TimePipelinedFrames(benchmark::State& state, Game& g, World& world, const std::function<void()>& step) {
+    g.renderer->render(world, g.window->width(), g.window->height());
+    for (auto _ : state) {
+        step();
+        g.renderer->prepare(world, g.window->width(), g.window->height());
+        g.window->swap();
+        g.renderer->draw();
+    }
+    g.window->swap();
+    glFinish();
+}
+
+/// Draws the same frame again and again, each waited for: the game never does this, so it is
+/// not pipelined.
+void TimeRedraws(benchmark::State& state, Game& g, World& world) {
+    for (auto _ : state) {
+        g.renderer->render(world, g.window->width(), g.window->height());
+        g.window->swap();
+        glFinish();
+    }
+}
+
 void Report(benchmark::State& state, Game& g, const std::string& extra = "") {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["zombies"] = static_cast<double>(Zombies(g.world).size());
@@ -197,12 +233,8 @@ void DrawFrames(benchmark::State& state, Game& g, World& world, bool step, const
     g.renderer->settings.renderScale = 1;
     {
         const WorkCounter work(state);
-        for (auto _ : state) {
-            if (step) world.Step(kFrame);
-            g.renderer->render(world, g.window->width(), g.window->height());
-            g.window->swap();
-            glFinish();
-        }
+        if (step) TimePipelinedFrames(state, g, world, [&] { world.Step(kFrame); });
+        else TimeRedraws(state, g, world);
     }
     SaveShot(state, g, world, name, arguments);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -215,11 +247,9 @@ void BM_GameplayRender(benchmark::State& state) {
     Game& g = *ready;
     g.renderer->settings.renderScale = static_cast<float>(state.range(0)) / 100.0f;
     FaceTheCrowd(g.world, g.eyes, state.range(1) != 0);
-    const WorkCounter work(state);
-    for (auto _ : state) {
-        g.renderer->render(g.world, g.window->width(), g.window->height());
-        g.window->swap();
-        glFinish();
+    {
+        const WorkCounter work(state);
+        TimeRedraws(state, g, g.world);
     }
     SaveShot(state, g, g.world, "GameplayRender", 2);
     Report(state, g);
@@ -236,20 +266,18 @@ void BM_GameplayFrame(benchmark::State& state) {
     if (!ready) return;
     Game& g = *ready;
     g.renderer->settings.renderScale = static_cast<float>(state.range(0)) / 100.0f;
-    const bool tints = state.range(2) != 0;
+    const bool showTints = state.range(2) != 0;
+    const std::vector<Handle<GameObject>> tints = Tints(g.world);
     const WorkCounter work(state);
-    for (auto _ : state) {
+    TimePipelinedFrames(state, g, g.world, [&] {
         g.world.Step(kFrame);
         // The game hides the flash again after a blink: keep it up for the measurement.
-        if (tints) ShowTints(g.world, true);
+        if (showTints) ShowTints(tints, true);
         FaceTheCrowd(g.world, g.eyes, state.range(1) != 0);
-        g.renderer->render(g.world, g.window->width(), g.window->height());
-        g.window->swap();
-        glFinish();
-    }
+    });
     SaveShot(state, g, g.world, "GameplayFrame", 3);
-    if (tints) ShowTints(g.world, false);
-    Report(state, g, tints ? ", pain flash and shield" : "");
+    if (showTints) ShowTints(tints, false);
+    Report(state, g, showTints ? ", pain flash and shield" : "");
 }
 // Arguments: render scale in percent; 1 backs the view off until the whole crowd shows; 1 shows
 // the pain flash and the shield overlay.

@@ -117,17 +117,28 @@ bool WindowLoop::frame() {
     settings_.apply(world_, mapper_, renderer_.settings);
     if (focused_) window_.setCursor(input.cursorLocked, input.cursorVisible);
     syncScreen();
-    renderer_.render(world_, window_.width(), window_.height());
+    // The last frame rasterised while this one stepped and was prepared; it is shown only now,
+    // just before the next is drawn into the back buffer.
+    renderer_.prepare(world_, window_.width(), window_.height());
+    showDrawnFrame();
+    renderer_.draw();
+    frameUnshown_ = true;
     saveScreenshots();
-    window_.swap();
     ++result_.frames;
     if (world_.quitRequested()) running_ = false;
     if (options_.maxFrames > 0 && result_.frames >= options_.maxFrames) running_ = false;
     return running_;
 }
 
+void WindowLoop::showDrawnFrame() {
+    if (!frameUnshown_) return;
+    window_.swap();
+    frameUnshown_ = false;
+}
+
 WindowLoopResult WindowLoop::run() {
     while (frame()) {}
+    showDrawnFrame();
     world_.Quit();
     return result_;
 }

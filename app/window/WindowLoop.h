@@ -1,7 +1,8 @@
 #pragma once
 // The real-time desktop loop: each frame pumps SDL's events into the touch-input layer, steps
-// the world by the frame's real time, draws it and shows it. The caller has registered the
-// world's scenes and loaded the first one.
+// the world by the frame's real time, shows the frame drawn before and draws the new one, which
+// the software rasteriser then works on while the next frame steps. The caller has registered
+// the world's scenes and loaded the first one.
 //
 //   window closed / SIGTERM   the loop ends and World::Quit() runs (OnApplicationQuit, the key
 //                             store's last commit)
@@ -71,7 +72,9 @@ public:
 
     /// Runs frames until one of the endings above, then calls World::Quit().
     WindowLoopResult run();
-    /// One frame; false once the loop should end (World::Quit() is left to run()).
+    /// One frame; false once the loop should end (World::Quit() is left to run()). The frame it
+    /// draws is shown by the next frame() or when run() ends; until then it is the one a
+    /// screenshot reads.
     bool frame();
     /// Saves the next drawn frame to `path`; `done` gets the path or the error. For requests
     /// that arrive between frames (automation's screenshot command).
@@ -84,6 +87,8 @@ private:
     float frameSeconds();
     void syncScreen();
     void saveScreenshots();
+    /// Swaps the frame drawn last onto the window, when it is not shown yet.
+    void showDrawnFrame();
 
     engine::World& world_;
     engine::Window& window_;
@@ -101,6 +106,7 @@ private:
     std::uint64_t lastCounter_ = 0;
     bool running_ = true;
     bool focused_ = true;
+    bool frameUnshown_ = false;
 };
 
 /// Everything a desktop run needs, opened and closed in order.

@@ -11,6 +11,7 @@
 #include "engine/fx/BlobShadow.h"
 #include "engine/fx/FloorStain.h"
 #include "engine/render/FogShader.h"
+#include "engine/render/FoundComponents.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/StaticOccluders.h"
 
@@ -89,7 +90,7 @@ void GroundMarks::gather(World& world, const StaticOccluders* ground) {
     const float now = world.time().time;
 
     marks_.clear();
-    for (BlobShadow* shadow : world.FindObjectsOfType<BlobShadow>()) {
+    for (BlobShadow* shadow : world.system<FoundComponents>().of<BlobShadow>()) {
         if (!shadow->enabled()) continue;
         GroundMark m;
         m.centre = OnGround(shadow->transform().position(), ground);
@@ -98,7 +99,7 @@ void GroundMarks::gather(World& world, const StaticOccluders* ground) {
         m.layer = shadow->gameObject().layer();
         marks_.push_back(m);
     }
-    for (FloorStain* stain : world.FindObjectsOfType<FloorStain>()) {
+    for (FloorStain* stain : world.system<FoundComponents>().of<FloorStain>()) {
         if (!stain->enabled()) continue;
         auto known = std::find_if(stains_.begin(), stains_.end(), [&](const Stain& s) { return s.source == stain; });
         if (known == stains_.end()) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/render/FoundComponents.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
@@ -76,7 +77,7 @@ bool CameraView::sees(const Vector3& centre, float radius) const {
 
 std::vector<Camera*> CamerasInDrawOrder(World& world) {
     std::vector<Camera*> cameras;
-    for (Camera* c : world.FindObjectsOfType<Camera>())
+    for (Camera* c : world.system<FoundComponents>().of<Camera>())
         if (c->enabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -96,7 +97,7 @@ void DrawListBuilder::gather(World& world) {
     instances_.clear();
     statics_.clear();
     std::erase_if(customRadii_, [](const auto& entry) { return entry.second.first.expired(); });
-    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
+    for (MeshRenderer* r : world.system<FoundComponents>().of<MeshRenderer>()) {
         if (!r->enabled()) continue;
         Gathered g;
         g.instance.mesh = {r->shape, r->smooth, MeshDetail::Full, nullptr};

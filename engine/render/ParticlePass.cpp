@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/FogShader.h"
+#include "engine/render/FoundComponents.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ void main() {
 
 void GatherBillboards(World& world, std::vector<Billboard>& out) {
     out.clear();
-    for (ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* system : world.system<FoundComponents>().of<ParticleSystem>()) {
         if (!system->enabled() || system->particles().empty()) continue;
         const Transform& t = system->transform();
         const bool local = system->simulationSpace == SimulationSpace::Local;

@@ -21,6 +21,23 @@
 
 namespace engine {
 
+/// What prepare() gathered for one camera.
+struct PreparedCamera {
+    CameraView view;
+    SceneLighting seen;
+    CameraDrawList list;
+};
+
+/// What prepare() gathered for the frame draw() draws; no world, nothing to draw.
+struct PreparedFrame {
+    World* world = nullptr;
+    /// Drawn into the smaller target, then stretched over the window.
+    bool offscreen = false;
+    SceneLighting lighting;
+    /// How many of Passes::cameras this frame draws.
+    std::size_t cameras = 0;
+};
+
 struct Renderer::Passes {
     MeshPass mesh;
     std::unique_ptr<StaticPass> statics;
@@ -33,7 +50,9 @@ struct Renderer::Passes {
     GpuMeshCache meshes;
     RenderTarget scaled;
     DrawListBuilder drawList;
-    CameraDrawList cameraList;
+    /// Kept between frames, so their lists keep their room.
+    std::vector<PreparedCamera> cameras;
+    PreparedFrame frame;
     std::vector<Billboard> billboards;
     std::unique_ptr<UiPass> ui;
 };
@@ -72,6 +91,7 @@ Result<std::unique_ptr<Renderer>> Renderer::Create() {
                                 {},
                                 {},
                                 {},
+                                {},
                                 std::move(*ui)});
     return r;
 }
@@ -89,73 +109,102 @@ void Renderer::refreshBake(const SceneLighting& lighting) {
 int Renderer::bakes() const { return passes_->bakes.bakes(); }
 
 void Renderer::render(World& world, int width, int height) {
+    prepare(world, width, height);
+    draw();
+}
+
+void Renderer::prepare(World& world, int width, int height) {
     stats_ = {};
     frameWidth_ = width;
     frameHeight_ = height;
-    if (width <= 0 || height <= 0) return;
     Passes& p = *passes_;
+    PreparedFrame& f = p.frame;
+    f.world = nullptr;
+    if (width <= 0 || height <= 0) return;
+    f.world = &world;
 
-    float scale = std::clamp(settings.renderScale, 0.25f, 1.0f);
+    const float scale = std::clamp(settings.renderScale, 0.25f, 1.0f);
     int sceneWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
     int sceneHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
-    bool offscreen = scale < 1 && p.scaled.ensureSize(sceneWidth, sceneHeight);
-    if (offscreen) p.scaled.bind();
-    else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    f.offscreen = scale < 1 && p.scaled.ensureSize(sceneWidth, sceneHeight);
+    if (!f.offscreen) {
         sceneWidth = width;
         sceneHeight = height;
-        glViewport(0, 0, width, height);
     }
 
-    SceneLighting lighting = GatherSceneLighting(world, environment);
+    f.lighting = GatherSceneLighting(world, environment);
     p.drawList.gather(world);
-    refreshBake(lighting);
-    if (const Camera* eye = Camera::main()) lighting.enterRegionAt(eye->transform().position());
+    refreshBake(f.lighting);
+    if (const Camera* eye = Camera::main()) f.lighting.enterRegionAt(eye->transform().position());
     p.marks.gather(world, p.statics->scene() ? &p.statics->scene()->occluders : nullptr);
     GatherBillboards(world, p.billboards);
-    lighting.tint = p.ui->prepare(world, width, height);
+    f.lighting.tint = p.ui->prepare(world, width, height);
     // Under an opaque cover (a loading screen) the 3D view would be drawn only to be hidden.
-    std::vector<Camera*> cameras;
-    if (lighting.tint.keep > 0) cameras = CamerasInDrawOrder(world);
-    if (cameras.empty()) {
-        const Color c = lighting.tint.apply(Color::black());
+    f.cameras = 0;
+    if (f.lighting.tint.keep <= 0) return;
+    const float aspect = static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight);
+    for (Camera* camera : CamerasInDrawOrder(world)) {
+        if (f.cameras == p.cameras.size()) p.cameras.emplace_back();
+        PreparedCamera& c = p.cameras[f.cameras++];
+        c.view = CameraView::Of(*camera, aspect, height);
+        c.seen = f.lighting;
+        c.seen.keepStrongestPoints(c.view.position);
+        p.drawList.build(c.view, c.list);
+    }
+}
+
+void Renderer::draw() {
+    Passes& p = *passes_;
+    const PreparedFrame& f = p.frame;
+    if (!f.world) return;
+    if (f.offscreen) p.scaled.bind();
+    else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, frameWidth_, frameHeight_);
+    }
+    if (f.cameras == 0) {
+        const Color c = f.lighting.tint.apply(Color::black());
         glClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const float aspect = static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight);
-    for (Camera* camera : cameras) {
-        CameraView view = CameraView::Of(*camera, aspect, height);
+    Log& log = f.world->log();
+    for (std::size_t i = 0; i < f.cameras; ++i) {
+        const PreparedCamera& c = p.cameras[i];
+        const CameraView& view = c.view;
         switch (view.clearFlags) {
             case CameraClear::Skybox: {
-                const Color c = SkyPass::clearColor(lighting);
-                glClearColor(c.r, c.g, c.b, 1);
+                const Color sky = SkyPass::clearColor(f.lighting);
+                glClearColor(sky.r, sky.g, sky.b, 1);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                p.sky.draw(view, lighting);
+                p.sky.draw(view, f.lighting);
                 break;
             }
             case CameraClear::SolidColor: {
-                const Color c = lighting.tint.apply(view.backgroundColor);
-                glClearColor(c.r, c.g, c.b, 1);
+                const Color background = f.lighting.tint.apply(view.backgroundColor);
+                glClearColor(background.r, background.g, background.b, 1);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 break;
             }
             case CameraClear::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
             case CameraClear::Nothing: break;
         }
-        SceneLighting seen = lighting;
-        seen.keepStrongestPoints(view.position);
-        p.drawList.build(view, p.cameraList);
-        // The big static occluders first, so what they hide is rejected by depth.
-        p.statics->draw(view, seen, stats_);
-        p.mesh.drawOpaque(view, p.cameraList, seen, p.meshes, world.log(), stats_);
-        p.decals.draw(view, p.marks.marks(), seen, stats_);
-        p.mesh.drawTransparent(view, p.cameraList, seen, p.meshes, world.log(), stats_);
-        p.particles.draw(view, p.billboards, seen, stats_);
+        // The big static occluders first, so what they hide is rejected by depth. llvmpipe
+        // rasterises only what was flushed: the flushes after the statics and the opaque
+        // meshes let its threads shade those while this thread submits the rest.
+        p.statics->draw(view, c.seen, stats_);
+        glFlush();
+        p.mesh.drawOpaque(view, c.list, c.seen, p.meshes, log, stats_);
+        glFlush();
+        p.decals.draw(view, p.marks.marks(), c.seen, stats_);
+        p.mesh.drawTransparent(view, c.list, c.seen, p.meshes, log, stats_);
+        p.particles.draw(view, p.billboards, c.seen, stats_);
     }
     p.meshes.prune();
-    if (offscreen) p.scaled.blitToWindow(width, height, settings.smoothUpscale);
-    glViewport(0, 0, width, height);
+    if (f.offscreen) p.scaled.blitToWindow(frameWidth_, frameHeight_, settings.smoothUpscale);
+    glViewport(0, 0, frameWidth_, frameHeight_);
     p.ui->draw(stats_);
+    // Left rasterising; the swap (or a screenshot) waits for it.
+    glFlush();
 }
 
 Result<std::string> Renderer::screenshot(const std::string& path) const {

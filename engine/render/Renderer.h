@@ -35,9 +35,17 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Draws one frame of `world` into the window's framebuffer of `width` x `height` pixels.
-    /// Reads the world; bad data (a broken custom mesh, a missing font) is logged once.
+    /// Draws one frame of `world` into the window's framebuffer of `width` x `height` pixels:
+    /// prepare() then draw(). Reads the world; bad data (a broken custom mesh, a missing font)
+    /// is logged once.
     void render(World& world, int width, int height);
+    /// Gathers what the next draw() draws, on the CPU, touching neither framebuffer: it may run
+    /// while the frame before still rasterises, before the window swaps it. The world must not
+    /// change between the two.
+    void prepare(World& world, int width, int height);
+    /// Draws what prepare() gathered and hands it to the rasteriser; the window's swap (or a
+    /// screenshot) waits for it to finish.
+    void draw();
     /// Writes the frame the last render() drew to a PNG file. Call it before the window swaps
     /// that frame away.
     Result<std::string> screenshot(const std::string& path) const;

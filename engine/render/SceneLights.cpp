@@ -6,6 +6,7 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/fx/Light.h"
 #include "engine/fx/LightingZone.h"
+#include "engine/render/FoundComponents.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ SceneLighting GatherSceneLighting(World& world, const SceneLighting& defaults) {
     bool sceneDirectional = false;
     lighting.points.clear();
     lighting.mixed.clear();
-    for (Light* light : world.FindObjectsOfType<Light>()) {
+    for (Light* light : world.system<FoundComponents>().of<Light>()) {
         const Transform& t = light->transform();
         const Color color = light->enabled() ? light->color * light->intensity : Color::black();
         if (light->type == LightType::Directional) {
@@ -62,7 +63,7 @@ SceneLighting GatherSceneLighting(World& world, const SceneLighting& defaults) {
         if (light->enabled()) lighting.points.push_back(point);
     }
     lighting.regions.clear();
-    for (LightingZone* zone : world.FindObjectsOfType<LightingZone>())
+    for (LightingZone* zone : world.system<FoundComponents>().of<LightingZone>())
         if (zone->enabled()) lighting.regions.push_back(RegionOf(*zone));
     if (static_cast<int>(lighting.directional.size()) > SceneLighting::kMaxDirectional)
         lighting.directional.resize(SceneLighting::kMaxDirectional);

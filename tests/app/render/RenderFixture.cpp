@@ -86,9 +86,13 @@ Shot DrawAndRead(World& world, Window& window, Renderer& renderer, const std::st
     renderer.render(world, window.width(), window.height());
     auto written = renderer.screenshot(path);
     window.swap();
-    Shot shot;
     EXPECT_TRUE(written.ok()) << written.error();
-    if (!written) return shot;
+    if (!written) return {};
+    return ReadShot(path);
+}
+
+Shot ReadShot(const std::string& path) {
+    Shot shot;
     int channels = 0;
     unsigned char* data = stbi_load(path.c_str(), &shot.width, &shot.height, &channels, 4);
     EXPECT_NE(data, nullptr) << "cannot read back " << path;

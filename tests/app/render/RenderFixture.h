@@ -29,6 +29,9 @@ float ColorDistance(const engine::Color& a, const engine::Color& b);
 
 /// Renders one frame of `world`, saves it as render-shots/<fileStem>.png in the build folder
 /// and reads it back.
+/// Reads a PNG screenshot.
+Shot ReadShot(const std::string& path);
+
 Shot DrawAndRead(engine::World& world, engine::Window& window, engine::Renderer& renderer, const std::string& fileStem);
 
 class RenderTest : public ::testing::Test {

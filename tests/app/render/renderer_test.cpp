@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "RenderFixture.h"
 
@@ -136,6 +137,29 @@ TEST_F(SceneRenderTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
         ->setEnabled(false);
     Shot shot = shoot();
     EXPECT_EQ(shot.distinctColors(), 1);
+}
+
+TEST_F(SceneRenderTest, FramePreparedWhileTheOneBeforeIsUnshownDrawsTheSamePixelsAsRender) {
+    buildArena();
+    addCamera({0, 1.7f, 0}, {0, 1.2f, 8});
+    GameObject* crate = world.Find("Crate");
+    ASSERT_NE(crate, nullptr);
+    // The window loop's order: the last frame is still rasterising, unswapped, when the world
+    // has moved on and the next is prepared.
+    renderer->render(world, window->width(), window->height());
+    crate->transform().setPosition({1, 0.5f, 5});
+    crate->GetComponent<MeshRenderer>()->color = Color(0.1f, 0.2f, 0.9f);
+    renderer->prepare(world, window->width(), window->height());
+    window->swap();
+    renderer->draw();
+    const std::string path =
+        (std::filesystem::path(ZEDLINE_TEST_BINARY_DIR) / "render-shots" / "FramePreparedBeforeTheSwap.png").string();
+    ASSERT_TRUE(renderer->screenshot(path).ok());
+    window->swap();
+    Shot pipelined = ReadShot(path);
+    Shot rendered = shoot();
+    ASSERT_EQ(pipelined.width, rendered.width);
+    EXPECT_TRUE(pipelined.rgba == rendered.rgba) << "the prepared frame is the world as it was prepared";
 }
 
 TEST_F(SceneRenderTest, ScreenshotToAMissingFolderIsAnError) {
