@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/FoundComponents.h"
 #include "engine/core/World.h"
 #include "engine/fx/BlobShadow.h"
 #include "engine/fx/FloorStain.h"
 #include "engine/render/FogShader.h"
-#include "engine/render/FoundComponents.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/StaticOccluders.h"
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/FoundComponents.h"
 #include "engine/core/World.h"
-#include "engine/render/FoundComponents.h"
 #include "engine/render/PrimitiveMesh.h"
 
 namespace engine {

@@ -38,7 +38,7 @@ public:
 
     static Result<MeshPass> Create();
 
-    /// Writes depth; the sky and the blended passes come after it.
+    /// Writes depth over the sky; the blended passes come after it.
     void drawOpaque(const CameraView& camera, const CameraDrawList& list, const SceneLighting& lighting,
                     GpuMeshCache& meshes, Log& log, PassStats& ioStats);
     /// Blended over what is drawn, tested against its depth without writing any.

@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/FoundComponents.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/FogShader.h"
-#include "engine/render/FoundComponents.h"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/FoundComponents.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/fx/Light.h"
 #include "engine/fx/LightingZone.h"
-#include "engine/render/FoundComponents.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/FoundComponents.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -49,20 +50,10 @@ Vector2 Step(MenuFocus::Direction d) {
 
 }  // namespace
 
-const std::vector<engine::Handle<ControlSettingsPanel>>& MenuFocus::SettingsPanels() {
-    const uint64_t version = world().hierarchyVersion();
-    if (panelsFoundAt_ == version) return settingsPanels_;
-    settingsPanels_.clear();
-    for (ControlSettingsPanel* panel : world().FindObjectsOfType<ControlSettingsPanel>())
-        settingsPanels_.emplace_back(panel);
-    panelsFoundAt_ = version;
-    return settingsPanels_;
-}
-
-bool MenuFocus::KeysBelongElsewhere() {
+bool MenuFocus::KeysBelongElsewhere() const {
     if (world().system<engine::UISystem>().focusedField()) return true;
-    for (const engine::Handle<ControlSettingsPanel>& panel : SettingsPanels())
-        if (panel && (panel->rebinding() >= 0 || panel->rebindEndedIn(time().frameCount))) return true;
+    for (const ControlSettingsPanel* panel : world().system<engine::FoundComponents>().of<ControlSettingsPanel>())
+        if (panel->rebinding() >= 0 || panel->rebindEndedIn(time().frameCount)) return true;
     return false;
 }
 

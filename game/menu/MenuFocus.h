@@ -11,8 +11,6 @@
 //
 // Gamepad buttons arrive as the named buttons "UIUp", "UIDown", "UILeft", "UIRight", "Submit"
 // and "Cancel" (the window front end writes them).
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,8 +20,6 @@
 #include "engine/ui/Selectable.h"
 
 namespace game {
-
-class ControlSettingsPanel;
 
 class MenuFocus : public engine::Component {
     ZED_COMPONENT(MenuFocus)
@@ -47,17 +43,11 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
-    bool KeysBelongElsewhere();
-    /// The settings panels on active objects, as FindObjectsOfType finds them; looked for again
-    /// only once the hierarchy changed (World::hierarchyVersion), not on every key.
-    const std::vector<engine::Handle<ControlSettingsPanel>>& SettingsPanels();
+    bool KeysBelongElsewhere() const;
     bool Pressed(engine::KeyCode key, const char* button) const;
     /// Keeps the focus on a candidate, or takes the first one.
     engine::Selectable* Current(const std::vector<engine::Selectable*>& candidates);
     void PlaceFrame();
-
-    std::vector<engine::Handle<ControlSettingsPanel>> settingsPanels_;
-    std::optional<uint64_t> panelsFoundAt_;
 };
 
 }  // namespace game

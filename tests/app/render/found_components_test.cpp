@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/FoundComponents.h"
 #include "engine/core/World.h"
 #include "engine/fx/Light.h"
-#include "engine/render/FoundComponents.h"
 #include "engine/render/SceneLights.h"
 
 namespace zedtest {

@@ -1,8 +1,8 @@
 #pragma once
 // The components of one type on active objects of a world, as World::FindObjectsOfType finds
-// them, kept until the world's hierarchy changes (World::hierarchyVersion): a frame's drawing
-// then does not test every component of every object once per type it draws. A system of the
-// world, so what it keeps goes with the world.
+// them, kept until the world's hierarchy changes (World::hierarchyVersion): code that looks
+// every frame (the renderer's passes, the menu's key focus) then does not test every component
+// of every object each time. A system of the world, so what it keeps goes with the world.
 #include <cstdint>
 #include <memory>
 #include <typeindex>
