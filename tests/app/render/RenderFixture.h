@@ -27,11 +27,11 @@ struct Shot {
 /// How far apart two colours are (largest channel difference).
 float ColorDistance(const engine::Color& a, const engine::Color& b);
 
-/// Renders one frame of `world`, saves it as render-shots/<fileStem>.png in the build folder
-/// and reads it back.
 /// Reads a PNG screenshot.
 Shot ReadShot(const std::string& path);
 
+/// Renders one frame of `world`, saves it as render-shots/<fileStem>.png in the build folder
+/// and reads it back.
 Shot DrawAndRead(engine::World& world, engine::Window& window, engine::Renderer& renderer, const std::string& fileStem);
 
 class RenderTest : public ::testing::Test {
