@@ -135,6 +135,9 @@ public:
         // A face's grid vertices are shared inside each chunk it crosses.
         std::unordered_map<ChunkCut*, std::vector<int>> remap;
         std::vector<ChunkCut*> cellChunk(static_cast<std::size_t>(nu) * static_cast<std::size_t>(nv), nullptr);
+        auto cellAt = [&](int i, int j) -> ChunkCut*& {
+            return cellChunk[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)];
+        };
         auto vertex = [&](ChunkCut& cut, int i, int j) -> std::uint32_t {
             BakedChunk& chunk = cut.chunk;
             std::vector<int>& map = remap[&cut];
@@ -155,9 +158,7 @@ public:
                 Footprint footprint{edgeU / static_cast<float>(nu), edgeV / static_cast<float>(nv)};
                 for (int q = 0; q < 4; ++q) {
                     const int ci = i - 1 + (q & 1), cj = j - 1 + (q >> 1);
-                    if (ci >= 0 && cj >= 0 && ci < nu && cj < nv &&
-                        cellChunk[static_cast<std::size_t>(cj) * static_cast<std::size_t>(nu) +
-                                  static_cast<std::size_t>(ci)])
+                    if (ci >= 0 && cj >= 0 && ci < nu && cj < nv && cellAt(ci, cj))
                         footprint.cells |= static_cast<std::uint8_t>(1 << q);
                 }
                 cut.footprints.push_back(footprint);
@@ -170,13 +171,11 @@ public:
                 // Cells buried in another solid (the floor under a wall, a wall's face against a
                 // shop) can never be seen.
                 if (solids_.inside(middle + n * kSurfaceLift, solid)) continue;
-                cellChunk[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)] =
-                    &out_.at(s.layer, middle);
+                cellAt(i, j) = &out_.at(s.layer, middle);
             }
         for (int j = 0; j < nv; ++j)
             for (int i = 0; i < nu; ++i)
-                if (ChunkCut* cut = cellChunk[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) +
-                                              static_cast<std::size_t>(i)])
+                if (ChunkCut* cut = cellAt(i, j))
                     for (const auto& [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) vertex(*cut, i + di, j + dj);
         std::vector<FacePatch>& parts = out_.faces.emplace_back();
         for (auto& [cut, slots] : remap) {
