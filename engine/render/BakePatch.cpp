@@ -21,9 +21,8 @@ class PatchMesher {
 public:
     PatchMesher(const FacePatch& patch, const LightBakeInput& input, float tolerance)
         : patch_(patch), tolerance_(tolerance), chunk_(*patch.chunk) {
-        const BakedChunk& chunk = *patch.chunk;
         for (int s = 0; s < BakedChunk::kLampSlots; ++s) {
-            const int lamp = chunk.lamps[s];
+            const int lamp = chunk_.lamps[s];
             if (lamp < 0 || lamp >= static_cast<int>(input.lights.size())) continue;
             const Color& c = input.lights[lamp].color;
             lampScale_[s] = std::max({1.0f, c.r, c.g, c.b});
