@@ -411,7 +411,7 @@ void UiPass::bindVertices(const std::vector<float>& vertices) const {
                  GL_STREAM_DRAW);
 }
 
-void UiPass::draw(PassStats& ioStats) {
+void UiPass::draw(PassStats& ioStats, bool clearDepth) {
     if (vertices_.empty() && opaque_.empty()) return;
     ioStats.uiBlendedPixels += blendedPixels_;
 
@@ -420,7 +420,7 @@ void UiPass::draw(PassStats& ioStats) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
     const float orderScale = 1.0f / (order_ + 2.0f);
     if (!opaque_.empty()) {
         flatProgram_.use();

@@ -44,8 +44,9 @@ public:
     /// Lays out this frame's UI for a window of `width` x `height`; returns the tint its
     /// full-screen tints lay over the 3D view, drawn before the UI.
     ScreenTint prepare(World& world, int width, int height);
-    /// Draws what prepare() laid out.
-    void draw(PassStats& ioStats);
+    /// Draws what prepare() laid out, its depths in the current depth range, over a depth buffer
+    /// holding nothing nearer than that range unless `clearDepth` clears it first.
+    void draw(PassStats& ioStats, bool clearDepth);
 
 private:
     /// A run of blended vertices drawn under the same folded tints, all of partly filled images
