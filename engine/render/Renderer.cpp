@@ -158,9 +158,13 @@ void Renderer::prepare(World& world, int width, int height) {
     p.marks.gather(world, p.statics->scene() ? &p.statics->scene()->occluders : nullptr);
     GatherBillboards(world, p.billboards);
     f.lighting.tint = p.ui->prepare(world, width, height);
-    // Under an opaque cover (a loading screen) the 3D view would be drawn only to be hidden.
+    // Under an opaque cover (a loading screen) the 3D view would be drawn only to be hidden;
+    // what the level will show later is made ready there instead, where a long frame is not felt.
     f.cameras = 0;
-    if (f.lighting.tint.keep <= 0) return;
+    if (f.lighting.tint.keep <= 0) {
+        p.ui->warm(world);
+        return;
+    }
     const float aspect = static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight);
     for (Camera* camera : CamerasInDrawOrder(world)) {
         if (f.cameras == p.cameras.size()) p.cameras.emplace_back();

@@ -63,6 +63,7 @@ const AtlasSprite* UiAtlas::sprite(const SpriteDef& def, int width, int height, 
     } else {
         image = RasterizeSprite(def, width, height);
     }
+    ++rasterised_;
     if (image.empty()) return nullptr;
     auto region = place(image.width, image.height, image.rgba.data());
     if (!region) return nullptr;

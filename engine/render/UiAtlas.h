@@ -58,6 +58,8 @@ public:
     /// Forgets every sprite and glyph (the atlas filled up, or their source changed).
     void clear();
     void bind() const;
+    /// Sprites rasterised since the atlas was made.
+    int rasterised() const { return rasterised_; }
 
 private:
     std::optional<AtlasRegion> place(int width, int height, const unsigned char* rgba);
@@ -66,6 +68,7 @@ private:
     unsigned texture_ = 0;
     AtlasPacker packer_{kSize};
     AtlasUv white_;
+    int rasterised_ = 0;
     std::map<std::tuple<const SpriteDef*, int, int, SpriteLayers>, AtlasSprite> sprites_;
     std::map<std::tuple<const TrueTypeFont*, int, int>, AtlasGlyph> glyphs_;
 };

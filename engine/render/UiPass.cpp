@@ -124,6 +124,17 @@ bool FillUnderAll(const SpriteDef& def) { return def.shape == SpriteShape::Rect 
 /// A sprite of nothing but its fill.
 bool OnlyFill(const SpriteDef& def) { return def.icon == SpriteIcon::None && def.glyph.empty() && def.strokes.empty(); }
 
+/// Whether the sprite's fill, drawn by `image` over a rect that covers the window or not, is
+/// folded into a tint instead of drawn.
+bool FillIsTint(const SpriteDef& def, const Image& image, bool coversWindow) {
+    return FillUnderAll(def) && Whole(image) && coversWindow;
+}
+
+/// Where `image` draws `def` inside its rect `r`.
+Rect ShownRect(const Image& image, const SpriteDef& def, const Rect& r) {
+    return image.preserveAspect && def.size.y > 0 ? Rect::FitAspect(r, def.size.x / def.size.y) : r;
+}
+
 /// The parts of a sprite drawn over `r` that are surely its own flat colour at full alpha (clear
 /// of its rounded corners, border, icon, glyph and smoothed edge): none, or two crossing rects
 /// (the same one twice for a square-cornered sprite).
@@ -269,6 +280,34 @@ void UiPass::foldTint(const Color& color) {
     segments_.push_back({vertices_.size() / kVertexFloats, {}});
 }
 
+const AtlasSprite* UiPass::rasterOf(const SpriteDef& def, const Rect& r, bool fillIsTint) {
+    return atlas_.sprite(def, rasterSize(r.width), rasterSize(r.height),
+                         fillIsTint ? SpriteLayers::AllButFill : SpriteLayers::All);
+}
+
+void UiPass::warm(World& world) {
+    UISystem* ui = world.FindSystem<UISystem>();
+    if (!ui || lastWorld_ != &world) return;
+    // Each image as drawn over its own rect (a mask above it is not known while it is hidden).
+    auto rasterise = [&](const Image& image, const Rect& rect, const Sprite& sprite) {
+        const SpriteDef* def = ui->sprites().Find(sprite);
+        if (!def) return true;
+        const Rect r = ShownRect(image, *def, rect);
+        if (r.width <= 0 || r.height <= 0) return true;
+        const bool fillIsTint = FillIsTint(*def, image, coversWindow(r, std::nullopt));
+        return (fillIsTint && OnlyFill(*def)) || rasterOf(*def, r, fillIsTint);
+    };
+    for (const auto& object : world.objects()) {
+        const Image* image = object->GetComponent<Image>();
+        if (!image || image->mayShow.empty()) continue;
+        const std::optional<Rect> rect = ui->screenRect(*object);
+        if (!rect) continue;
+        if (!rasterise(*image, *rect, image->sprite)) return;
+        for (const Sprite& sprite : image->mayShow)
+            if (!rasterise(*image, *rect, sprite)) return;
+    }
+}
+
 bool UiPass::build(World& world, const std::vector<UIDrawItem>& items) {
     vertices_.clear();
     opaque_.clear();
@@ -296,18 +335,17 @@ bool UiPass::build(World& world, const std::vector<UIDrawItem>& items) {
         if (item.kind == UIGraphicKind::Image) {
             const auto& image = static_cast<const Image&>(*graphic);
             const SpriteDef* def = ui.sprites().Find(image.sprite);
-            if (def && image.preserveAspect && def->size.y > 0) r = Rect::FitAspect(r, def->size.x / def->size.y);
+            if (def) r = ShownRect(image, *def, r);
             if (r.width <= 0 || r.height <= 0) continue;
-            SpriteLayers layers = SpriteLayers::All;
-            if (def && FillUnderAll(*def) && Whole(image) && coversWindow(r, item.clip)) {
+            const bool fillIsTint = def && FillIsTint(*def, image, coversWindow(r, item.clip));
+            if (fillIsTint) {
                 // Its fill lies under the rest of it over the whole window: a tint.
                 foldTint(item.color * def->color);
                 if (OnlyFill(*def)) continue;
-                layers = SpriteLayers::AllButFill;
             }
             const AtlasSprite* placed = nullptr;
             if (def) {
-                placed = atlas_.sprite(*def, rasterSize(r.width), rasterSize(r.height), layers);
+                placed = rasterOf(*def, r, fillIsTint);
                 if (!placed) return false;
             }
             float fill[4] = {0, 0, 0, 1};
@@ -326,7 +364,7 @@ bool UiPass::build(World& world, const std::vector<UIDrawItem>& items) {
             else quad(r.x, r.y, r.x + r.width, r.y + r.height, atlas_.white(), style);
             // A solid sprite's middle is drawn flat too: its own blended pixels there then fail
             // the depth test, so only its edges are blended.
-            if (def && whole && layers == SpriteLayers::All)
+            if (def && whole && !fillIsTint)
                 if (const auto core = SolidCore(*def, r)) {
                     QuadStyle flat = style;
                     flat.color = item.color * def->color;
@@ -386,6 +424,7 @@ ScreenTint UiPass::prepare(World& world, int width, int height) {
     sceneTint_ = {};
     width_ = width;
     height_ = height;
+    rasterisedBefore_ = atlas_.rasterised();
     UISystem* ui = world.FindSystem<UISystem>();
     if (!ui) return sceneTint_;
     if (!font_ && !fontErrorLogged_) {
@@ -412,6 +451,7 @@ void UiPass::bindVertices(const std::vector<float>& vertices) const {
 }
 
 void UiPass::draw(PassStats& ioStats, bool clearDepth) {
+    ioStats.uiSpritesRasterised += atlas_.rasterised() - rasterisedBefore_;
     if (vertices_.empty() && opaque_.empty()) return;
     ioStats.uiBlendedPixels += blendedPixels_;
 

@@ -29,6 +29,7 @@
 
 namespace engine {
 
+class Image;
 class TrueTypeFont;
 class World;
 struct UIDrawItem;
@@ -44,6 +45,11 @@ public:
     /// Lays out this frame's UI for a window of `width` x `height`; returns the tint its
     /// full-screen tints lay over the 3D view, drawn before the UI.
     ScreenTint prepare(World& world, int width, int height);
+    /// Rasterises ahead the sprites the world's images that name other sprites they may show
+    /// (Image::mayShow), shown or hidden, would draw at their rects' sizes, so their first
+    /// showing places nothing new in the atlas. For frames under a loading cover, after
+    /// prepare(); stops when the atlas is full.
+    void warm(World& world);
     /// Draws what prepare() laid out, its depths in the current depth range, over a depth buffer
     /// holding nothing nearer than that range unless `clearDepth` clears it first.
     void draw(PassStats& ioStats, bool clearDepth);
@@ -68,6 +74,9 @@ private:
     bool build(World& world, const std::vector<UIDrawItem>& items);
     /// Whether `rect`, inside `clip` when there is one, covers the whole window.
     bool coversWindow(const Rect& rect, const std::optional<Rect>& clip) const;
+    /// The sprite rasterised for drawing over `r`, without its fill when that is folded into a
+    /// tint; none when the atlas has no room left.
+    const AtlasSprite* rasterOf(const SpriteDef& def, const Rect& r, bool fillIsTint);
     /// Whether the item lays a plain colour over the whole window.
     bool isTint(const UIDrawItem& item) const;
     /// Folds a tint into the segments so far; an opaque one drops them.
@@ -98,6 +107,8 @@ private:
     ScreenTint sceneTint_;
     int width_ = 0, height_ = 0;
     const World* lastWorld_ = nullptr;
+    /// The atlas's rasterisations when this frame's prepare() began.
+    int rasterisedBefore_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // part `fillAmount` of it, growing from `fillOrigin`:
 //   Horizontal  origin 0 left, 1 right        Vertical  origin 0 bottom, 1 top
 //   Radial360   origin 0 bottom, 1 right, 2 top, 3 left; sweeping clockwise or not
+#include <vector>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -21,6 +23,9 @@ public:
     bool fillClockwise = true;
     /// Fit the sprite's aspect ratio inside the rect instead of stretching it.
     bool preserveAspect = false;
+    /// The other sprites a script may give it while it plays: the renderer rasterises them
+    /// ahead, under a loading cover, so the first swap to one does not stall a frame.
+    std::vector<Sprite> mayShow;
 
     /// Within 0 … 1 however the field was written.
     float fillAmount() const;

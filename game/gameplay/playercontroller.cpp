@@ -67,7 +67,11 @@ void playercontroller::Start() {
     maxHP = hitpoints;
     speed = normalspeed;
     cameranextposition = camerahighposition;
-    if (painflashtexture) painflashtexture->gameObject().SetActive(false);
+    if (painflashtexture) {
+        painflashtexture->gameObject().SetActive(false);
+        painflashtexture->mayShow.clear();
+        for (const std::string& claw : claws) painflashtexture->mayShow.emplace_back(claw);
+    }
 }
 
 void playercontroller::OnDestroy() {
