@@ -6,9 +6,12 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/ConvexClip.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TrueTypeFont.h"
 #include "engine/ui/Image.h"
@@ -111,6 +114,23 @@ Result<ShaderProgram> BuildUiProgram(const char* name, const char* fragment, boo
     return ShaderProgram::Build(name, header + kVertex, header + fragment);
 }
 
+/// What of the convex `piece` lies inside the rect x0, y0, x1, y1 in `clip`.
+std::vector<Vector2> ClipToRect(std::vector<Vector2> piece, const float clip[4]) {
+    piece = ClipConvex(piece, -1, 0, -clip[0]);
+    piece = ClipConvex(piece, 0, -1, -clip[1]);
+    piece = ClipConvex(piece, 1, 0, clip[2]);
+    return ClipConvex(piece, 0, 1, clip[3]);
+}
+
+float Area(std::span<const Vector2> piece) {
+    float twice = 0;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const Vector2 &p = piece[i], &q = piece[(i + 1) % piece.size()];
+        twice += p.x * q.y - q.x * p.y;
+    }
+    return std::abs(twice) * 0.5f;
+}
+
 /// Whether the image shows all of its rect (not a part, as a fill below 1 does).
 bool Whole(const Image& image) { return image.type != ImageType::Filled || image.fillAmount() >= 1; }
 
@@ -198,8 +218,14 @@ void UiPass::quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, con
     const float cx0 = std::max(x0, style.clip[0]), cy0 = std::max(y0, style.clip[1]);
     const float cx1 = std::min(x1, style.clip[2]), cy1 = std::min(y1, style.clip[3]);
     if (cx0 >= cx1 || cy0 >= cy1) return;
+    if (style.opaque) opaqueRects_.push_back({opaque_.size() / kVertexFloats, segments_.size() - 1});
+    const std::array<Vector2, 4> corners{{{cx0, cy0}, {cx1, cy0}, {cx1, cy1}, {cx0, cy1}}};
+    polygon(corners, {x0, y0, x1 - x0, y1 - y0}, uv, style);
+}
+
+void UiPass::polygon(std::span<const Vector2> piece, const Rect& whole, const AtlasUv& uv, const QuadStyle& style) {
     if (!style.opaque) {
-        blendedPixels_ += (cx1 - cx0) * (cy1 - cy0);
+        blendedPixels_ += Area(piece);
         const bool filled = style.fill[0] != 0 && style.fill[3] < 1;
         Segment& last = segments_.back();
         if (last.filled != filled) {
@@ -208,35 +234,40 @@ void UiPass::quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, con
         }
     }
     std::vector<float>& out = style.opaque ? opaque_ : vertices_;
-    if (style.opaque) opaqueRects_.push_back({out.size() / kVertexFloats, segments_.size() - 1});
-    // Two triangles; the local coordinates run 0 … 1 from the whole rect's bottom-left corner.
-    const float corners[6][2] = {{cx0, cy0}, {cx1, cy0}, {cx1, cy1}, {cx0, cy0}, {cx1, cy1}, {cx0, cy1}};
+    // A fan of triangles; the local coordinates run 0 … 1 from the whole rect's bottom-left corner.
     const Color& c = style.color;
     const float* f = style.fill;
-    for (const auto& p : corners) {
-        const float lx = (p[0] - x0) / (x1 - x0), ly = (p[1] - y0) / (y1 - y0);
+    auto corner = [&](const Vector2& p) {
+        const float lx = (p.x - whole.x) / whole.width, ly = (p.y - whole.y) / whole.height;
         const float u = uv.u0 + (uv.u1 - uv.u0) * lx;
         const float v = uv.v1 + (uv.v0 - uv.v1) * ly;  // the atlas's rows run from the top
-        out.insert(out.end(), {p[0], p[1], order_, u, v, c.r, c.g, c.b, c.a, lx, ly, f[0], f[1], f[2], f[3]});
+        out.insert(out.end(), {p.x, p.y, order_, u, v, c.r, c.g, c.b, c.a, lx, ly, f[0], f[1], f[2], f[3]});
+    };
+    for (std::size_t i = 1; i + 1 < piece.size(); ++i) {
+        corner(piece[0]);
+        corner(piece[i]);
+        corner(piece[i + 1]);
     }
 }
 
 void UiPass::spriteQuads(const Rect& r, const AtlasSprite& sprite, const QuadStyle& style) {
-    const RasterRect all{0, 0, sprite.width, sprite.height};
+    const auto w = static_cast<float>(sprite.width);
+    const RasterTrapezoid all{0, sprite.height, 0, w, 0, w};
     if (sprite.held.size() == 1 && sprite.held.front() == all) {
         quad(r.x, r.y, r.x + r.width, r.y + r.height, sprite.uv, style);
         return;
     }
-    // Each part is the whole quad clipped to it, so texture and fill coordinates stay the whole's.
-    const float sx = r.width / static_cast<float>(sprite.width), sy = r.height / static_cast<float>(sprite.height);
+    // Each piece lies on the whole quad, so texture and fill coordinates stay the whole's.
+    const float sx = r.width / w, sy = r.height / static_cast<float>(sprite.height);
     const float top = r.y + r.height;  // the raster's rows run from the top
-    for (const RasterRect& part : sprite.held) {
-        QuadStyle clipped = style;
-        clipped.clip[0] = std::max(style.clip[0], r.x + static_cast<float>(part.x0) * sx);
-        clipped.clip[1] = std::max(style.clip[1], top - static_cast<float>(part.y1) * sy);
-        clipped.clip[2] = std::min(style.clip[2], r.x + static_cast<float>(part.x1) * sx);
-        clipped.clip[3] = std::min(style.clip[3], top - static_cast<float>(part.y0) * sy);
-        quad(r.x, r.y, r.x + r.width, r.y + r.height, sprite.uv, clipped);
+    for (const RasterTrapezoid& part : sprite.held) {
+        const float y0 = top - static_cast<float>(part.y0) * sy, y1 = top - static_cast<float>(part.y1) * sy;
+        const std::vector<Vector2> piece = ClipToRect({{r.x + part.left0 * sx, y0},
+                                                       {r.x + part.right0 * sx, y0},
+                                                       {r.x + part.right1 * sx, y1},
+                                                       {r.x + part.left1 * sx, y1}},
+                                                      style.clip);
+        if (piece.size() >= 3) polygon(piece, r, sprite.uv, style);
     }
 }
 

@@ -17,6 +17,7 @@
 // context current.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,10 @@ private:
     void foldTint(const Color& color);
     /// The rect x0 … x1, y0 … y1 inside `style.clip`, as two triangles.
     void quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, const QuadStyle& style);
-    /// The sprite stretched over `r`, as quads over the parts of its raster that hold something.
+    /// A convex piece, corners in order, of the rect `whole` (its texture and fill laid over all
+    /// of `whole`).
+    void polygon(std::span<const Vector2> piece, const Rect& whole, const AtlasUv& uv, const QuadStyle& style);
+    /// The sprite stretched over `r`, as pieces over the parts of its raster that hold something.
     void spriteQuads(const Rect& r, const AtlasSprite& sprite, const QuadStyle& style);
     /// The opaque rects in the order they are drawn (nearest first), their tints applied.
     std::vector<float> opaqueVertices() const;
