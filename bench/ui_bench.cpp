@@ -88,4 +88,22 @@ void BM_RasterizeSprite(benchmark::State& state) {
 }
 BENCHMARK(BM_RasterizeSprite);
 
+// A full-window sprite of four long bowed strokes, as a hit's claw marks are, at the largest
+// size the UI rasterises (it stretches that over the window): rasterised the first time it
+// shows, so its time is a hitch in that frame.
+void BM_RasterizeFullWindowStrokes(benchmark::State& state) {
+    SpriteDef def;
+    def.name = "claws";
+    def.shape = SpriteShape::Rect;
+    def.color = Color::clear();
+    def.strokeColor = Color(0.35f, 0.0f, 0.01f, 0.85f);
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 shift{0.16f * static_cast<float>(i), 0.05f * static_cast<float>(i)};
+        const Vector2 from = Vector2{-0.75f, 0.8f} + shift, to = Vector2{0.15f, -0.7f} + shift;
+        def.strokes.push_back({from, (from + to) * 0.5f + Vector2{0.08f, 0.04f}, to, 0.07f});
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(RasterizeSprite(def, 512, 512));
+}
+BENCHMARK(BM_RasterizeFullWindowStrokes)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -93,11 +93,32 @@ float DrawListBuilder::customRadius(const std::shared_ptr<const MeshData>& mesh)
     return std::sqrt(r2);
 }
 
+const Matrix4x4& DrawListBuilder::modelOf(const MeshRenderer& renderer, std::size_t place) {
+    std::uint64_t stamp = 0;
+    for (const Transform* t = &renderer.transform(); t; t = t->parent()) stamp = std::max(stamp, t->changeStamp());
+    KeptModel& kept = models_[place];
+    if (kept.renderer != &renderer || kept.stamp != stamp || kept.offset != renderer.offset ||
+        kept.size != renderer.size)
+        kept = {&renderer, stamp, renderer.offset, renderer.size,
+                renderer.transform().localToWorldMatrix() *
+                    Matrix4x4::TRS(renderer.offset, Quaternion::identity(), renderer.size)};
+    return kept.model;
+}
+
 void DrawListBuilder::gather(World& world) {
     instances_.clear();
+    std::swap(statics_, previousStatics_);
     statics_.clear();
     std::erase_if(customRadii_, [](const auto& entry) { return entry.second.first.expired(); });
-    for (MeshRenderer* r : world.system<FoundComponents>().of<MeshRenderer>()) {
+    const std::vector<MeshRenderer*>& renderers = world.system<FoundComponents>().of<MeshRenderer>();
+    // A renderer destroyed since may have left its memory to a new one: start again then.
+    if (&world != modelsWorld_ || world.hierarchyVersion() != modelsHierarchy_) {
+        models_.assign(renderers.size(), {});
+        modelsWorld_ = &world;
+        modelsHierarchy_ = world.hierarchyVersion();
+    }
+    for (std::size_t place = 0; place < renderers.size(); ++place) {
+        MeshRenderer* r = renderers[place];
         if (!r->enabled()) continue;
         Gathered g;
         g.instance.mesh = {r->shape, r->smooth, MeshDetail::Full, nullptr};
@@ -110,8 +131,7 @@ void DrawListBuilder::gather(World& world) {
         } else {
             radius = primitiveRadius(r->shape);
         }
-        const Transform& t = r->transform();
-        g.instance.model = t.localToWorldMatrix() * Matrix4x4::TRS(r->offset, Quaternion::identity(), r->size);
+        g.instance.model = modelOf(*r, place);
         if (r->staticGeometry && r->shape != PrimitiveShape::Custom && r->color.a >= 0.999f && r->emission.r <= 0 &&
             r->emission.g <= 0 && r->emission.b <= 0) {
             statics_.push_back({r->shape, r->smooth, g.instance.model, r->color, r->material, r->castShadows,
@@ -125,6 +145,7 @@ void DrawListBuilder::gather(World& world) {
         g.instance.radius = radius * maxScale(g.instance.model);
         instances_.push_back(std::move(g));
     }
+    if (statics_ != previousStatics_) ++staticsVersion_;
 }
 
 void DrawListBuilder::build(const CameraView& camera, CameraDrawList& out) const {

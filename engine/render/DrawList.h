@@ -3,6 +3,7 @@
 // grouped by mesh (one instanced draw per group), and the cameras in drawing order. Building
 // it needs no GL context, so tests check culling and ordering directly.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -85,6 +86,8 @@ public:
     void gather(World& world);
     /// The static surfaces of the last gather, in the world's order.
     const std::vector<StaticSurface>& staticSurfaces() const { return statics_; }
+    /// Changes exactly when a gather finds static surfaces different from the gather before.
+    std::uint64_t staticsVersion() const { return staticsVersion_; }
     /// The gathered instances a camera sees: layer in its culling mask, bounding sphere inside
     /// its view frustum, coarse when small on screen. Custom meshes whose data is missing are
     /// skipped.
@@ -100,6 +103,21 @@ private:
 
     std::vector<Gathered> instances_;
     std::vector<StaticSurface> statics_;
+    std::vector<StaticSurface> previousStatics_;
+    std::uint64_t staticsVersion_ = 0;
+    /// A renderer's model matrix as last computed, by its place in the world's renderers.
+    struct KeptModel {
+        const MeshRenderer* renderer = nullptr;
+        /// The largest Transform::changeStamp on the way to the root then.
+        std::uint64_t stamp = 0;
+        Vector3 offset, size;
+        Matrix4x4 model;
+    };
+    const Matrix4x4& modelOf(const MeshRenderer& renderer, std::size_t place);
+    std::vector<KeptModel> models_;
+    /// The world and hierarchy version models_ were kept for.
+    const World* modelsWorld_ = nullptr;
+    std::uint64_t modelsHierarchy_ = 0;
     std::unordered_map<const MeshData*, std::pair<std::weak_ptr<const MeshData>, float>> customRadii_;
 };
 

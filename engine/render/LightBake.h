@@ -30,6 +30,7 @@ struct StaticSurface {
     SurfaceMaterial material = SurfaceMaterial::Plain;
     bool castShadows = true;
     int layer = 0;
+    bool operator==(const StaticSurface&) const = default;
 };
 
 struct LightBakeInput {

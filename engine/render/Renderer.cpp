@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -38,11 +39,21 @@ struct PreparedFrame {
     std::size_t cameras = 0;
 };
 
+/// What the static pass's bake was last checked against: the static surfaces' version and the
+/// hash of the bake's lights.
+struct BakedFrom {
+    std::uint64_t surfaces = 0;
+    std::uint64_t lights = 0;
+    bool operator==(const BakedFrom&) const = default;
+};
+
 struct Renderer::Passes {
     MeshPass mesh;
     std::unique_ptr<StaticPass> statics;
     BakeCache bakes;
     std::uint64_t bakedHash = 0;
+    /// None before the first check.
+    std::optional<BakedFrom> bakedFrom;
     SkyPass sky;
     ParticlePass particles;
     DecalPass decals;
@@ -82,6 +93,7 @@ Result<std::unique_ptr<Renderer>> Renderer::Create() {
                                 std::move(*statics),
                                 {},
                                 0,
+                                {},
                                 std::move(*sky),
                                 std::move(*particles),
                                 std::move(*decals),
@@ -98,8 +110,14 @@ Result<std::unique_ptr<Renderer>> Renderer::Create() {
 
 void Renderer::refreshBake(const SceneLighting& lighting) {
     Passes& p = *passes_;
-    LightBakeInput input{p.drawList.staticSurfaces(), lighting.mixed,       lighting.ambientSky,
-                         lighting.ambientGround,      lighting.directional, lighting.regions};
+    // The bake's lights alone hash in no time; copying and hashing every static surface each
+    // frame did not, so the surfaces are read only when their version moves.
+    LightBakeInput input{
+        {}, lighting.mixed, lighting.ambientSky, lighting.ambientGround, lighting.directional, lighting.regions};
+    const BakedFrom from{p.drawList.staticsVersion(), input.hash()};
+    if (from == p.bakedFrom && (p.bakedHash == 0 || p.statics->scene())) return;
+    p.bakedFrom = from;
+    input.surfaces = p.drawList.staticSurfaces();
     const std::uint64_t hash = input.surfaces.empty() ? 0 : input.hash();
     if (hash == p.bakedHash && (hash == 0 || p.statics->scene())) return;
     p.bakedHash = hash;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math/Mathf.h"
 #include "engine/ui/GlyphFont.h"
@@ -46,34 +47,57 @@ bool NearSegment(Vector2 p, Vector2 a, Vector2 b, float halfWidth) {
 }
 
 // The curve is walked as short straight pieces; the half width follows sin(pi t), so the
-// stroke is widest at its middle and comes to a point at both ends.
-bool InStroke(const SpriteStroke& stroke, Vector2 p) {
-    constexpr int kPieces = 24;
-    // The curve lies within the hull of its three points.
-    const float reach = 0.5f * stroke.width;
-    if (p.x < std::min({stroke.from.x, stroke.bend.x, stroke.to.x}) - reach ||
-        p.x > std::max({stroke.from.x, stroke.bend.x, stroke.to.x}) + reach ||
-        p.y < std::min({stroke.from.y, stroke.bend.y, stroke.to.y}) - reach ||
-        p.y > std::max({stroke.from.y, stroke.bend.y, stroke.to.y}) + reach)
-        return false;
-    auto at = [&](float t) {
-        const float u = 1 - t;
-        return stroke.from * (u * u) + stroke.bend * (2 * u * t) + stroke.to * (t * t);
-    };
-    Vector2 a = stroke.from;
-    for (int i = 1; i <= kPieces; ++i) {
-        const float t1 = static_cast<float>(i) / kPieces;
-        const Vector2 b = at(t1);
-        Vector2 ab = b - a, ap = p - a;
-        const float len = ab.sqrMagnitude();
-        const float k = len > 0 ? Mathf::Clamp01((ap.x * ab.x + ap.y * ab.y) / len) : 0;
-        const float t = (static_cast<float>(i - 1) + k) / kPieces;
+// stroke is widest at its middle and comes to a point at both ends. The pieces are worked out
+// once per sprite with the box their half width can reach, and each row of samples keeps only
+// the pieces that reach it: a full-screen sprite of long strokes then rasterises in a fraction
+// of the time that walking every curve for every sample took.
+constexpr int kStrokePieces = 24;
+
+struct StrokePiece {
+    Vector2 a, ab;
+    float index = 0;  // which piece of its curve, from 0
+    float reach = 0;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;  // the piece's box grown by its reach
+
+    bool covers(Vector2 p) const {
+        if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) return false;
+        const Vector2 ap = p - a;
+        const float length = ab.sqrMagnitude();
+        const float k = length > 0 ? Mathf::Clamp01((ap.x * ab.x + ap.y * ab.y) / length) : 0;
+        const float t = (index + k) / kStrokePieces;
         // The taper (the sine) is only worth working out within the stroke's widest reach.
         const float distance = Length(ap - ab * k);
-        if (distance <= reach && distance <= reach * std::sin(Mathf::PI * t)) return true;
-        a = b;
+        return distance <= reach && distance <= reach * std::sin(Mathf::PI * t);
     }
-    return false;
+};
+
+std::vector<StrokePiece> StrokePieces(const std::vector<SpriteStroke>& strokes) {
+    std::vector<StrokePiece> pieces;
+    for (const SpriteStroke& stroke : strokes) {
+        const float reach = 0.5f * stroke.width;
+        // A hair wider than the reach, so rounding never drops a sample the distance would keep.
+        const float box = reach * 1.001f;
+        auto at = [&](float t) {
+            const float u = 1 - t;
+            return stroke.from * (u * u) + stroke.bend * (2 * u * t) + stroke.to * (t * t);
+        };
+        Vector2 a = stroke.from;
+        for (int i = 1; i <= kStrokePieces; ++i) {
+            const Vector2 b = at(static_cast<float>(i) / kStrokePieces);
+            pieces.push_back({a, b - a, static_cast<float>(i - 1), reach, std::min(a.x, b.x) - box,
+                              std::max(a.x, b.x) + box, std::min(a.y, b.y) - box, std::max(a.y, b.y) + box});
+            a = b;
+        }
+    }
+    return pieces;
+}
+
+/// The pieces whose box reaches heights `low` … `high`.
+void PiecesReaching(const std::vector<StrokePiece>& pieces, float low, float high,
+                    std::vector<const StrokePiece*>& out) {
+    out.clear();
+    for (const StrokePiece& piece : pieces)
+        if (piece.maxY >= low && piece.minY <= high) out.push_back(&piece);
 }
 
 bool InBox(Vector2 p, float x0, float y0, float x1, float y1) {
@@ -234,7 +258,12 @@ SpriteImage RasterizeSprite(const SpriteDef& sprite, int width, int height) {
     constexpr float iconScale = 1.0f / 0.65f;  // icons fill the middle 65% of the box
     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
 
+    const std::vector<StrokePiece> pieces = StrokePieces(sprite.strokes);
+    std::vector<const StrokePiece*> piecesInRow;
     for (int y = 0; y < height; ++y) {
+        // Sample heights in this row run from 1 - 2 (y + 0.75) / h to 1 - 2 (y + 0.25) / h.
+        PiecesReaching(pieces, 1 - 2 * (static_cast<float>(y) + 0.75f) / fh,
+                       1 - 2 * (static_cast<float>(y) + 0.25f) / fh, piecesInRow);
         for (int x = 0; x < width; ++x) {
             Premul sum;
             for (int s = 0; s < 4; ++s) {
@@ -249,8 +278,8 @@ SpriteImage RasterizeSprite(const SpriteDef& sprite, int width, int height) {
                     if (InIcon(sprite.icon, p * iconScale)) sample.Over(sprite.iconColor);
                     if (glyph.Lit(px, py)) sample.Over(sprite.glyphColor);
                 }
-                for (const SpriteStroke& stroke : sprite.strokes)
-                    if (InStroke(stroke, p)) {
+                for (const StrokePiece* piece : piecesInRow)
+                    if (piece->covers(p)) {
                         sample.Over(sprite.strokeColor);
                         break;
                     }

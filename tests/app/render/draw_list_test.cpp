@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 
@@ -145,6 +148,92 @@ TEST_F(DrawListTest, OpaqueStaticGeometryGoesToTheBakeAndGlowingOrSeeThroughStay
         EXPECT_EQ(builder.staticSurfaces().size(), c.baked ? 1u : 0u);
         EXPECT_EQ(list.opaque.size() + list.transparent.size(), c.baked ? 0u : 1u);
         world.DestroyImmediate(&r.gameObject());
+    }
+}
+
+TEST_F(DrawListTest, AMovedOrReparentedObjectIsGatheredAtItsNewPlaceTheSameFrame) {
+    struct Case {
+        const char* change;
+        std::function<void(Transform& part, Transform& parent, Transform& grandparent, Transform& other)> apply;
+    };
+    const Case cases[] = {
+        {"the part moved",
+         [](Transform& part, Transform&, Transform&, Transform&) {
+             part.setLocalPosition({1, 0, 0});
+         }},
+        {"its parent scaled",
+         [](Transform&, Transform& parent, Transform&, Transform&) {
+             parent.setLocalScale({2, 2, 2});
+         }},
+        {"its grandparent turned",
+         [](Transform&, Transform&, Transform& grandparent, Transform&) {
+             grandparent.setLocalRotation(Quaternion::Euler({0, 30, 0}));
+         }},
+        {"it was reparented",
+         [](Transform& part, Transform&, Transform&, Transform& other) { part.SetParent(&other, false); }},
+    };
+    for (const Case& c : cases) {
+        World scene;
+        GameObject& grandparent = scene.CreateObject("Grandparent");
+        grandparent.transform().setPosition({0, 0, 6});
+        GameObject& parent = scene.CreateObject("Parent");
+        parent.transform().SetParent(&grandparent.transform(), false);
+        parent.transform().setLocalPosition({0, 1, 0});
+        GameObject& other = scene.CreateObject("Other");
+        other.transform().setPosition({-2, 0, 8});
+        GameObject& part = scene.CreateObject("Part");
+        part.transform().SetParent(&parent.transform(), false);
+        part.AddComponent<MeshRenderer>();
+        GameObject& eye = scene.CreateObject("Camera");
+        Camera& sceneCamera = eye.AddComponent<Camera>();
+        DrawListBuilder builder;
+        builder.gather(scene);
+        c.apply(part.transform(), parent.transform(), grandparent.transform(), other.transform());
+        builder.gather(scene);
+        CameraDrawList list;
+        builder.build(CameraView::Of(sceneCamera, 16.0f / 9.0f, 720), list);
+        ASSERT_EQ(list.opaque.size(), 1u) << c.change;
+        EXPECT_EQ(list.opaque[0].model, part.transform().localToWorldMatrix()) << c.change;
+    }
+}
+
+TEST_F(DrawListTest, TheStaticSurfacesVersionMovesExactlyWhenAStaticSurfaceChanged) {
+    MeshRenderer& wall = addBox({0, 0, 5});
+    wall.staticGeometry = true;
+    GameObject& base = world.CreateObject("Base");
+    wall.transform().SetParent(&base.transform(), true);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"its parent moved",
+         [&] {
+             base.transform().setPosition({0, 0, 1});
+         },
+         true},
+        {"it was recoloured", [&] { wall.color = Color(0.2f, 0.3f, 0.4f); }, true},
+        {"it was resized",
+         [&] {
+             wall.size = {2, 1, 1};
+         },
+         true},
+        {"a live box moved",
+         [&] {
+             addBox({0, 0, 3}).transform().setPosition({1, 0, 3});
+         },
+         false},
+        {"it was disabled", [&] { wall.setEnabled(false); }, true},
+    };
+    DrawListBuilder builder;
+    builder.gather(world);
+    for (const Case& c : cases) {
+        const std::uint64_t before = builder.staticsVersion();
+        c.apply();
+        builder.gather(world);
+        EXPECT_EQ(builder.staticsVersion() != before, c.changed) << c.change;
     }
 }
 

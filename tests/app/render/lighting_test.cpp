@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "RenderFixture.h"
 #include "engine/fx/Light.h"
@@ -152,6 +154,45 @@ TEST_F(LightingTest, EachZoneIsSeenInItsOwnFogAndMovingBetweenThemBakesNothingAg
         }
     }
     EXPECT_EQ(renderer->bakes(), 1) << "the zones' light is baked once for all of them";
+}
+
+TEST_F(LightingTest, ChangingWhatTheBakeReadsBakesAgainAndFlickerDoesNot) {
+    MeshRenderer& wall = *world.FindObjectOfType<MeshRenderer>();
+    wall.staticGeometry = true;
+    Light& lamp = addLight(LightType::Point, {0, 1, 4.5f}, Color(1, 0.9f, 0.7f), 1.5f);
+    lamp.mode = LightMode::Mixed;
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool bakes;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"the lamp dimmed", [&] { lamp.intensity = 0.5f; }, false},
+        {"the wall moved",
+         [&] {
+             wall.transform().setPosition({0.5f, 1, 6});
+         },
+         true},
+        {"the wall recoloured", [&] { wall.color = Color(0.2f, 0.6f, 0.2f); }, true},
+        {"the lamp moved",
+         [&] {
+             lamp.transform().setPosition({1, 1, 4.5f});
+         },
+         true},
+        {"the lamp's range grew", [&] { lamp.range = 12; }, true},
+        {"the ambient light changed", [&] { world.system<LightingSettings>().ambientLight = Color(0.2f, 0.1f, 0.1f); },
+         true},
+    };
+    shoot();
+    for (const Case& c : cases) {
+        const int before = renderer->bakes();
+        c.apply();
+        const Shot shot = shoot(std::string("-") + c.change);
+        EXPECT_EQ(renderer->bakes() - before, c.bakes ? 1 : 0) << c.change;
+    }
+    const Color seen = shoot("-last").at(camera->WorldToScreenPoint({0.5f, 1, 5.9f}));
+    EXPECT_GT(seen.g, seen.r + 0.05f) << "the wall shows as last recoloured";
 }
 
 }  // namespace

@@ -34,6 +34,28 @@ TEST(SpriteRaster, AStrokeIsWidestAtItsMiddleTapersToItsEndsAndIsDrawnOutsideThe
     EXPECT_EQ(img.At(50, 50).a, 0) << "away from it";
 }
 
+TEST(SpriteRaster, EveryStrokeOfASpriteIsDrawnAlongItsWholeLength) {
+    SpriteDef d = Def(SpriteShape::Rect, Color::clear());
+    // Steep, shallow, bowed and crossing strokes, so each row of pixels meets a different mix.
+    d.strokes = {{{-0.9f, 0.9f}, {-0.5f, 0.0f}, {-0.1f, -0.9f}, 0.2f},
+                 {{-0.9f, -0.6f}, {0.0f, -0.2f}, {0.9f, -0.6f}, 0.2f},
+                 {{0.2f, 0.9f}, {0.9f, 0.3f}, {0.4f, -0.9f}, 0.2f},
+                 {{-0.9f, 0.5f}, {0.0f, 0.5f}, {0.9f, 0.5f}, 0.2f}};
+    d.strokeColor = Color::red();
+    const SpriteImage img = RasterizeSprite(d, 200, 120);
+    for (std::size_t i = 0; i < d.strokes.size(); ++i) {
+        const SpriteStroke& s = d.strokes[i];
+        for (float t : {0.25f, 0.5f, 0.75f}) {
+            const float u = 1 - t;
+            const Vector2 p = s.from * (u * u) + s.bend * (2 * u * t) + s.to * (t * t);
+            const int x = static_cast<int>((p.x + 1) * 0.5f * 200), y = static_cast<int>((1 - p.y) * 0.5f * 120);
+            EXPECT_TRUE(SameColor(img.At(x, y), Color::red())) << "stroke " << i << " at " << t;
+        }
+    }
+    EXPECT_EQ(img.At(100, 60).a, 0) << "between the strokes";
+    EXPECT_EQ(img.At(199, 0).a, 0) << "in a corner no stroke reaches";
+}
+
 TEST(SpriteLibrary, RefusesAStrokeWithoutAWidth) {
     SpriteLibrary lib;
     SpriteDef d = Def(SpriteShape::Rect);
