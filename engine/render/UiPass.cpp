@@ -48,8 +48,8 @@ void main() {
 )";
 
 // covers() follows Image::Covers: the part of the rect a filled image shows; what it does not
-// cover is left transparent. The software rasteriser runs every branch of it for every pixel, so whole quads (nearly all)
-// are drawn by the variant without it.
+// cover is left transparent. The software rasteriser runs every branch of it for every pixel,
+// so whole quads (nearly all) are drawn by the variant without it.
 const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
