@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/BakeCache.h"
 #include "engine/render/DecalPass.h"
+#include "engine/render/DepthSlice.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/ParticlePass.h"
@@ -186,24 +187,36 @@ void Renderer::draw() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     Log& log = f.world->log();
+    int slices = 0;
+    for (std::size_t i = 0; i < f.cameras; ++i) slices += ClearsDepth(p.cameras[i].view.clearFlags) ? 1 : 0;
+    int slice = -1;
     for (std::size_t i = 0; i < f.cameras; ++i) {
         const PreparedCamera& c = p.cameras[i];
         const CameraView& view = c.view;
+        // Only the first depth clear clears the buffer; the later ones draw nearer instead.
+        GLbitfield depthBit = 0;
+        if (ClearsDepth(view.clearFlags)) {
+            depthBit = ++slice == 0 ? GL_DEPTH_BUFFER_BIT : 0;
+            const DepthSlice range = DepthSlice::Of(slice, slices);
+            glDepthRange(range.nearDepth, range.farDepth);
+        }
         switch (view.clearFlags) {
             case CameraClear::Skybox: {
                 const Color sky = SkyPass::clearColor(f.lighting);
                 glClearColor(sky.r, sky.g, sky.b, 1);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                glClear(GL_COLOR_BUFFER_BIT | depthBit);
                 p.sky.draw(view, f.lighting);
                 break;
             }
             case CameraClear::SolidColor: {
                 const Color background = f.lighting.tint.apply(view.backgroundColor);
                 glClearColor(background.r, background.g, background.b, 1);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                glClear(GL_COLOR_BUFFER_BIT | depthBit);
                 break;
             }
-            case CameraClear::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+            case CameraClear::Depth:
+                if (depthBit) glClear(depthBit);
+                break;
             case CameraClear::Nothing: break;
         }
         // The big static occluders first, so what they hide is rejected by depth. llvmpipe
@@ -217,10 +230,11 @@ void Renderer::draw() {
         p.mesh.drawTransparent(view, c.list, c.seen, p.meshes, log, stats_);
         p.particles.draw(view, p.billboards, c.seen, stats_);
     }
+    glDepthRange(0, 1);
     p.meshes.prune();
     if (f.offscreen) p.scaled.blitToWindow(frameWidth_, frameHeight_, settings.smoothUpscale);
     glViewport(0, 0, frameWidth_, frameHeight_);
-    p.ui->draw(stats_);
+    p.ui->draw(stats_);  // tests no depth: what it hides is cut away on the CPU
     // Left rasterising; the swap (or a screenshot) waits for it.
     glFlush();
 }

@@ -45,7 +45,7 @@ public:
     /// Lays out this frame's UI for a window of `width` x `height`; returns the tint its
     /// full-screen tints lay over the 3D view, drawn before the UI.
     ScreenTint prepare(World& world, int width, int height);
-    /// Draws what prepare() laid out.
+    /// Draws what prepare() laid out over whatever the frame holds, with no depth test.
     void draw(PassStats& ioStats);
 
 private:

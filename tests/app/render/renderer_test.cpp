@@ -118,6 +118,109 @@ TEST_F(SceneRenderTest, TheSkyShowsAroundWhatIsDrawnAndNeverOverIt) {
     EXPECT_EQ(dominantChannel(shot.at(camera.WorldToScreenPoint({0, -5.5f, 10}))), 0) << "ground";
 }
 
+TEST_F(SceneRenderTest, ASkyboxCameraLeavesNothingDrawnBeforeItWhicheverWayItLooks) {
+    renderer->environment.fog.enabled = false;
+    renderer->environment.sky = {Color(0, 0, 0.9f), Color(0, 0.9f, 0), Color(0.9f, 0, 0)};
+    // A magenta frame underneath, which no colour of the sky can come near.
+    Camera& under = addCamera({0, 0, 0}, {0, 0, 10});
+    under.clearFlags = CameraClear::SolidColor;
+    under.backgroundColor = Color(1, 0, 1);
+    Camera& sky = addCamera({0, 0, 0}, {0, 0, 10});
+    sky.depth = 1;
+    struct Case {
+        const char* name;
+        Vector3 euler;
+        int centreChannel;
+    };
+    const Case cases[] = {{"StraightDown", {90, 0, 0}, 0},
+                          {"Down", {40, 30, 0}, 0},
+                          {"Level", {0, 0, 0}, 1},
+                          {"StraightUp", {-90, 0, 0}, 2},
+                          {"Tilted", {-20, 200, 25}, -1}};
+    for (const Case& c : cases) {
+        sky.transform().setLocalEulerAngles(c.euler);
+        Shot shot = shoot(std::string(".") + c.name);
+        ASSERT_EQ(shot.width, kWidth);
+        int underneath = 0;
+        for (std::size_t i = 0; i + 3 < shot.rgba.size(); i += 4)
+            if (shot.rgba[i] > 128 && shot.rgba[i + 2] > 128) ++underneath;
+        EXPECT_EQ(underneath, 0) << c.name << ": pixels left to what was drawn before the sky";
+        if (c.centreChannel >= 0) {
+            EXPECT_EQ(dominantChannel(shot.at(kWidth / 2, kHeight / 2)), c.centreChannel) << c.name;
+        }
+    }
+}
+
+// A first camera frames a red wall near it over the left of the screen and the centre; a later
+// one, with a layer of its own, frames a green box in the centre, farther away than the wall.
+TEST_F(SceneRenderTest, ALaterCameraShowsWhatItsClearFlagsLeaveOfTheOneBefore) {
+    constexpr int kOwnLayer = 8;
+    const Color sky(0.1f, 0.2f, 0.9f), background(0.9f, 0.8f, 0.1f);
+    renderer->environment.fog.enabled = false;
+    renderer->environment.sky = {sky, sky, sky};
+    Camera& first = addCamera({0, 0, 0}, {0, 0, 10});
+    first.cullingMask = ~(1 << kOwnLayer);
+    addShape("Wall", PrimitiveShape::Box, {-1, 0, 3}, {2.5f, 4, 0.2f}, Color(0.9f, 0.1f, 0.1f));
+    Camera& later = addCamera({100, 0, 0}, {100, 0, 10});
+    later.depth = 1;
+    later.cullingMask = 1 << kOwnLayer;
+    later.backgroundColor = background;
+    addShape("Box", PrimitiveShape::Box, {100, 0, 6}, {1, 1, 1}, Color(0.1f, 0.9f, 0.1f)).setLayer(kOwnLayer);
+    const auto seen = [&](const Color& c) -> std::string {
+        if (ColorDistance(c, sky) < 0.05f) return "sky";
+        if (ColorDistance(c, background) < 0.05f) return "background";
+        switch (dominantChannel(c)) {
+            case 0: return "wall";
+            case 1: return "box";
+            default: return "something else";
+        }
+    };
+    struct Case {
+        const char* name;
+        CameraClear flags;
+        float nearClip, farClip;
+        const char* left;
+        const char* centre;
+    };
+    const Case cases[] = {{"Skybox", CameraClear::Skybox, 0.3f, 1000, "sky", "box"},
+                          {"SolidColor", CameraClear::SolidColor, 0.3f, 1000, "background", "box"},
+                          {"Depth", CameraClear::Depth, 0.3f, 1000, "wall", "box"},
+                          {"DepthWithWeaponClipPlanes", CameraClear::Depth, 0.01f, 10, "wall", "box"},
+                          {"Nothing", CameraClear::Nothing, 0.3f, 1000, "wall", "wall"}};
+    for (const Case& c : cases) {
+        later.clearFlags = c.flags;
+        later.nearClipPlane = c.nearClip;
+        later.farClipPlane = c.farClip;
+        Shot shot = shoot(std::string(".") + c.name);
+        EXPECT_EQ(seen(shot.at(first.WorldToScreenPoint({-1.8f, 0, 2.9f}))), c.left) << c.name << ", left";
+        EXPECT_EQ(seen(shot.at(kWidth / 2, kHeight / 2)), c.centre) << c.name << ", centre";
+    }
+}
+
+// Three cameras in a row, each framing a box in the centre, each farther away than the last and
+// smaller on screen: every depth-clearing camera draws over all before it.
+TEST_F(SceneRenderTest, EachDepthClearingCameraDrawsOverEveryCameraBeforeIt) {
+    const Color colors[] = {Color(0.9f, 0.1f, 0.1f), Color(0.1f, 0.9f, 0.1f), Color(0.1f, 0.2f, 0.95f)};
+    const float fronts[] = {2, 4, 8};
+    const float sizes[] = {2, 2, 1};
+    Camera* cameras[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 100.0f * static_cast<float>(i);
+        cameras[i] = &addCamera({x, 0, 0}, {x, 0, 10});
+        cameras[i]->depth = static_cast<float>(i);
+        cameras[i]->cullingMask = 1 << (8 + i);
+        if (i > 0) cameras[i]->clearFlags = CameraClear::Depth;
+        addShape("Box", PrimitiveShape::Box, {x, 0, fronts[i] + sizes[i] / 2}, Vector3(1, 1, 1) * sizes[i], colors[i])
+            .setLayer(8 + i);
+    }
+    Shot shot = shoot();
+    // Across the screen at unit distance: inside only the first box, inside the second, the centre.
+    const float across[] = {0.4f, 0.15f, 0};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dominantChannel(shot.at(cameras[0]->WorldToScreenPoint({across[i], 0, 1}))), i)
+            << "the box of camera " << i;
+}
+
 TEST_F(SceneRenderTest, LowerRenderScaleStillFillsTheWindow) {
     renderer->settings.renderScale = 0.5f;
     Camera& camera = addCamera({0, 1, 0}, {0, 1, 10});

@@ -392,5 +392,31 @@ TEST_F(UiRenderTest, AnOpaqueCoverHidesTheViewWithoutDrawingIt) {
     EXPECT_EQ(renderer->stats().triangles, 2) << "only the panel after the cover was drawn";
 }
 
+TEST_F(UiRenderTest, TheUiLiesOverEveryCameraFrameAfterFrameAtEachRenderScale) {
+    // A depth-clearing camera after the black one, its box right in front of it over the whole view.
+    GameObject& rig = world.CreateObject("NearCamera");
+    rig.transform().setPosition({100, 0, 0});
+    rig.AddComponent<Camera>([](Camera& c) {
+        c.depth = 1;
+        c.clearFlags = CameraClear::Depth;
+        c.cullingMask = 1 << 8;
+        c.nearClipPlane = 0.01f;
+        c.farClipPlane = 10;
+    });
+    addShape("Near", PrimitiveShape::Box, {100, 0, 0.2f}, {4, 4, 0.1f}, Color(0.1f, 0.2f, 0.9f)).setLayer(8);
+    const Color red(0.9f, 0.1f, 0.1f), halfGreen(0.1f, 0.9f, 0.2f, 0.5f);
+    panel("Red", {100, 100, 200, 100}, red);
+    panel("HalfGreen", {200, 100, 200, 100}, halfGreen);
+    for (float scale : {1.0f, 0.5f}) {
+        renderer->settings.renderScale = scale;
+        for (int frame = 1; frame <= 2; ++frame) {
+            Shot shot = draw("." + std::to_string(static_cast<int>(scale * 100)) + "." + std::to_string(frame));
+            EXPECT_LT(ColorDistance(shot.at(150, 150), red), 0.02f) << "opaque, scale " << scale << ", frame " << frame;
+            EXPECT_LT(ColorDistance(shot.at(250, 150), over(halfGreen, red)), 0.02f)
+                << "blended, scale " << scale << ", frame " << frame;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zedtest
