@@ -130,8 +130,7 @@ void BM_FightStartFrames(benchmark::State& state) {
             };
             const double ms = std::chrono::duration<double, std::milli>(now - last).count();
             last = now;
-            if (print && world.activeScene() == 2 && (playStart < 0 || world.time().unscaledTime - playStart < 0.1f))
-{
+            if (print && world.activeScene() == 2 && (playStart < 0 || world.time().unscaledTime - playStart < 0.1f)) {
                 std::fprintf(stderr, "frame %.1f ms%s\n", ms, InPlay(world) ? "" : " under the cover");
                 split();
             }
