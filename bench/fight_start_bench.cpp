@@ -124,9 +124,9 @@ void BM_FightStartFrames(benchmark::State& state) {
                 const auto in = [](Clock::time_point a, Clock::time_point b) {
                     return std::chrono::duration<double, std::milli>(b - a).count();
                 };
-                std::fprintf(stderr, "  (step %.1f, prepare %.1f, swap and draw %.1f ms; %d UI sprites rasterised)\n",
-                             in(start, stepped), in(stepped, prepared), in(prepared, now),
-                             renderer.stats().uiSpritesRasterised);
+                std::fprintf(
+                    stderr, "  (step %.1f, prepare %.1f, swap and draw %.1f ms; %d UI sprites and glyphs rasterised)\n",
+                    in(start, stepped), in(stepped, prepared), in(prepared, now), renderer.stats().uiRasterised);
             };
             const double ms = std::chrono::duration<double, std::milli>(now - last).count();
             last = now;

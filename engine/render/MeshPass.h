@@ -29,8 +29,8 @@ struct PassStats {
     int instances = 0;
     /// Window pixels the UI's blended quads cover (the software rasteriser's work in the UI).
     float uiBlendedPixels = 0;
-    /// UI sprites rasterised into the UI's atlas this frame.
-    int uiSpritesRasterised = 0;
+    /// UI sprites and glyphs rasterised into the UI's atlas this frame.
+    int uiRasterised = 0;
 };
 
 class MeshPass {

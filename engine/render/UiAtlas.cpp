@@ -73,6 +73,7 @@ const AtlasSprite* UiAtlas::sprite(const SpriteDef& def, int width, int height, 
 std::optional<AtlasGlyph> UiAtlas::glyph(const TrueTypeFont& font, int codepoint, int pixelSize) {
     auto key = std::make_tuple(&font, codepoint, pixelSize);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    ++rasterised_;
     GlyphCoverage coverage = font.coverage(codepoint, pixelSize);
     AtlasGlyph g{{}, coverage.width, coverage.height, coverage.offsetX, coverage.offsetY};
     if (coverage.width > 0 && coverage.height > 0) {

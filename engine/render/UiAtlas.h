@@ -58,7 +58,7 @@ public:
     /// Forgets every sprite and glyph (the atlas filled up, or their source changed).
     void clear();
     void bind() const;
-    /// Sprites rasterised since the atlas was made.
+    /// Sprites and glyphs rasterised since the atlas was made.
     int rasterised() const { return rasterised_; }
 
 private:

@@ -136,6 +136,14 @@ Rect ShownRect(const Image& image, const SpriteDef& def, const Rect& r) {
     return image.preserveAspect && def.size.y > 0 ? Rect::FitAspect(r, def.size.x / def.size.y) : r;
 }
 
+/// The font size on screen of `text` laid out over `r`.
+float TextPixelSize(const UISystem& ui, const Text& text, const Rect& r) {
+    const auto frame = ui.frameOf(text.gameObject());
+    const float scale = frame && frame->scale.y > 0 ? frame->scale.y : 1.0f;
+    const Vector2 canvasSize(r.width / (frame && frame->scale.x > 0 ? frame->scale.x : 1.0f), r.height / scale);
+    return static_cast<float>(text.FontSizeFor(canvasSize)) * scale;
+}
+
 /// The parts of a sprite drawn over `r` that are surely its own flat colour at full alpha (clear
 /// of its rounded corners, border, icon, glyph and smoothed edge): none, or two crossing rects
 /// (the same one twice for a square-cornered sprite).
@@ -266,26 +274,47 @@ const AtlasSprite* UiPass::rasterOf(const SpriteDef& def, const Rect& r, bool fi
                          fillIsTint ? SpriteLayers::AllButFill : SpriteLayers::All);
 }
 
-void UiPass::warm(World& world) {
-    UISystem* ui = world.FindSystem<UISystem>();
-    if (!ui || lastWorld_ != &world) return;
-    // Each image as drawn over its own rect (a mask above it is not known while it is hidden).
-    auto rasterise = [&](const Image& image, const Rect& rect, const Sprite& sprite) {
-        const SpriteDef* def = ui->sprites().Find(sprite);
+bool UiPass::warmImage(const UISystem& ui, const Image& image) {
+    const std::optional<Rect> rect = ui.screenRect(image.gameObject());
+    if (!rect) return true;
+    // As drawn over its own rect: a mask above it is not known while it is hidden.
+    auto rasterise = [&](const Sprite& sprite) {
+        const SpriteDef* def = ui.sprites().Find(sprite);
         if (!def) return true;
-        const Rect r = ShownRect(image, *def, rect);
+        const Rect r = ShownRect(image, *def, *rect);
         if (r.width <= 0 || r.height <= 0) return true;
         const bool fillIsTint = FillIsTint(*def, image, coversWindow(r, std::nullopt));
         return (fillIsTint && OnlyFill(*def)) || rasterOf(*def, r, fillIsTint);
     };
+    if (!rasterise(image.sprite)) return false;
+    for (const Sprite& sprite : image.mayShow)
+        if (!rasterise(sprite)) return false;
+    return true;
+}
+
+bool UiPass::warmText(const UISystem& ui, const Text& text) {
+    const std::optional<Rect> rect = ui.screenRect(text.gameObject());
+    if (!rect || text.text.empty()) return true;
+    const float pixelSize = TextPixelSize(ui, text, *rect);
+    int lastSize = 0;
+    for (const PlacedGlyph& g : LayoutText(*font_, text.text, *rect, pixelSize, text.alignment, text.lineSpacing)) {
+        if (!atlas_.glyph(*font_, g.codepoint, g.pixelSize)) return false;
+        if (g.pixelSize == lastSize) continue;
+        lastSize = g.pixelSize;
+        for (int digit = '0'; digit <= '9'; ++digit)
+            if (!atlas_.glyph(*font_, digit, g.pixelSize)) return false;
+    }
+    return true;
+}
+
+void UiPass::warm(World& world) {
+    const UISystem* ui = world.FindSystem<UISystem>();
+    if (!ui || lastWorld_ != &world) return;
     for (const auto& object : world.objects()) {
         const Image* image = object->GetComponent<Image>();
-        if (!image || image->mayShow.empty()) continue;
-        const std::optional<Rect> rect = ui->screenRect(*object);
-        if (!rect) continue;
-        if (!rasterise(*image, *rect, image->sprite)) return;
-        for (const Sprite& sprite : image->mayShow)
-            if (!rasterise(*image, *rect, sprite)) return;
+        if (image && !image->mayShow.empty() && !warmImage(*ui, *image)) return;
+        const Text* text = object->GetComponent<Text>();
+        if (text && font_ && !warmText(*ui, *text)) return;
     }
 }
 
@@ -351,10 +380,7 @@ bool UiPass::build(World& world, const std::vector<UIDrawItem>& items) {
         } else if (item.kind == UIGraphicKind::Text) {
             const auto& text = static_cast<const Text&>(*graphic);
             if (!font_ || text.text.empty()) continue;
-            auto frame = ui.frameOf(text.gameObject());
-            float scale = frame && frame->scale.y > 0 ? frame->scale.y : 1.0f;
-            Vector2 canvasSize(r.width / (frame && frame->scale.x > 0 ? frame->scale.x : 1.0f), r.height / scale);
-            float pixelSize = static_cast<float>(text.FontSizeFor(canvasSize)) * scale;
+            const float pixelSize = TextPixelSize(ui, text, r);
             for (const PlacedGlyph& g : LayoutText(*font_, text.text, r, pixelSize, text.alignment, text.lineSpacing)) {
                 auto glyph = atlas_.glyph(*font_, g.codepoint, g.pixelSize);
                 if (!glyph) return false;
@@ -402,7 +428,7 @@ void UiPass::bindVertices(const std::vector<float>& vertices) const {
 }
 
 void UiPass::draw(PassStats& ioStats) {
-    ioStats.uiSpritesRasterised += atlas_.rasterised() - rasterisedBefore_;
+    ioStats.uiRasterised += atlas_.rasterised() - rasterisedBefore_;
     if (drawn_.opaque.empty() && drawn_.blended.empty()) return;
     ioStats.uiBlendedPixels += drawn_.blendedPixels;
 

@@ -31,7 +31,9 @@
 namespace engine {
 
 class Image;
+class Text;
 class TrueTypeFont;
+class UISystem;
 class World;
 struct UIDrawItem;
 
@@ -46,10 +48,11 @@ public:
     /// Lays out this frame's UI for a window of `width` x `height`; returns the tint its
     /// full-screen tints lay over the 3D view, drawn before the UI.
     ScreenTint prepare(World& world, int width, int height);
-    /// Rasterises ahead the sprites the world's images that name other sprites they may show
-    /// (Image::mayShow), shown or hidden, would draw at their rects' sizes, so their first
-    /// showing places nothing new in the atlas. For frames under a loading cover, after
-    /// prepare(); stops when the atlas is full.
+    /// Rasterises ahead, into the atlas, what the world's UI will likely draw later, shown or
+    /// hidden now: the sprites of the images that name others they may show (Image::mayShow)
+    /// at their rects' sizes, and each text's glyphs with the ten digits (a counter's next
+    /// values) at the sizes it is laid out at; so their first showing does not stall a frame.
+    /// For frames under a loading cover, after prepare(); stops when the atlas is full.
     void warm(World& world);
     /// Draws what prepare() laid out over whatever the frame holds, with no depth test.
     void draw(PassStats& ioStats);
@@ -65,6 +68,9 @@ private:
     /// The sprite rasterised for drawing over `r`, without its fill when that is folded into a
     /// tint; none when the atlas has no room left.
     const AtlasSprite* rasterOf(const SpriteDef& def, const Rect& r, bool fillIsTint);
+    /// warm() for one image and one text; false when the atlas is full.
+    bool warmImage(const UISystem& ui, const Image& image);
+    bool warmText(const UISystem& ui, const Text& text);
     /// Whether the item lays a plain colour over the whole window.
     bool isTint(const UIDrawItem& item) const;
     /// Folds a tint into what was laid so far; an opaque one drops it.

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
 namespace zedtest {
@@ -37,6 +38,17 @@ protected:
             i.mayShow = {Sprite("claws0"), Sprite("claws1")};
         });
         flash->gameObject().SetActive(false);
+        GameObject& counter = world.CreateObject("Counter", &canvas);
+        counter.AddComponent<RectTransform>([](RectTransform& t) {
+            t.AnchorAt({0, 0});
+            t.anchoredPosition = {20, 20};
+            t.sizeDelta = {200, 40};
+        });
+        count = &counter.AddComponent<Text>([](Text& t) {
+            t.text = "x0";
+            t.fontSize = 28;
+            t.color = Color::white();
+        });
         cover = &fullScreen("Cover", canvas);
         cover->AddComponent<Image>([](Image& i) { i.color = kCoverColour; });
     }
@@ -51,6 +63,7 @@ protected:
     }
     UISystem* ui = nullptr;
     Image* flash = nullptr;
+    Text* count = nullptr;
     GameObject* cover = nullptr;
 };
 
@@ -67,20 +80,33 @@ TEST_F(UiWarmUpTest, WhatAnImageMayShowIsRasterisedUnderACoverSoShowingItLaterPl
         renderer = std::move(*made);
         flash->sprite = Sprite("claws0");
         flash->gameObject().SetActive(false);
+        count->text = "x0";
         cover->SetActive(c.coveredFirst);
         draw("first");
         cover->SetActive(false);
         flash->sprite = Sprite("claws1");
         flash->gameObject().SetActive(true);
         const Shot shot = draw("shown");
-        EXPECT_EQ(renderer->stats().uiSpritesRasterised, c.rasterisedWhenShown);
+        EXPECT_EQ(renderer->stats().uiRasterised, c.rasterisedWhenShown);
         EXPECT_GT(shot.distinctColors(), 1) << "the claw marks show over the tinted view";
     }
 }
 
+TEST_F(UiWarmUpTest, ACountersDigitsAreRasterisedUnderACoverSoItsNextValuesPlaceNothingNew) {
+    draw("covered");
+    cover->SetActive(false);
+    draw("counter");
+    count->text = "x97";
+    draw("counted");
+    EXPECT_EQ(renderer->stats().uiRasterised, 0);
+    count->text = "xy";
+    draw("lettered");
+    EXPECT_EQ(renderer->stats().uiRasterised, 1) << "a letter it never showed is new";
+}
+
 TEST_F(UiWarmUpTest, TheFrameUnderTheCoverStaysTheCoversWhileItWarms) {
     const Shot shot = draw("");
-    EXPECT_GT(renderer->stats().uiSpritesRasterised, 0) << "the warm-up ran";
+    EXPECT_GT(renderer->stats().uiRasterised, 0) << "the warm-up ran";
     EXPECT_EQ(renderer->stats().triangles, 0) << "nothing but the cover's clear";
     for (int x : {5, kWidth / 3, kWidth / 2, kWidth - 5})
         for (int y : {5, kHeight / 2, kHeight - 5})
