@@ -309,12 +309,17 @@ bool UiPass::warmText(const UISystem& ui, const Text& text) {
 
 void UiPass::warm(World& world) {
     const UISystem* ui = world.FindSystem<UISystem>();
-    if (!ui || lastWorld_ != &world) return;
+    if (!ui || lastWorld_ != &world || warmedFull_) return;
     for (const auto& object : world.objects()) {
         const Image* image = object->GetComponent<Image>();
-        if (image && !image->mayShow.empty() && !warmImage(*ui, *image)) return;
         const Text* text = object->GetComponent<Text>();
-        if (text && font_ && !warmText(*ui, *text)) return;
+        // Hidden panels' texts stay out: all of them at every size would fill the atlas.
+        if ((image && !image->mayShow.empty() && !warmImage(*ui, *image)) ||
+            (text && font_ && object->activeInHierarchy() && !warmText(*ui, *text))) {
+            // What did not fit would be rasterised again every frame.
+            warmedFull_ = true;
+            return;
+        }
     }
 }
 
@@ -409,12 +414,14 @@ ScreenTint UiPass::prepare(World& world, int width, int height) {
     }
     if (lastWorld_ != &world) {  // sprite definitions belong to the world's library
         atlas_.clear();
+        warmedFull_ = false;
         lastWorld_ = &world;
     }
     std::vector<UIDrawItem> items = ui->DrawList();
     if (items.empty()) return sceneTint_;
     if (!build(world, items)) {
         atlas_.clear();
+        warmedFull_ = false;
         build(world, items);  // what still does not fit is left out of this frame
     }
     drawn_ = pieces_.vertices();

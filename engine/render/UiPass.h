@@ -50,9 +50,9 @@ public:
     ScreenTint prepare(World& world, int width, int height);
     /// Rasterises ahead, into the atlas, what the world's UI will likely draw later, shown or
     /// hidden now: the sprites of the images that name others they may show (Image::mayShow)
-    /// at their rects' sizes, and each text's glyphs with the ten digits (a counter's next
-    /// values) at the sizes it is laid out at; so their first showing does not stall a frame.
-    /// For frames under a loading cover, after prepare(); stops when the atlas is full.
+    /// at their rects' sizes, and each shown text's glyphs with the ten digits (a counter's
+    /// next values) at the sizes it is laid out at; so their first showing does not stall a
+    /// frame. For frames under a loading cover, after prepare(); stops once the atlas is full.
     void warm(World& world);
     /// Draws what prepare() laid out over whatever the frame holds, with no depth test.
     void draw(PassStats& ioStats);
@@ -96,6 +96,8 @@ private:
     ScreenTint sceneTint_;
     int width_ = 0, height_ = 0;
     const World* lastWorld_ = nullptr;
+    /// warm() found the atlas full; it waits for the atlas to be cleared.
+    bool warmedFull_ = false;
     /// The atlas's rasterisations when this frame's prepare() began.
     int rasterisedBefore_ = 0;
 };
