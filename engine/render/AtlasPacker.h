@@ -1,7 +1,11 @@
 #pragma once
-// Shelf packing of small images into one square texture: rows of the tallest image so far,
-// left to right, with a gutter so filtering never bleeds between neighbours.
+// Skyline packing of small images into one square texture, with a gutter so filtering never
+// bleeds between neighbours. Each image goes where its bottom edge is lowest on the skyline
+// (the top edges of what is placed, left to right), so short images fill the gaps beside tall
+// ones instead of each row taking the height of its tallest image: glyphs of many sizes and
+// large sprites arrive interleaved.
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -13,7 +17,7 @@ class AtlasPacker {
 public:
     static constexpr int kGutter = 1;
 
-    explicit AtlasPacker(int size) : size_(size) {}
+    explicit AtlasPacker(int size) : size_(size) { reset(); }
     int size() const { return size_; }
     /// A free region of width x height pixels, or none when the atlas is full.
     std::optional<AtlasRegion> allocate(int width, int height);
@@ -21,8 +25,16 @@ public:
     void reset();
 
 private:
+    /// The skyline from `x` over `width` pixels: `y` is the height filled below.
+    struct Span {
+        int x = 0, width = 0, y = 0;
+    };
+    /// How high an image `w` wide rests when its left edge is at span `first`'s; none when it
+    /// would stick out of the atlas's right side.
+    std::optional<int> restingY(std::size_t first, int w) const;
+
     int size_;
-    int shelfY_ = 0, shelfHeight_ = 0, cursorX_ = 0;
+    std::vector<Span> skyline_;
 };
 
 }  // namespace engine

@@ -34,6 +34,36 @@ TEST(AtlasPackerTest, RegionsStayInsideAndApartUntilTheAtlasIsFull) {
     EXPECT_TRUE(packer.allocate(100, 100).has_value()) << "empty again after a reset";
 }
 
+// As the UI fills it: a large sprite, then a word's glyphs, in turn. Rows as tall as the
+// sprites must not be spent on glyphs, nor a row closed for good when one image overflows it.
+TEST(AtlasPackerTest, SpritesAndGlyphsArrivingInTurnFillMostOfTheAtlas) {
+    AtlasPacker packer(512);
+    std::vector<AtlasRegion> placed;
+    long area = 0;
+    for (int round = 0; round < 12; ++round) {
+        auto sprite = packer.allocate(120, 120);
+        ASSERT_TRUE(sprite.has_value()) << "sprite of round " << round;
+        placed.push_back(*sprite);
+        area += 120 * 120;
+        for (int glyph = 0; glyph < 8; ++glyph) {
+            auto g = packer.allocate(14, 14);
+            ASSERT_TRUE(g.has_value()) << "glyph " << glyph << " of round " << round;
+            placed.push_back(*g);
+            area += 14 * 14;
+        }
+    }
+    EXPECT_GT(area, 512 * 512 * 2 / 3);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(overlap(placed[i], placed[j])) << i << " and " << j;
+}
+
+TEST(AtlasPackerTest, ShortImagesFillTheGapBesideATallOne) {
+    AtlasPacker packer(64);
+    ASSERT_TRUE(packer.allocate(20, 60).has_value());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(packer.allocate(8, 8).has_value()) << i;
+}
+
 TEST(AtlasPackerTest, RefusesEmptyAndOversizedImages) {
     AtlasPacker packer(64);
     EXPECT_FALSE(packer.allocate(0, 5).has_value());
