@@ -4,7 +4,7 @@
 // buffer again: its fragments pass whatever the earlier cameras left, as over a cleared buffer,
 // and a camera that clears nothing shares the slice of the one before, testing against its
 // depths as it would have. The first slice keeps all but a sixteenth of the 24-bit range (a
-// tenth of a bit); the later ones (a weapon camera, the UI) share that sixteenth, 2^20 steps
+// tenth of a bit); the later ones (a weapon camera) share that sixteenth, 2^20 steps
 // for one, each ending short of the next farther one by more than a decal's depth offset pulls.
 #include <algorithm>
 

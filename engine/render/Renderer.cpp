@@ -187,12 +187,8 @@ void Renderer::draw() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     Log& log = f.world->log();
-    int depthClears = 0;
-    for (std::size_t i = 0; i < f.cameras; ++i) depthClears += ClearsDepth(p.cameras[i].view.clearFlags) ? 1 : 0;
-    // The UI takes the nearest slice when the window's depth buffer was cleared this frame; over
-    // the smaller target's picture, the window's buffer holds the last frame's and the UI clears it.
-    const bool uiSliced = !f.offscreen && (f.cameras == 0 || depthClears > 0);
-    const int slices = depthClears + (uiSliced ? 1 : 0);
+    int slices = 0;
+    for (std::size_t i = 0; i < f.cameras; ++i) slices += ClearsDepth(p.cameras[i].view.clearFlags) ? 1 : 0;
     int slice = -1;
     for (std::size_t i = 0; i < f.cameras; ++i) {
         const PreparedCamera& c = p.cameras[i];
@@ -234,13 +230,11 @@ void Renderer::draw() {
         p.mesh.drawTransparent(view, c.list, c.seen, p.meshes, log, stats_);
         p.particles.draw(view, p.billboards, c.seen, stats_);
     }
-    const DepthSlice ui = uiSliced ? DepthSlice::Of(slices - 1, slices) : DepthSlice{};
-    glDepthRange(ui.nearDepth, ui.farDepth);
+    glDepthRange(0, 1);
     p.meshes.prune();
     if (f.offscreen) p.scaled.blitToWindow(frameWidth_, frameHeight_, settings.smoothUpscale);
     glViewport(0, 0, frameWidth_, frameHeight_);
-    p.ui->draw(stats_, !uiSliced);
-    glDepthRange(0, 1);
+    p.ui->draw(stats_);  // tests no depth: what it hides is cut away on the CPU
     // Left rasterising; the swap (or a screenshot) waits for it.
     glFlush();
 }

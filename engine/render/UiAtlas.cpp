@@ -66,7 +66,7 @@ const AtlasSprite* UiAtlas::sprite(const SpriteDef& def, int width, int height, 
     if (image.empty()) return nullptr;
     auto region = place(image.width, image.height, image.rgba.data());
     if (!region) return nullptr;
-    return &(sprites_[key] = {uvOf(*region), image.width, image.height, HeldRects(image)});
+    return &(sprites_[key] = {uvOf(*region), image.width, image.height, HeldTrapezoids(image)});
 }
 
 std::optional<AtlasGlyph> UiAtlas::glyph(const TrueTypeFont& font, int codepoint, int pixelSize) {

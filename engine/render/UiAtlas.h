@@ -25,9 +25,9 @@ struct AtlasUv {
 struct AtlasSprite {
     AtlasUv uv;
     int width = 0, height = 0;
-    /// Where its raster holds anything (HeldRects): one rectangle, the whole raster, for a
+    /// Where its raster holds anything (HeldTrapezoids): one piece, the whole raster, for a
     /// sprite held everywhere; none for a clear one.
-    std::vector<RasterRect> held;
+    std::vector<RasterTrapezoid> held;
 };
 
 /// What of a sprite is rasterised: all of it, or all but its fill (its border, icon, glyph and

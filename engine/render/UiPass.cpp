@@ -7,8 +7,10 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/ConvexClip.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TrueTypeFont.h"
 #include "engine/ui/Image.h"
@@ -19,21 +21,15 @@ namespace engine {
 
 namespace {
 
-constexpr int kVertexFloats = 15;  // position 2, order 1, uv 2, colour 4, local 2, fill 4
-constexpr int kColourOffset = 5;
-
-// The drawing order becomes depth: order 0 lies farthest, each later item nearer. Only a
-// partly filled image needs its local coordinates and fill: the software rasteriser pays for
-// every value passed on to the pixels.
+// Only a partly filled image needs its local coordinates and fill: the software rasteriser pays
+// for every value passed on to the pixels.
 const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
-layout(location = 1) in float aOrder;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec2 aLocal;
-layout(location = 5) in vec4 aFill;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aFill;
 uniform vec2 uScreen;
-uniform float uOrderScale;
 out vec2 vUv;
 out vec4 vColor;
 #ifdef FILLED
@@ -47,14 +43,13 @@ void main() {
     vLocal = aLocal;
     vFill = aFill;
 #endif
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 1.0 - 2.0 * (aOrder + 1.0) * uOrderScale, 1.0);
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// covers() follows Image::Covers: the part of the rect a filled image shows. What it does not
-// cover is left transparent rather than discarded, so the shader keeps the early depth test.
-// The software rasteriser runs every branch of it for every pixel, so whole quads (nearly all)
-// are drawn by the variant without it.
+// covers() follows Image::Covers: the part of the rect a filled image shows; what it does not
+// cover is left transparent. The software rasteriser runs every branch of it for every pixel,
+// so whole quads (nearly all) are drawn by the variant without it.
 const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -104,11 +99,17 @@ int rasterSize(float pixels) {
     return std::clamp((p + step - 1) / step * step, 8, 512);
 }
 
-const float kNoFill[4] = {0, 0, 0, 1};
-
 Result<ShaderProgram> BuildUiProgram(const char* name, const char* fragment, bool filled) {
     const std::string header = std::string("#version 330 core\n") + (filled ? "#define FILLED\n" : "");
     return ShaderProgram::Build(name, header + kVertex, header + fragment);
+}
+
+/// What of the convex `piece` lies inside the rect x0, y0, x1, y1 in `clip`.
+std::vector<Vector2> ClipToRect(std::vector<Vector2> piece, const float clip[4]) {
+    piece = ClipConvex(piece, -1, 0, -clip[0]);
+    piece = ClipConvex(piece, 0, -1, -clip[1]);
+    piece = ClipConvex(piece, 1, 0, clip[2]);
+    return ClipConvex(piece, 0, 1, clip[3]);
 }
 
 /// Whether the image shows all of its rect (not a part, as a fill below 1 does).
@@ -148,7 +149,7 @@ std::optional<std::array<Rect, 2>> SolidCore(const SpriteDef& def, const Rect& r
 
 struct UiPass::QuadStyle {
     Color color;
-    const float* fill = kNoFill;
+    std::array<float, 4> fill{0, 0, 0, 1};
     /// x0, y0, x1, y1 in screen pixels.
     float clip[4] = {-1e9f, -1e9f, 1e9f, 1e9f};
     bool opaque = false;
@@ -178,11 +179,11 @@ UiPass::UiPass(ShaderProgram blended, ShaderProgram filled, ShaderProgram flat, 
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const int sizes[] = {2, 1, 2, 4, 2, 4};
+    const int sizes[] = {2, 2, 4, 2, 4};
     int offset = 0;
-    for (GLuint i = 0; i < 6; ++i) {
+    for (GLuint i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, kVertexFloats * sizeof(float),
+        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, UiVertices::kFloats * sizeof(float),
                               reinterpret_cast<void*>(static_cast<std::size_t>(offset) * sizeof(float)));
         offset += sizes[i];
     }
@@ -198,45 +199,33 @@ void UiPass::quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, con
     const float cx0 = std::max(x0, style.clip[0]), cy0 = std::max(y0, style.clip[1]);
     const float cx1 = std::min(x1, style.clip[2]), cy1 = std::min(y1, style.clip[3]);
     if (cx0 >= cx1 || cy0 >= cy1) return;
-    if (!style.opaque) {
-        blendedPixels_ += (cx1 - cx0) * (cy1 - cy0);
-        const bool filled = style.fill[0] != 0 && style.fill[3] < 1;
-        Segment& last = segments_.back();
-        if (last.filled != filled) {
-            if (last.firstVertex == vertices_.size() / kVertexFloats) last.filled = filled;
-            else segments_.push_back({vertices_.size() / kVertexFloats, last.tint, filled});
-        }
-    }
-    std::vector<float>& out = style.opaque ? opaque_ : vertices_;
-    if (style.opaque) opaqueRects_.push_back({out.size() / kVertexFloats, segments_.size() - 1});
-    // Two triangles; the local coordinates run 0 … 1 from the whole rect's bottom-left corner.
-    const float corners[6][2] = {{cx0, cy0}, {cx1, cy0}, {cx1, cy1}, {cx0, cy0}, {cx1, cy1}, {cx0, cy1}};
-    const Color& c = style.color;
-    const float* f = style.fill;
-    for (const auto& p : corners) {
-        const float lx = (p[0] - x0) / (x1 - x0), ly = (p[1] - y0) / (y1 - y0);
-        const float u = uv.u0 + (uv.u1 - uv.u0) * lx;
-        const float v = uv.v1 + (uv.v0 - uv.v1) * ly;  // the atlas's rows run from the top
-        out.insert(out.end(), {p[0], p[1], order_, u, v, c.r, c.g, c.b, c.a, lx, ly, f[0], f[1], f[2], f[3]});
-    }
+    const std::array<Vector2, 4> corners{{{cx0, cy0}, {cx1, cy0}, {cx1, cy1}, {cx0, cy1}}};
+    pieces_.add(lookOf({x0, y0, x1 - x0, y1 - y0}, uv, style), corners);
+}
+
+UiLook UiPass::lookOf(const Rect& whole, const AtlasUv& uv, const QuadStyle& style) {
+    return {whole, uv, style.color, style.fill, style.opaque};
 }
 
 void UiPass::spriteQuads(const Rect& r, const AtlasSprite& sprite, const QuadStyle& style) {
-    const RasterRect all{0, 0, sprite.width, sprite.height};
+    const auto w = static_cast<float>(sprite.width);
+    const RasterTrapezoid all{0, sprite.height, 0, w, 0, w};
     if (sprite.held.size() == 1 && sprite.held.front() == all) {
         quad(r.x, r.y, r.x + r.width, r.y + r.height, sprite.uv, style);
         return;
     }
-    // Each part is the whole quad clipped to it, so texture and fill coordinates stay the whole's.
-    const float sx = r.width / static_cast<float>(sprite.width), sy = r.height / static_cast<float>(sprite.height);
+    // Each piece lies on the whole quad, so texture and fill coordinates stay the whole's.
+    const float sx = r.width / w, sy = r.height / static_cast<float>(sprite.height);
     const float top = r.y + r.height;  // the raster's rows run from the top
-    for (const RasterRect& part : sprite.held) {
-        QuadStyle clipped = style;
-        clipped.clip[0] = std::max(style.clip[0], r.x + static_cast<float>(part.x0) * sx);
-        clipped.clip[1] = std::max(style.clip[1], top - static_cast<float>(part.y1) * sy);
-        clipped.clip[2] = std::min(style.clip[2], r.x + static_cast<float>(part.x1) * sx);
-        clipped.clip[3] = std::min(style.clip[3], top - static_cast<float>(part.y0) * sy);
-        quad(r.x, r.y, r.x + r.width, r.y + r.height, sprite.uv, clipped);
+    const UiLook look = lookOf(r, sprite.uv, style);
+    for (const RasterTrapezoid& part : sprite.held) {
+        const float y0 = top - static_cast<float>(part.y0) * sy, y1 = top - static_cast<float>(part.y1) * sy;
+        const std::vector<Vector2> piece = ClipToRect({{r.x + part.left0 * sx, y0},
+                                                       {r.x + part.right0 * sx, y0},
+                                                       {r.x + part.right1 * sx, y1},
+                                                       {r.x + part.left1 * sx, y1}},
+                                                      style.clip);
+        pieces_.add(look, piece);
     }
 }
 
@@ -258,25 +247,12 @@ bool UiPass::isTint(const UIDrawItem& item) const {
 void UiPass::foldTint(const Color& color) {
     const ScreenTint tint = ScreenTint::Over(color);
     sceneTint_ = sceneTint_.then(tint);
-    if (tint.keep <= 0) {  // nothing drawn before shows through
-        vertices_.clear();
-        opaque_.clear();
-        opaqueRects_.clear();
-        segments_.assign(1, {0, {}});
-        return;
-    }
-    for (Segment& s : segments_) s.tint = s.tint.then(tint);
-    segments_.push_back({vertices_.size() / kVertexFloats, {}});
+    pieces_.tint(tint);
 }
 
 bool UiPass::build(World& world, const std::vector<UIDrawItem>& items) {
-    vertices_.clear();
-    opaque_.clear();
-    opaqueRects_.clear();
-    segments_.assign(1, {0, {}});
+    pieces_.clear();
     sceneTint_ = {};
-    order_ = 0;
-    blendedPixels_ = 0;
     UISystem& ui = world.system<UISystem>();
     for (const UIDrawItem& item : items) {
         Graphic* graphic = item.graphic.get();
@@ -310,22 +286,20 @@ bool UiPass::build(World& world, const std::vector<UIDrawItem>& items) {
                 placed = atlas_.sprite(*def, rasterSize(r.width), rasterSize(r.height), layers);
                 if (!placed) return false;
             }
-            float fill[4] = {0, 0, 0, 1};
             if (image.type == ImageType::Filled) {
-                fill[0] = image.fillMethod == FillMethod::Horizontal ? 1.0f
-                          : image.fillMethod == FillMethod::Vertical ? 2.0f
-                                                                     : 3.0f;
-                fill[1] = static_cast<float>(image.fillOrigin);
-                fill[2] = image.fillClockwise ? 1.0f : 0.0f;
-                fill[3] = image.fillAmount();
+                style.fill[0] = image.fillMethod == FillMethod::Horizontal ? 1.0f
+                                : image.fillMethod == FillMethod::Vertical ? 2.0f
+                                                                           : 3.0f;
+                style.fill[1] = static_cast<float>(image.fillOrigin);
+                style.fill[2] = image.fillClockwise ? 1.0f : 0.0f;
+                style.fill[3] = image.fillAmount();
             }
-            style.fill = fill;
-            const bool whole = fill[3] >= 1 && item.color.a >= 1;
+            const bool whole = style.fill[3] >= 1 && item.color.a >= 1;
             style.opaque = !def && whole;
             if (placed) spriteQuads(r, *placed, style);
             else quad(r.x, r.y, r.x + r.width, r.y + r.height, atlas_.white(), style);
-            // A solid sprite's middle is drawn flat too: its own blended pixels there then fail
-            // the depth test, so only its edges are blended.
+            // A solid sprite's middle is drawn flat too, cutting away its own blended pixels
+            // there, so only its edges are blended.
             if (def && whole && layers == SpriteLayers::All)
                 if (const auto core = SolidCore(*def, r)) {
                     QuadStyle flat = style;
@@ -353,36 +327,12 @@ bool UiPass::build(World& world, const std::vector<UIDrawItem>& items) {
                      style);
             }
         }
-        ++order_;
     }
     return true;
 }
 
-std::vector<float> UiPass::opaqueVertices() const {
-    constexpr std::size_t kRectFloats = std::size_t{6} * kVertexFloats;
-    std::vector<float> out;
-    out.reserve(opaque_.size());
-    for (auto it = opaqueRects_.rbegin(); it != opaqueRects_.rend(); ++it) {
-        const auto first = opaque_.begin() + static_cast<std::ptrdiff_t>(it->firstVertex * kVertexFloats);
-        const std::size_t at = out.size();
-        out.insert(out.end(), first, first + kRectFloats);
-        const ScreenTint& tint = segments_[it->segment].tint;
-        for (std::size_t v = at; v < out.size(); v += kVertexFloats) {
-            float* c = &out[v + kColourOffset];
-            const Color tinted = tint.apply(Color(c[0], c[1], c[2], c[3]));
-            c[0] = tinted.r;
-            c[1] = tinted.g;
-            c[2] = tinted.b;
-        }
-    }
-    return out;
-}
-
 ScreenTint UiPass::prepare(World& world, int width, int height) {
-    vertices_.clear();
-    segments_.clear();
-    opaque_.clear();
-    opaqueRects_.clear();
+    drawn_ = {};
     sceneTint_ = {};
     width_ = width;
     height_ = height;
@@ -402,6 +352,7 @@ ScreenTint UiPass::prepare(World& world, int width, int height) {
         atlas_.clear();
         build(world, items);  // what still does not fit is left out of this frame
     }
+    drawn_ = pieces_.vertices();
     return sceneTint_;
 }
 
@@ -411,51 +362,45 @@ void UiPass::bindVertices(const std::vector<float>& vertices) const {
                  GL_STREAM_DRAW);
 }
 
-void UiPass::draw(PassStats& ioStats, bool clearDepth) {
-    if (vertices_.empty() && opaque_.empty()) return;
-    ioStats.uiBlendedPixels += blendedPixels_;
+void UiPass::draw(PassStats& ioStats) {
+    if (drawn_.opaque.empty() && drawn_.blended.empty()) return;
+    ioStats.uiBlendedPixels += drawn_.blendedPixels;
 
     glBindVertexArray(vertexArray_);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
-    const float orderScale = 1.0f / (order_ + 2.0f);
-    if (!opaque_.empty()) {
+    glDisable(GL_DEPTH_TEST);  // nothing drawn is covered by what comes later (UiPieces)
+    const auto count = [](const std::vector<float>& vertices) {
+        return static_cast<GLsizei>(vertices.size() / UiVertices::kFloats);
+    };
+    if (!drawn_.opaque.empty()) {
         flatProgram_.use();
         flatProgram_.set("uScreen", static_cast<float>(width_), static_cast<float>(height_));
-        flatProgram_.set("uOrderScale", orderScale);
-        glDisable(GL_BLEND);
-        bindVertices(opaqueVertices());
-        const auto count = static_cast<GLsizei>(opaque_.size() / kVertexFloats);
-        glDrawArrays(GL_TRIANGLES, 0, count);
+        bindVertices(drawn_.opaque);
+        glDrawArrays(GL_TRIANGLES, 0, count(drawn_.opaque));
         ++ioStats.drawCalls;
-        ioStats.triangles += count / 3;
+        ioStats.triangles += count(drawn_.opaque) / 3;
     }
-    if (!vertices_.empty()) {
-        glDepthMask(GL_FALSE);  // blended layers hide nothing
+    if (!drawn_.blended.empty()) {
         for (ShaderProgram* program : {&program_, &filledProgram_}) {
             program->use();
             program->set("uScreen", static_cast<float>(width_), static_cast<float>(height_));
-            program->set("uOrderScale", orderScale);
             program->set("uAtlas", 0);
         }
         const ShaderProgram* current = &filledProgram_;
         glActiveTexture(GL_TEXTURE0);
         atlas_.bind();
-        bindVertices(vertices_);
+        bindVertices(drawn_.blended);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        const std::size_t total = vertices_.size() / kVertexFloats;
-        for (std::size_t k = 0; k < segments_.size(); ++k) {
-            const std::size_t first = segments_[k].firstVertex;
-            const std::size_t end = k + 1 < segments_.size() ? segments_[k + 1].firstVertex : total;
-            if (end <= first) continue;
-            ShaderProgram& program = segments_[k].filled ? filledProgram_ : program_;
+        const auto& segments = drawn_.segments;
+        for (std::size_t k = 0; k < segments.size(); ++k) {
+            const std::size_t first = segments[k].firstVertex;
+            const std::size_t end = k + 1 < segments.size() ? segments[k + 1].firstVertex
+                                                            : static_cast<std::size_t>(count(drawn_.blended));
+            ShaderProgram& program = segments[k].filled ? filledProgram_ : program_;
             if (&program != current) program.use();
             current = &program;
-            const ScreenTint& t = segments_[k].tint;
+            const ScreenTint& t = segments[k].tint;
             program.set("uTint", Color(t.add.x, t.add.y, t.add.z, t.keep));
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
             ++ioStats.drawCalls;
@@ -463,8 +408,6 @@ void UiPass::draw(PassStats& ioStats, bool clearDepth) {
         }
         glDisable(GL_BLEND);
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }
 

@@ -11,10 +11,10 @@
 // under it. So is the fill of a full-screen sprite of the plain rect shape (a pain flash): only
 // the marks over that fill are drawn. The software rasteriser pays per pixel drawn, so the rest
 // saves pixels too: masks clip quads on the CPU, a sprite is drawn only over the parts of its
-// raster that hold something, plain opaque rects are drawn first, nearest first, flat and
-// unblended, writing their drawing order as depth, and everything else is blended in order
-// behind that depth test, so what an opaque rect covers is never shaded. Needs the window's GL
-// context current.
+// raster that hold something, and what a plain opaque rect covers is cut away before it is
+// drawn (UiPieces), so the opaque rects are drawn first, flat and unblended, everything else
+// blended over them in order, and nothing is shaded that is hidden later. Needs the window's
+// GL context current.
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +25,7 @@
 #include "engine/render/ScreenTint.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/UiAtlas.h"
+#include "engine/render/UiPieces.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -44,23 +45,10 @@ public:
     /// Lays out this frame's UI for a window of `width` x `height`; returns the tint its
     /// full-screen tints lay over the 3D view, drawn before the UI.
     ScreenTint prepare(World& world, int width, int height);
-    /// Draws what prepare() laid out, its depths in the current depth range, over a depth buffer
-    /// holding nothing nearer than that range unless `clearDepth` clears it first.
-    void draw(PassStats& ioStats, bool clearDepth);
+    /// Draws what prepare() laid out over whatever the frame holds, with no depth test.
+    void draw(PassStats& ioStats);
 
 private:
-    /// A run of blended vertices drawn under the same folded tints, all of partly filled images
-    /// or all of whole ones.
-    struct Segment {
-        std::size_t firstVertex;
-        ScreenTint tint;
-        bool filled = false;
-    };
-    /// An opaque rect, with the segment whose tints it takes.
-    struct OpaqueRect {
-        std::size_t firstVertex;
-        std::size_t segment;
-    };
     struct QuadStyle;
     UiPass(ShaderProgram blended, ShaderProgram filled, ShaderProgram flat, std::shared_ptr<TrueTypeFont> font,
            std::string fontError);
@@ -70,14 +58,13 @@ private:
     bool coversWindow(const Rect& rect, const std::optional<Rect>& clip) const;
     /// Whether the item lays a plain colour over the whole window.
     bool isTint(const UIDrawItem& item) const;
-    /// Folds a tint into the segments so far; an opaque one drops them.
+    /// Folds a tint into what was laid so far; an opaque one drops it.
     void foldTint(const Color& color);
     /// The rect x0 … x1, y0 … y1 inside `style.clip`, as two triangles.
     void quad(float x0, float y0, float x1, float y1, const AtlasUv& uv, const QuadStyle& style);
-    /// The sprite stretched over `r`, as quads over the parts of its raster that hold something.
+    static UiLook lookOf(const Rect& whole, const AtlasUv& uv, const QuadStyle& style);
+    /// The sprite stretched over `r`, as pieces over the parts of its raster that hold something.
     void spriteQuads(const Rect& r, const AtlasSprite& sprite, const QuadStyle& style);
-    /// The opaque rects in the order they are drawn (nearest first), their tints applied.
-    std::vector<float> opaqueVertices() const;
     void bindVertices(const std::vector<float>& vertices) const;
 
     ShaderProgram program_;
@@ -88,13 +75,9 @@ private:
     bool fontErrorLogged_ = false;
     UiAtlas atlas_;
     unsigned vertexArray_ = 0, buffer_ = 0;
-    std::vector<float> vertices_;
-    std::vector<Segment> segments_;
-    std::vector<float> opaque_;
-    std::vector<OpaqueRect> opaqueRects_;
-    /// Drawing order of the next item; what is drawn later lies nearer.
-    float order_ = 0;
-    float blendedPixels_ = 0;
+    UiPieces pieces_;
+    /// What prepare() laid out, for draw().
+    UiVertices drawn_;
     ScreenTint sceneTint_;
     int width_ = 0, height_ = 0;
     const World* lastWorld_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,51 +24,92 @@ SpriteImage ImageWith(int width, int height, const std::vector<std::pair<int, in
     return image;
 }
 
-bool Holds(const std::vector<RasterRect>& rects, int x, int y) {
-    for (const RasterRect& r : rects)
-        if (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1) return true;
-    return false;
+/// Marks drawn as a sprite draws them: smoothed edges, tapered strokes.
+SpriteImage Marks(int width, int height, std::vector<SpriteStroke> strokes, SpriteShape shape = SpriteShape::Rect,
+                  Color fill = Color::clear()) {
+    SpriteDef def;
+    def.shape = shape;
+    def.color = fill;
+    def.strokes = std::move(strokes);
+    def.strokeColor = Color(0.35f, 0, 0.01f, 0.85f);
+    return RasterizeSprite(def, width, height);
 }
 
-int Area(const std::vector<RasterRect>& rects) {
-    int area = 0;
-    for (const RasterRect& r : rects) area += (r.x1 - r.x0) * (r.y1 - r.y0);
+/// How many of the pieces hold the point x, y (pixels from the raster's top-left corner).
+int Holders(const std::vector<RasterTrapezoid>& pieces, float x, float y) {
+    int n = 0;
+    for (const RasterTrapezoid& p : pieces) {
+        if (y < static_cast<float>(p.y0) || y >= static_cast<float>(p.y1)) continue;
+        const float k = (y - static_cast<float>(p.y0)) / static_cast<float>(p.y1 - p.y0);
+        const float left = p.left0 + (p.left1 - p.left0) * k, right = p.right0 + (p.right1 - p.right0) * k;
+        if (x >= left && x < right) ++n;
+    }
+    return n;
+}
+
+float Area(const std::vector<RasterTrapezoid>& pieces) {
+    float area = 0;
+    for (const RasterTrapezoid& p : pieces)
+        area += (p.right0 - p.left0 + p.right1 - p.left1) * 0.5f * static_cast<float>(p.y1 - p.y0);
     return area;
 }
 
-TEST(HeldRectsTest, AClearImageHoldsNothingAndAFullOneIsOneRectangle) {
-    EXPECT_TRUE(HeldRects(ImageWith(64, 48, {}), 16).empty());
+/// Whether a pixel, or one of its eight neighbours, has some alpha: filtering mixes them.
+bool Held(const SpriteImage& image, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.At(x + dx, y + dy).a > 0) return true;
+    return false;
+}
+
+TEST(HeldTrapezoidsTest, AClearRasterHoldsNothingAndAFullOneIsOnePieceTheWholeRaster) {
+    EXPECT_TRUE(HeldTrapezoids(ImageWith(64, 48, {})).empty());
     std::vector<std::pair<int, int>> all;
-    all.reserve(std::size_t{50} * 40);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 50; ++x) all.emplace_back(x, y);
-    EXPECT_EQ(HeldRects(ImageWith(50, 40, all), 16), (std::vector<RasterRect>{{0, 0, 50, 40}}))
-        << "cells cut short at the right and bottom edges still end at the image's edge";
+    EXPECT_EQ(HeldTrapezoids(ImageWith(50, 40, all)), (std::vector<RasterTrapezoid>{{0, 40, 0, 50, 0, 50}}));
 }
 
-TEST(HeldRectsTest, EveryVisiblePixelAndTheRingFilteringReadsAreHeldAndLittleElse) {
-    // Two small marks far apart in a 128 x 128 raster, and one on a cell's edge.
-    const std::vector<std::pair<int, int>> marks = {{5, 5}, {6, 5}, {100, 90}, {47, 60}};
-    const std::vector<RasterRect> held = HeldRects(ImageWith(128, 128, marks), 16);
-    for (const auto& [x, y] : marks) {
-        EXPECT_TRUE(Holds(held, x, y)) << x << ", " << y;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) EXPECT_TRUE(Holds(held, x + dx, y + dy)) << "beside " << x << ", " << y;
-    }
-    EXPECT_FALSE(Holds(held, 64, 20)) << "the clear middle";
-    EXPECT_EQ(Area(held), 4 * 16 * 16) << "a cell for each mark, two for the one at a cell's edge";
-    for (std::size_t i = 0; i < held.size(); ++i)
-        for (std::size_t j = i + 1; j < held.size(); ++j) {
-            const RasterRect &a = held[i], &b = held[j];
-            EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1) << "rectangles overlap";
-        }
-}
-
-TEST(HeldRectsTest, AColumnOfHeldCellsBecomesOneTallRectangle) {
+TEST(HeldTrapezoidsTest, AStraightStripeIsOnePieceWithTheRingAroundIt) {
     std::vector<std::pair<int, int>> stripe;
-    stripe.reserve(64);
-    for (int y = 0; y < 64; ++y) stripe.emplace_back(20, y);
-    EXPECT_EQ(HeldRects(ImageWith(64, 64, stripe), 16), (std::vector<RasterRect>{{16, 0, 32, 64}}));
+    for (int y = 10; y < 50; ++y) stripe.emplace_back(20, y);
+    EXPECT_EQ(HeldTrapezoids(ImageWith(64, 64, stripe)), (std::vector<RasterTrapezoid>{{9, 51, 19, 22, 19, 22}}));
+}
+
+TEST(HeldTrapezoidsTest, EveryHeldPixelIsInExactlyOnePieceAndLittleElseIsHeld) {
+    const struct {
+        std::string what;
+        SpriteImage image;
+        std::size_t maxPieces;
+    } cases[] = {
+        {"dots apart, beside each other and in the corners",
+         ImageWith(64, 48, {{0, 0}, {63, 47}, {30, 20}, {31, 20}, {31, 21}, {50, 5}}), 6},
+        {"a slanted stroke", Marks(256, 256, {{{-0.8f, 0.7f}, {-0.1f, 0.1f}, {0.6f, -0.8f}, 0.1f}}), 6},
+        {"a shallow stroke on a wide raster", Marks(320, 96, {{{-0.9f, -0.6f}, {0, 0}, {0.9f, 0.7f}, 0.2f}}), 12},
+        {"strokes that cross",
+         Marks(200, 200,
+               {{{-0.8f, -0.8f}, {0, 0}, {0.8f, 0.8f}, 0.12f}, {{-0.8f, 0.8f}, {0, 0}, {0.8f, -0.8f}, 0.12f}}),
+         16},
+        {"a ring, whose rows split in two and join again", Marks(96, 96, {}, SpriteShape::Ring, Color(1, 1, 1, 1)), 16},
+    };
+    for (const auto& c : cases) {
+        const std::vector<RasterTrapezoid> pieces = HeldTrapezoids(c.image);
+        int held = 0, wrong = 0;
+        for (int y = 0; y < c.image.height; ++y)
+            for (int x = 0; x < c.image.width; ++x) {
+                const bool mustHold = Held(c.image, x, y);
+                held += mustHold ? 1 : 0;
+                // Points spread over the pixel, clear of its edges.
+                for (const float fy : {0.15f, 0.5f, 0.85f})
+                    for (const float fx : {0.15f, 0.5f, 0.85f}) {
+                        const int n = Holders(pieces, static_cast<float>(x) + fx, static_cast<float>(y) + fy);
+                        if (n > 1 || (mustHold && n != 1)) ++wrong;
+                    }
+            }
+        EXPECT_EQ(wrong, 0) << c.what << ": points held by no piece though they must be, or by two";
+        EXPECT_LE(Area(pieces), 1.25f * static_cast<float>(held)) << c.what << ": held " << held;
+        EXPECT_LE(pieces.size(), c.maxPieces) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "RenderFixture.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRaster.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
@@ -270,6 +272,49 @@ TEST_F(UiRenderTest, AMostlyClearSpriteIsBlendedOnlyWhereItsRasterHoldsSomething
     EXPECT_FALSE(lit(shot.at(250, 190))) << "the clear middle";
     EXPECT_GT(renderer->stats().uiBlendedPixels, 0);
     EXPECT_LT(renderer->stats().uiBlendedPixels, 0.2f * 300 * 300) << "the clear rest is not drawn";
+}
+
+TEST_F(UiRenderTest, AMostlyClearSpriteStretchedOverItsRectLooksAsItsWholeRasterWould) {
+    // Slanted, tapered strokes, drawn as pieces that follow them: every pixel must show what
+    // filtering the whole raster gives, the marks' soft edges included.
+    SpriteDef def;
+    def.name = "test/scratches";
+    def.shape = SpriteShape::Circle;
+    def.color = Color::clear();
+    def.strokes = {{{-0.8f, 0.6f}, {-0.1f, 0.2f}, {0.7f, -0.7f}, 0.12f},
+                   {{-0.7f, -0.5f}, {0, -0.1f}, {0.8f, 0.3f}, 0.1f}};
+    def.strokeColor = Color(0.6f, 0.05f, 0.1f, 0.85f);
+    ASSERT_TRUE(ui->sprites().Add(def).ok());
+    const Color below(0.9f, 0.9f, 0.8f);
+    panel("Below", {80, 60, 440, 240}, below);
+    const Rect r{100, 80, 400, 200};
+    panel("Scratches", r, Color::white()).sprite = Sprite("test/scratches");
+    Shot shot = draw();
+    // The raster is made at the size the atlas makes it (a step of 32 pixels above 256, of 16 below).
+    const SpriteImage raster = RasterizeSprite(def, 416, 208);
+    auto texel = [&](int x, int y) {
+        return raster.At(std::clamp(x, 0, raster.width - 1), std::clamp(y, 0, raster.height - 1));
+    };
+    float worst = 0;
+    int marked = 0;
+    for (int py = static_cast<int>(r.y); py < static_cast<int>(r.y + r.height); ++py)
+        for (int px = static_cast<int>(r.x); px < static_cast<int>(r.x + r.width); ++px) {
+            const float tx = (static_cast<float>(px) + 0.5f - r.x) * 416 / r.width - 0.5f;
+            const float ty = (r.y + r.height - static_cast<float>(py) - 0.5f) * 208 / r.height - 0.5f;
+            const int x0 = static_cast<int>(std::floor(tx)), y0 = static_cast<int>(std::floor(ty));
+            const float fx = tx - static_cast<float>(x0), fy = ty - static_cast<float>(y0);
+            auto mix = [](const Color& a, const Color& b, float k) {
+                return Color(a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k,
+                             a.a + (b.a - a.a) * k);
+            };
+            const Color sample = mix(mix(texel(x0, y0), texel(x0 + 1, y0), fx),
+                                     mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), fx), fy);
+            if (sample.a > 0.5f) ++marked;
+            worst = std::max(worst, ColorDistance(shot.at(px, py), over(sample, below)));
+        }
+    EXPECT_GT(marked, 2000) << "the strokes show";
+    EXPECT_LT(worst, 0.02f) << "the largest difference from the whole raster filtered";
+    EXPECT_LT(renderer->stats().uiBlendedPixels, 0.25f * r.width * r.height) << "the clear rest is not drawn";
 }
 
 TEST_F(UiRenderTest, LayersKeepTheirDrawingOrderWhetherOpaqueOrBlended) {
