@@ -9,8 +9,10 @@ namespace {
 
 using namespace engine;
 
+/// Whether the two regions, each with its gutter, share a pixel: filtering would bleed.
 bool overlap(const AtlasRegion& a, const AtlasRegion& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    const int g = AtlasPacker::kGutter * 2;
+    return a.x < b.x + b.width + g && b.x < a.x + a.width + g && a.y < b.y + b.height + g && b.y < a.y + a.height + g;
 }
 
 TEST(AtlasPackerTest, RegionsStayInsideAndApartUntilTheAtlasIsFull) {
@@ -39,7 +41,7 @@ TEST(AtlasPackerTest, RegionsStayInsideAndApartUntilTheAtlasIsFull) {
 TEST(AtlasPackerTest, SpritesAndGlyphsArrivingInTurnFillMostOfTheAtlas) {
     AtlasPacker packer(512);
     std::vector<AtlasRegion> placed;
-    long area = 0;
+    int area = 0;
     for (int round = 0; round < 12; ++round) {
         auto sprite = packer.allocate(120, 120);
         ASSERT_TRUE(sprite.has_value()) << "sprite of round " << round;
