@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -24,12 +25,20 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uLampColor[4];
 uniform vec4 uRealtimeLights;  // indices into the point lights, -1 ends the list
+// Per material: the render target's pixels that one texel spans at unit depth, straight on,
+// halved (the level is then the exponent of what the pixel works out).
+uniform float uPixelsPerTexel[kSurfaceMaterials];
 // The pixel only fetches its texel and does one multiply-add: light, fog and tint are all
 // worked out here (fog already was per vertex, and a texel scales the lit colour linearly).
 out vec3 vMultiply;
 out vec3 vAdd;
 out vec2 vUv;
 flat out float vLayer;
+// Half the pixels one texel spans at depth z on this face: vAlong / (z * z) along the face's
+// slope (vAlong holds h, the camera's distance from the face's plane) and vAcross / z across it.
+// The face is flat, so these hold for all of it.
+flat out float vAlong;
+flat out float vAcross;
 void main() {
     vec3 light = aLight + uLampColor[0] * aLampWeights.x + uLampColor[1] * aLampWeights.y +
                  uLampColor[2] * aLampWeights.z + uLampColor[3] * aLampWeights.w;
@@ -37,7 +46,10 @@ void main() {
     // The patterns are stored around 0.5: doubled, they keep the albedo on average.
     finishTerms(aAlbedo * light * 2.0, fogAmount(length(aPosition - uCameraPosition)), vMultiply, vAdd);
     vUv = aUvLayer.xy;
-    vLayer = aUvLayer.z;
+    int material = int(aUvLayer.z);
+    vLayer = float(material * kSurfaceLevels);
+    vAcross = uPixelsPerTexel[material];
+    vAlong = abs(dot(uCameraPosition - aPosition, aNormal)) * vAcross;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -47,17 +59,32 @@ in vec3 vMultiply;
 in vec3 vAdd;
 in vec2 vUv;
 flat in float vLayer;
+flat in float vAlong;
+flat in float vAcross;
 uniform sampler2DArray uSurfaces;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(texture(uSurfaces, vec3(vUv, vLayer)).rgb * vMultiply + vAdd, 1.0);
+    // The mip level without derivatives (llvmpipe works those out per lane, some 4-5 ms a
+    // frame): q is half the pixels a texel spans the shorter way (gl_FragCoord.w = 1 / depth).
+    // The nearest level for texels per pixel t with the usual half-level bias, round(log2 t +
+    // 0.5), is floor(log2 t) + 1 = -ceil(log2 q): from q's exponent bits.
+    float w = gl_FragCoord.w;
+    float q = w * clamp(w * vAlong, vAcross * (1.0 / kSlopeLimit), vAcross);
+    int level = clamp(127 - ((floatBitsToInt(q) + 0x7fffff) >> 23), 0, kSurfaceLevels - 1);
+    fragColor = vec4(texture(uSurfaces, vec3(vUv, vLayer + float(level))).rgb * vMultiply + vAdd, 1.0);
 }
 )";
+
+// Beyond this many texels a pixel along a face's slope for each across it, the slope is taken
+// as this steep: a curved face's plane is only its vertex's, nearly edge-on at its outline.
+constexpr float kSlopeLimit = 32;
 
 }  // namespace
 
 Result<std::unique_ptr<StaticPass>> StaticPass::Create() {
-    const std::string header = "#version 330 core\n";
+    const std::string header = "#version 330 core\nconst int kSurfaceMaterials = " + std::to_string(kSurfaceMaterials) +
+                               ";\nconst int kSurfaceLevels = " + std::to_string(kSurfaceLevels) +
+                               ";\nconst float kSlopeLimit = " + std::to_string(kSlopeLimit) + ";\n";
     auto program = ShaderProgram::Build(
         "static (baked)", header + kLightsGlsl + kFogGlsl + kFinishTermsGlsl + kVertexBody, header + kFragmentBody);
     if (!program) return Result<std::unique_ptr<StaticPass>>::Error(program.error());
@@ -70,7 +97,8 @@ StaticPass::StaticPass(ShaderProgram program)
       viewProjection_(program_.location("uViewProjection")),
       cameraPosition_(program_.location("uCameraPosition")),
       lampColors_(program_.location("uLampColor[0]")),
-      realtimeLights_(program_.location("uRealtimeLights")) {}
+      realtimeLights_(program_.location("uRealtimeLights")),
+      pixelsPerTexel_(program_.location("uPixelsPerTexel[0]")) {}
 
 StaticPass::~StaticPass() { release(); }
 
@@ -117,11 +145,24 @@ void StaticPass::upload(std::shared_ptr<const BakedScene> scene) {
     }
 }
 
+void StaticPass::setPixelsPerTexel(const CameraView& camera) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float pixelsPerMetre = camera.projection(1, 1) * static_cast<float>(viewport[3]) * 0.5f;
+    std::array<float, kSurfaceMaterials> values{};
+    for (int m = 0; m < kSurfaceMaterials; ++m) {
+        const float texelsPerMetre = kSurfaceTextureSize / SurfaceTileMetres(static_cast<SurfaceMaterial>(m));
+        values[static_cast<std::size_t>(m)] = pixelsPerMetre / texelsPerMetre * 0.5f;
+    }
+    glUniform1fv(pixelsPerTexel_, kSurfaceMaterials, values.data());
+}
+
 void StaticPass::draw(const CameraView& camera, const SceneLighting& lighting, PassStats& ioStats) {
     if (!scene_ || chunks_.empty()) return;
     program_.use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, camera.viewProjection.data());
     glUniform3f(cameraPosition_, camera.position.x, camera.position.y, camera.position.z);
+    setPixelsPerTexel(camera);
     lights_.set(lighting);
     SetFinishUniforms(program_, lighting.fog, lighting.tint);
     program_.set("uSurfaces", 0);

@@ -38,10 +38,12 @@ private:
         int indexCount = 0;
     };
     void release();
+    /// The shader's uPixelsPerTexel for `camera` on the current viewport.
+    void setPixelsPerTexel(const CameraView& camera);
 
     ShaderProgram program_;
     LightUniforms lights_;
-    int viewProjection_, cameraPosition_, lampColors_, realtimeLights_;
+    int viewProjection_, cameraPosition_, lampColors_, realtimeLights_, pixelsPerTexel_;
     SurfaceTextureArray surfaces_;
     std::shared_ptr<const BakedScene> scene_;
     std::vector<GpuChunk> chunks_;

@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 constexpr int kSize = kSurfaceTextureSize;
-constexpr float kSurfaceLodBias = 0.5f;
 
 struct Rgb {
     float r, g, b;
@@ -118,6 +117,28 @@ Rgb Wood(int x, int y) {
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+std::size_t TexelOffset(int x, int y, int channel) {
+    return (static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(channel);
+}
+
+/// The level whose texels each cover a square `side` full-detail texels wide: the box average
+/// of that square, as mipmap generation makes it but rounded once (rounded level by level the
+/// mean drifts by a step), spread over the whole square, so one texel coordinate serves every
+/// level.
+void SpreadLevel(const std::uint8_t* full, std::uint8_t* level, int side) {
+    const int area = side * side;
+    for (int y0 = 0; y0 < kSize; y0 += side)
+        for (int x0 = 0; x0 < kSize; x0 += side)
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (int y = y0; y < y0 + side; ++y)
+                    for (int x = x0; x < x0 + side; ++x) sum += full[TexelOffset(x, y, channel)];
+                const auto average = static_cast<std::uint8_t>((sum + area / 2) / area);
+                for (int y = y0; y < y0 + side; ++y)
+                    for (int x = x0; x < x0 + side; ++x) level[TexelOffset(x, y, channel)] = average;
+            }
+}
+
 }  // namespace
 
 float SurfaceTileMetres(SurfaceMaterial material) {
@@ -135,19 +156,24 @@ float SurfaceTileMetres(SurfaceMaterial material) {
 
 const std::vector<std::uint8_t>& SurfaceTexturePixels() {
     static const std::vector<std::uint8_t> pixels = [] {
-        const std::array<std::function<Rgb(int, int)>, kSurfaceMaterials> layers = {
+        const std::array<std::function<Rgb(int, int)>, kSurfaceMaterials> patterns = {
             [](int, int) { return Grey(0.5f); }, Asphalt, Concrete, Brick, Grass, Metal, Wood};
-        std::vector<std::uint8_t> out(static_cast<std::size_t>(kSurfaceMaterials) * kSize * kSize * 4);
-        std::size_t i = 0;
-        for (const auto& layer : layers)
+        constexpr std::size_t kLayerBytes = static_cast<std::size_t>(kSize) * kSize * 4;
+        std::vector<std::uint8_t> out(kLayerBytes * kSurfaceLayers);
+        for (int m = 0; m < kSurfaceMaterials; ++m) {
+            std::uint8_t* base = out.data() + kLayerBytes * static_cast<std::size_t>(SurfaceLayer(m, 0));
+            std::size_t i = 0;
             for (int y = 0; y < kSize; ++y)
                 for (int x = 0; x < kSize; ++x) {
-                    const Rgb c = layer(x, y);
-                    out[i++] = Byte(c.r);
-                    out[i++] = Byte(c.g);
-                    out[i++] = Byte(c.b);
-                    out[i++] = 255;
+                    const Rgb c = patterns[static_cast<std::size_t>(m)](x, y);
+                    base[i++] = Byte(c.r);
+                    base[i++] = Byte(c.g);
+                    base[i++] = Byte(c.b);
+                    base[i++] = 255;
                 }
+            for (int level = 1; level < kSurfaceLevels; ++level)
+                SpreadLevel(base, base + kLayerBytes * static_cast<std::size_t>(level), 1 << level);
+        }
         return out;
     }();
     return pixels;
@@ -156,17 +182,15 @@ const std::vector<std::uint8_t>& SurfaceTexturePixels() {
 SurfaceTextureArray::SurfaceTextureArray() {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, kSurfaceMaterials, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, kSurfaceLayers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  SurfaceTexturePixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-    // Nearest texel of the nearest level: on two cores of llvmpipe a filtered fetch costs about
-    // 5 ms a frame at 1280x720, a nearest one under 2 (the mip levels keep the distance calm).
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    // One level, nearest texel: the shader picks the layer of the right level itself. With
+    // mipmaps llvmpipe works out a level per pixel from derivatives, about 4-5 ms a frame on two
+    // cores at 1280x720, on top of a fetch that costs about as much.
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    // The next smaller level from where a pixel spans one texel, not one and a half: no texel is
-    // skipped (calmer in motion), and the fetches touch fewer texels, about 0.5-3 ms a frame
-    // less on two cores of llvmpipe.
-    glTexParameterf(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_LOD_BIAS, kSurfaceLodBias);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
