@@ -205,7 +205,8 @@ GameplayHud BuildGameplayHud(World& world) {
     GameObject& cover = MakeFullScreen(world, "LoadingCover", canvas);
     cover.AddComponent<engine::Image>([](engine::Image& i) { i.color = palette::Backdrop; });
     MakeText(world, "Label", cover, {kCentre, {0, 0}, {600, 80}}, "GET READY", 48);
-    cover.SetActive(false);
+    // Up as the scene is built: the frame drawn right after the load, before ZombieUIManager's
+    // Start shows it, would show the level (and its longest frame) uncovered.
 
     const PauseWidgets pause = BuildPausePanel(world, canvas);
     const HudResults results = BuildHudResults(world, canvas);

@@ -13,7 +13,7 @@
 //   GrenadeText   the stored grenades the barrel spends (bottom right)
 //   PainFlash     image over the screen with DamageTexture, showing one of the claw pictures
 //                 (ClawSprites.h): shown by a blow, its clip "PainFlash" ends by hiding it
-//   LoadingCover  the cover screen while the level starts and when going home
+//   LoadingCover  the cover screen while the level starts (up as it is built) and when going home
 //   PausePanel    Resume, the sound toggle, the sensitivity slider and its value, Restart, Home
 //   the result screens (HudResultPanels.h) and, last, LoadingOverlay (UILoading)
 //

@@ -1,7 +1,8 @@
 // The real game in the window: started at the start-up scene, the first stage level reached
 // through the launcher, stepped until a zombie walks into view, then drawn and saved. The frame
 // shows the arena (many colours), a zombie where the camera projects it (hiding it changes
-// those pixels; repainting its torso recolours them) and the HUD's counter text.
+// those pixels; repainting its torso recolours them) and the HUD's counter text. The level's
+// first frame, drawn right after its scene loads, shows only its loading cover.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "RenderFixture.h"
 #include "TestDisplay.h"
+#include "content/scenes/MenuWidgets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/ui/Text.h"
@@ -111,6 +113,21 @@ TEST_F(GameplayScreenshot, ShowsTheArenaAZombieAndTheHudText) {
             if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) ++bright;
         }
     EXPECT_GT(bright, 20) << "the counter's text \"" << hud->zombieCount->text << "\" is drawn";
+}
+
+TEST_F(GameplayScreenshot, TheLevelsFirstFrameShowsOnlyItsLoadingCover) {
+    ASSERT_TRUE(game.PlayFirstStage());
+    const Shot shot = draw("Gameplay.FirstFrameCovered");
+    ASSERT_EQ(shot.width, kWidth);
+    // Away from the centre's "GET READY", every pixel is the cover's.
+    int uncovered = 0;
+    for (int y = 10; y < kHeight; y += 20)
+        for (int x = 10; x < kWidth; x += 20) {
+            const bool label = x > kWidth / 4 && x < kWidth * 3 / 4 && y > kHeight / 3 && y < kHeight * 2 / 3;
+            if (!label && ColorDistance(shot.at(x, y), content::palette::Backdrop) > 0.02f) ++uncovered;
+        }
+    EXPECT_EQ(uncovered, 0) << "points of the level show through its first frame";
+    EXPECT_GE(window.renderer->bakes(), 1) << "the light is baked under the cover, not in a seen frame";
 }
 
 TEST_F(GameplayScreenshot, TheStreetBakesItsLightOnceWhileItsPropsSpin) {

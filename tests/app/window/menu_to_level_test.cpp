@@ -34,6 +34,20 @@ TEST_P(EveryLevelKind, StartsFromTheMenu) {
     EXPECT_TRUE(game::ZombieUIManager::instance) << "the level's HUD is up";
 }
 
+// The step that loads the level's scene is followed by that scene's first drawn frame, before
+// any of its components has started: the cover must already lie over it then.
+TEST_P(EveryLevelKind, ItsSceneLoadsUnderTheLoadingCover) {
+    RealGameWorld game;
+    ASSERT_TRUE((game.*GetParam().play)());
+    engine::GameObject* cover = game.world.FindByPath("/HUD/LoadingCover", true);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->activeInHierarchy()) << "the level's first frame is drawn uncovered";
+    game.world.StepSeconds(0.5f);
+    EXPECT_TRUE(cover->activeInHierarchy()) << "the cover stays while the waves start";
+    game.world.StepSeconds(3);
+    EXPECT_FALSE(cover->activeInHierarchy()) << "the cover lifts once the level is ready";
+}
+
 INSTANTIATE_TEST_SUITE_P(Menu, EveryLevelKind,
                          ::testing::Values(Start{"Stage", &RealGameWorld::PlayFirstStage, 0},
                                            Start{"Bonus", &RealGameWorld::PlayBonus, 1},
