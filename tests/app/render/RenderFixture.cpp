@@ -10,6 +10,8 @@
 #include <stb/stb_image.h>
 
 #include "TestDisplay.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 
 namespace zedtest {
 
@@ -65,6 +67,13 @@ Camera& RenderTest::addBlackCamera(Vector3 position, Vector3 target) {
     camera.clearFlags = CameraClear::SolidColor;
     camera.backgroundColor = Color::black();
     return camera;
+}
+
+GameObject& RenderTest::addPixelCanvas() {
+    world.system<UISystem>().routeInput = false;
+    GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>([](Canvas& c) { c.scaleMode = CanvasScaleMode::ConstantPixelSize; });
+    return canvas;
 }
 
 GameObject& RenderTest::addShape(const std::string& name, PrimitiveShape shape, Vector3 position, Vector3 scale,

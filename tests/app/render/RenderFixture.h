@@ -45,6 +45,8 @@ protected:
     /// addCamera's camera clearing to black, where nothing else is drawn; by default at the
     /// origin looking along +z (a frame for the UI alone).
     engine::Camera& addBlackCamera(engine::Vector3 position = {0, 0, 0}, engine::Vector3 target = {0, 0, 1});
+    /// A canvas of one canvas unit per pixel, with the UI's own input routing off (tests tap it).
+    engine::GameObject& addPixelCanvas();
     engine::GameObject& addShape(const std::string& name, engine::PrimitiveShape shape, engine::Vector3 position,
                                  engine::Vector3 scale, engine::Color color);
     /// Renders one frame, saves it as <test name>.png in the build folder and reads it back.

@@ -24,10 +24,8 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         addBlackCamera();
+        canvasObject = &addPixelCanvas();
         ui = &world.system<UISystem>();
-        ui->routeInput = false;
-        canvasObject = &world.CreateObject("Canvas");
-        canvasObject->AddComponent<Canvas>([](Canvas& c) { c.scaleMode = CanvasScaleMode::ConstantPixelSize; });
     }
     /// An element with its bottom-left corner at (x, y) of its parent.
     GameObject& element(const std::string& name, Rect r, GameObject* parent = nullptr) {

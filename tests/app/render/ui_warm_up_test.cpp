@@ -21,10 +21,8 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         addBlackCamera();
+        GameObject& canvas = addPixelCanvas();
         ui = &world.system<UISystem>();
-        ui->routeInput = false;
-        GameObject& canvas = world.CreateObject("Canvas");
-        canvas.AddComponent<Canvas>([](Canvas& c) { c.scaleMode = CanvasScaleMode::ConstantPixelSize; });
         for (const char* name : {"claws0", "claws1"}) {
             SpriteDef def;
             def.name = name;
