@@ -10,6 +10,7 @@
 #include <stb/stb_image.h>
 
 #include "TestDisplay.h"
+#include "engine/fx/LightingSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 
@@ -86,6 +87,20 @@ GameObject& RenderTest::addShape(const std::string& name, PrimitiveShape shape, 
         r.color = color;
     });
     return go;
+}
+
+MeshRenderer& RenderTest::addStaticShape(const std::string& name, PrimitiveShape shape, Vector3 position, Vector3 scale,
+                                         Color color, SurfaceMaterial material) {
+    MeshRenderer& mesh = *addShape(name, shape, position, scale, color).GetComponent<MeshRenderer>();
+    mesh.staticGeometry = true;
+    mesh.material = material;
+    return mesh;
+}
+
+void RenderTest::useFlatLight(Color ambient) {
+    LightingSettings& settings = world.system<LightingSettings>();
+    settings.ambientLight = ambient;
+    settings.fog = false;
 }
 
 Shot DrawAndRead(World& world, Window& window, Renderer& renderer, const std::string& fileStem) {

@@ -49,6 +49,12 @@ protected:
     engine::GameObject& addPixelCanvas();
     engine::GameObject& addShape(const std::string& name, engine::PrimitiveShape shape, engine::Vector3 position,
                                  engine::Vector3 scale, engine::Color color);
+    /// addShape's shape as static geometry, which the light bake draws, with its surface material.
+    engine::MeshRenderer& addStaticShape(const std::string& name, engine::PrimitiveShape shape,
+                                         engine::Vector3 position, engine::Vector3 scale, engine::Color color,
+                                         engine::SurfaceMaterial material = engine::SurfaceMaterial::Plain);
+    /// Only ambient light of `ambient`, without fog, so a surface's colour reads straight off.
+    void useFlatLight(engine::Color ambient);
     /// Renders one frame, saves it as <test name>.png in the build folder and reads it back.
     Shot shoot(const std::string& suffix = "");
 

@@ -17,8 +17,7 @@ protected:
         RenderTest::SetUp();
         world.system<LightingSettings>().fog = false;
         camera = &addBlackCamera({0, 4, -4}, {0, 0, 2});
-        GameObject& floor = addShape("Floor", PrimitiveShape::Box, {0, -0.5f, 0}, {20, 1, 20}, Color(0.6f, 0.6f, 0.6f));
-        floor.GetComponent<MeshRenderer>()->staticGeometry = true;
+        addStaticShape("Floor", PrimitiveShape::Box, {0, -0.5f, 0}, {20, 1, 20}, Color(0.6f, 0.6f, 0.6f));
     }
     GameObject& figure(Vector3 at) {
         GameObject& go = world.CreateObject("Figure");

@@ -19,9 +19,7 @@ class LightingTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        LightingSettings& settings = world.system<LightingSettings>();
-        settings.ambientLight = Color(0.05f, 0.05f, 0.05f);
-        settings.fog = false;
+        useFlatLight(Color(0.05f, 0.05f, 0.05f));
         camera = &addBlackCamera({0, 1, 0}, {0, 1, 10});
         addShape("Wall", PrimitiveShape::Box, {0, 1, 6}, {6, 4, 0.2f}, Color(0.7f, 0.7f, 0.7f));
     }
@@ -137,9 +135,7 @@ TEST_F(LightingTest, EachZoneIsSeenInItsOwnFogAndMovingBetweenThemBakesNothingAg
         const char* where;
     } places[] = {{100, "red zone"}, {200, "blue zone"}, {0, "outside every zone"}, {100, "red zone again"}};
     for (float x : {100.0f, 200.0f})
-        addShape("Wall", PrimitiveShape::Box, {x, 1, 6}, {6, 4, 0.2f}, Color(0.7f, 0.7f, 0.7f))
-            .GetComponent<MeshRenderer>()
-            ->staticGeometry = true;
+        addStaticShape("Wall", PrimitiveShape::Box, {x, 1, 6}, {6, 4, 0.2f}, Color(0.7f, 0.7f, 0.7f));
     for (const auto& place : places) {
         camera->transform().setPosition({place.x, 1, 0});
         const Color seen = shoot(std::string("-") + place.where).at(camera->WorldToScreenPoint({place.x, 1, 5.9f}));

@@ -22,13 +22,10 @@ class StaticFinishTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        LightingSettings& settings = world.system<LightingSettings>();
-        settings.ambientLight = Color(0.5f, 0.5f, 0.5f);
-        settings.fog = false;
+        useFlatLight(Color(0.5f, 0.5f, 0.5f));
         camera = &addBlackCamera({0, 1, 0}, {0, 1, kWallDistance});
-        GameObject& wall = addShape("Wall", PrimitiveShape::Box, {0, 1, kWallDistance + 0.1f}, {8, 6, 0.2f},
-                                    Color(0.8f, 0.7f, 0.3f));
-        wall.GetComponent<MeshRenderer>()->staticGeometry = true;
+        addStaticShape("Wall", PrimitiveShape::Box, {0, 1, kWallDistance + 0.1f}, {8, 6, 0.2f},
+                       Color(0.8f, 0.7f, 0.3f));
     }
     Color wallPixel(const std::string& suffix) {
         world.system<UISystem>().Layout();

@@ -18,15 +18,10 @@ class SurfaceTextureTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        LightingSettings& settings = world.system<LightingSettings>();
-        settings.ambientLight = Color(0.5f, 0.5f, 0.5f);
-        settings.fog = false;
+        useFlatLight(Color(0.5f, 0.5f, 0.5f));
         camera = &addBlackCamera({0, 1.6f, 0}, {0, 0, 40});
-        GameObject& floor = addShape("Floor", PrimitiveShape::Box, {0, -0.1f, 100}, {60, 0.2f, 200},
-                                     Color(0.6f, 0.6f, 0.6f));
-        MeshRenderer& renderer = *floor.GetComponent<MeshRenderer>();
-        renderer.staticGeometry = true;
-        renderer.material = SurfaceMaterial::Asphalt;
+        addStaticShape("Floor", PrimitiveShape::Box, {0, -0.1f, 100}, {60, 0.2f, 200}, Color(0.6f, 0.6f, 0.6f),
+                       SurfaceMaterial::Asphalt);
     }
     /// Spread of brightness (standard deviation) along a screen row through the floor at `z`.
     float rowSpread(const Shot& shot, float z) const { return rowSpread(shot, Vector3(0, 0, z)); }
@@ -60,10 +55,8 @@ TEST_F(SurfaceTextureTest, TheFloorShowsItsGrainNearbyAndCalmsToItsAverageInTheD
 
 TEST_F(SurfaceTextureTest, AWallFacingTheCameraKeepsItsGrainWhereTheFloorHasCalmed) {
     const float farFloor = rowSpread(shoot("floor"), 30);
-    GameObject& wall = addShape("Wall", PrimitiveShape::Box, {0, 10, 30.5f}, {60, 20, 1}, Color(0.6f, 0.6f, 0.6f));
-    MeshRenderer& renderer = *wall.GetComponent<MeshRenderer>();
-    renderer.staticGeometry = true;
-    renderer.material = SurfaceMaterial::Asphalt;
+    addStaticShape("Wall", PrimitiveShape::Box, {0, 10, 30.5f}, {60, 20, 1}, Color(0.6f, 0.6f, 0.6f),
+                   SurfaceMaterial::Asphalt);
     const float wallSpread = rowSpread(shoot("wall"), Vector3(0, 1, 30));
     // As far off, but seen straight on a pixel covers only a texel or two: it is the floor's
     // slope, not the distance alone, that calls for the smaller levels there.
